@@ -1,0 +1,5 @@
+find_package(SQLite3 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(Threads REQUIRED)
+find_package(OpenSSL)
+find_package(ZLIB)

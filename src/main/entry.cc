@@ -1,0 +1,7 @@
+#include "main/entry.h"
+
+namespace lumbra {
+
+int program_entry(int, char**) { return kExitSuccess; }
+
+}  // namespace lumbra

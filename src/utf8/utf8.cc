@@ -1,0 +1,136 @@
+#include "utf8/utf8.h"
+
+namespace lumbra::utf8 {
+namespace {
+
+// Length of the sequence a lead byte announces, 0 for a byte that cannot lead.
+std::size_t sequence_length(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+// The allowed range of the second byte depends on the lead byte; this is
+// what rules out overlong forms, surrogates and values above U+10FFFF.
+bool valid_second_byte(unsigned char lead, unsigned char second) {
+  switch (lead) {
+    case 0xE0: return second >= 0xA0 && second <= 0xBF;
+    case 0xED: return second >= 0x80 && second <= 0x9F;
+    case 0xF0: return second >= 0x90 && second <= 0xBF;
+    case 0xF4: return second >= 0x80 && second <= 0x8F;
+    default: return second >= 0x80 && second <= 0xBF;
+  }
+}
+
+bool is_continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// Checks the sequence starting at `pos`. Returns 0 when it is valid, otherwise
+// fills `error` relative to `pos`.
+bool check_sequence(std::string_view bytes, std::size_t pos, std::size_t& length,
+                    std::optional<std::size_t>& error_length) {
+  const auto lead = static_cast<unsigned char>(bytes[pos]);
+  length = sequence_length(lead);
+  if (length == 0) {
+    error_length = 1;
+    return false;
+  }
+  for (std::size_t i = 1; i < length; ++i) {
+    if (pos + i >= bytes.size()) {
+      error_length.reset();  // the input ends inside a sequence that was valid so far
+      return false;
+    }
+    const auto byte = static_cast<unsigned char>(bytes[pos + i]);
+    const bool ok = i == 1 ? valid_second_byte(lead, byte) : is_continuation(byte);
+    if (!ok) {
+      error_length = i;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string Utf8Error::describe() const {
+  if (error_length) {
+    return "invalid utf-8 sequence of " + std::to_string(*error_length) + " bytes from index " +
+           std::to_string(valid_up_to);
+  }
+  return "incomplete utf-8 byte sequence from index " + std::to_string(valid_up_to);
+}
+
+std::optional<Utf8Error> validate(std::string_view bytes) {
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    std::size_t length = 0;
+    std::optional<std::size_t> error_length;
+    if (!check_sequence(bytes, pos, length, error_length)) {
+      return Utf8Error{pos, error_length};
+    }
+    pos += length;
+  }
+  return std::nullopt;
+}
+
+std::string decode_lossy(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    std::size_t length = 0;
+    std::optional<std::size_t> error_length;
+    if (check_sequence(bytes, pos, length, error_length)) {
+      out.append(bytes.substr(pos, length));
+      pos += length;
+    } else {
+      out.append("\xEF\xBF\xBD");
+      pos += error_length.value_or(bytes.size() - pos);
+    }
+  }
+  return out;
+}
+
+std::size_t count_code_points(std::string_view text) {
+  std::size_t count = 0;
+  for (unsigned char byte : text) {
+    if (!is_continuation(byte)) ++count;
+  }
+  return count;
+}
+
+char32_t next_code_point(std::string_view text, std::size_t& pos) {
+  const auto lead = static_cast<unsigned char>(text[pos]);
+  const std::size_t length = sequence_length(lead);
+  if (length <= 1) {
+    ++pos;
+    return lead;
+  }
+  char32_t cp = lead & (0x7F >> length);
+  for (std::size_t i = 1; i < length && pos + i < text.size(); ++i) {
+    cp = (cp << 6) | (static_cast<unsigned char>(text[pos + i]) & 0x3F);
+  }
+  pos += length;
+  return cp;
+}
+
+void append_code_point(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+}  // namespace lumbra::utf8
