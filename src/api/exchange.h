@@ -1,0 +1,45 @@
+#pragma once
+// The request and answer procedure shared by every exchange with the server:
+// endpoint URL, bearer header, JSON body, status check, JSON decoding, and the
+// exact wording of every failure on that road.
+
+#include <string>
+#include <string_view>
+
+#include "api/api_client.h"
+#include "common/result.h"
+#include "config/config.h"
+#include "json/json_value.h"
+
+namespace lumbra {
+
+enum class HttpMethod { Get, Post };
+
+/// The per-exchange message templates, e.g. "read body failed: {}",
+/// "koboLinkBook returned {}: {}", "decode link response failed: {}; body={}".
+struct ExchangeTemplates {
+  std::string_view read_failure;
+  std::string_view status;
+  std::string_view decode;
+};
+
+/// `config.server_url` without its trailing "/" characters, followed by `path`.
+std::string endpoint_url(const Config& config, std::string_view path);
+
+/// Sends one request and returns the body text of a 2xx answer (decoded as
+/// UTF-8 with U+FFFD for invalid sequences), or the complete message for a
+/// transport failure, a body failure or a non-success status.
+/// `body` is sent as compact JSON when not null.
+Result<std::string> fetch_success_body(const ApiClient& client, const Config& config,
+                                       HttpMethod method, std::string_view path,
+                                       const json::Value* body,
+                                       const ExchangeTemplates& templates);
+
+/// fetch_success_body, then the body parsed as one generic JSON document; a
+/// body that is not JSON gives the decode template filled with the reader's
+/// description and the whole body.
+Result<json::Value> perform_exchange(const ApiClient& client, const Config& config,
+                                     HttpMethod method, std::string_view path,
+                                     const json::Value* body, const ExchangeTemplates& templates);
+
+}  // namespace lumbra
