@@ -1,7 +1,63 @@
 #include "main/entry.h"
 
-namespace lumbra {
+#include <curl/curl.h>
 
-int program_entry(int, char**) { return kExitSuccess; }
+#include <string>
+#include <vector>
+
+#include "cli/command_line.h"
+#include "main/console.h"
+#include "main/process_setup.h"
+#include "main/run.h"
+
+namespace lumbra {
+namespace {
+
+// libcurl's global state is the tool's runtime: without it no request can be
+// made, so a failure here is an internal fault.
+bool start_runtime() {
+  const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
+  if (code == CURLE_OK) return true;
+  write_stderr(std::string("lumbra-kobo: Failed building the Runtime: ") + curl_easy_strerror(code) +
+               "\n");
+  return false;
+}
+
+int run_program(const std::vector<std::string>& args) {
+  auto parsed = parse_command_line(args);
+  if (auto* exit = std::get_if<CliExit>(&parsed)) {
+    if (exit->kind == CliExit::Kind::Help) {
+      write_stdout(exit->text);
+      return kExitSuccess;
+    }
+    write_stderr(exit->text);
+    return kExitFailure;
+  }
+
+  const Status outcome = run(std::get<Command>(parsed));
+  if (!outcome) {
+    write_stderr("error: " + outcome.error() + "\n");
+    return kExitFailure;
+  }
+  return kExitSuccess;
+}
+
+}  // namespace
+
+int program_entry(int argc, char** argv) {
+  prepare_process();
+  if (!start_runtime()) return kExitInternalFault;
+
+  std::vector<std::string> args(argv, argv + argc);
+  int status = kExitSuccess;
+  try {
+    status = run_program(args);
+  } catch (const StdoutFailure& failure) {
+    write_stderr(std::string("lumbra-kobo: ") + failure.what() + "\n");
+    return kExitInternalFault;
+  }
+  if (status == kExitSuccess) curl_global_cleanup();
+  return status;
+}
 
 }  // namespace lumbra

@@ -1,0 +1,38 @@
+// ping, search, create-book and link: one exchange each, the server's answer
+// printed as received (objects with their members sorted).
+
+#include "api/book_exchanges.h"
+#include "main/commands.h"
+#include "main/console.h"
+
+namespace lumbra {
+namespace {
+
+constexpr std::string_view kPingQuery = "__ping__";
+
+Status print_answer(Result<json::Value> answer) {
+  if (!answer) return fail(answer.error());
+  print_json(*answer);
+  return {};
+}
+
+}  // namespace
+
+Status ping_command(const ApiClient& client, const Config& config, const PingArgs&) {
+  return print_answer(search_book(client, config, kPingQuery, false));
+}
+
+Status search_command(const ApiClient& client, const Config& config, const SearchArgs& args) {
+  return print_answer(search_book(client, config, args.query, args.include_external));
+}
+
+Status create_book_command(const ApiClient& client, const Config& config,
+                           const CreateBookArgs& args) {
+  return print_answer(create_book(client, config, args));
+}
+
+Status link_command(const ApiClient& client, const Config& config, const LinkArgs& args) {
+  return print_answer(link_book(client, config, args.kobo_content_id, args.lumbra_book_id));
+}
+
+}  // namespace lumbra

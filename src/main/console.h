@@ -1,0 +1,39 @@
+#pragma once
+// The console conventions of the tool: standard output carries only help text
+// or the one JSON result; standard error carries errors and the debug line.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "json/json_value.h"
+
+namespace lumbra {
+
+/// Raised when standard output cannot be written (for instance a pipe whose
+/// reader has gone). It is an internal fault: the entry reports it and exits
+/// with status 101. It never leaves the main module.
+class StdoutFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Writes all of `text` to standard output; throws StdoutFailure on error.
+void write_stdout(std::string_view text);
+
+/// Writes all of `text` to standard error; failures are ignored (there is
+/// nowhere left to report them).
+void write_stderr(std::string_view text);
+
+/// Writes `value` in the indented JSON text form and one line feed.
+void print_json(const json::Value& value);
+
+/// Writes an already indented JSON text and one line feed (for typed records
+/// whose members keep their declaration order).
+void print_json_text(std::string_view indented_text);
+
+/// With `debug` configured, writes "[lumbra-kobo] " + message + line feed to
+/// standard error; otherwise nothing.
+void debug_log(std::string_view message);
+
+}  // namespace lumbra

@@ -1,0 +1,115 @@
+#include "json/json_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace lumbra::json {
+namespace {
+
+struct DoubleCase {
+  double value;
+  const char* text;
+};
+
+class DoubleFormTest : public ::testing::TestWithParam<DoubleCase> {};
+
+TEST_P(DoubleFormTest, SameInBothStyles) {
+  const DoubleCase& c = GetParam();
+  EXPECT_EQ(format_double(c.value), c.text);
+  EXPECT_EQ(to_text(Value(c.value), Style::Compact), c.text);
+  EXPECT_EQ(to_text(Value(c.value), Style::Indented), c.text);
+  EXPECT_EQ(to_text(Array{Value(c.value)}, Style::Compact), std::string("[") + c.text + "]");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Doubles, DoubleFormTest,
+    ::testing::Values(DoubleCase{0.0, "0.0"}, DoubleCase{-0.0, "-0.0"}, DoubleCase{42.0, "42.0"},
+                      DoubleCase{-42.0, "-42.0"}, DoubleCase{0.5, "0.5"},
+                      DoubleCase{0.00001, "0.00001"}, DoubleCase{0.000012, "0.000012"},
+                      DoubleCase{1e-6, "1e-6"}, DoubleCase{1.5e-6, "1.5e-6"},
+                      DoubleCase{-1.5e-6, "-1.5e-6"}, DoubleCase{1e15, "1000000000000000.0"},
+                      DoubleCase{1e16, "1e+16"}, DoubleCase{1.25e16, "1.25e+16"},
+                      DoubleCase{123456789012345.6, "123456789012345.6"},
+                      DoubleCase{45.0, "45.0"}, DoubleCase{0.1, "0.1"},
+                      DoubleCase{1.0 / 3.0, "0.3333333333333333"},
+                      DoubleCase{5e-324, "5e-324"},
+                      DoubleCase{1.7976931348623157e308, "1.7976931348623157e+308"},
+                      DoubleCase{std::nan(""), "null"},
+                      DoubleCase{std::numeric_limits<double>::infinity(), "null"},
+                      DoubleCase{-std::numeric_limits<double>::infinity(), "null"}));
+
+TEST(JsonWriterTest, StringEscapes) {
+  std::string all_controls;
+  for (char c = 0; c < 0x20; ++c) all_controls.push_back(c);
+  EXPECT_EQ(to_text(Value(all_controls), Style::Compact),
+            "\"\\u0000\\u0001\\u0002\\u0003\\u0004\\u0005\\u0006\\u0007\\b\\t\\n\\u000b\\f\\r"
+            "\\u000e\\u000f\\u0010\\u0011\\u0012\\u0013\\u0014\\u0015\\u0016\\u0017\\u0018"
+            "\\u0019\\u001a\\u001b\\u001c\\u001d\\u001e\\u001f\"");
+  EXPECT_EQ(to_text(Value("say \"hi\" \\ / é → \x7f"), Style::Compact),
+            "\"say \\\"hi\\\" \\\\ / é → \x7f\"");
+}
+
+TEST(JsonWriterTest, IntegersAndLiterals) {
+  const Value value = Array{Value(std::int64_t{-9223372036854775807 - 1}),
+                            Value(std::uint64_t{18446744073709551615u}), Value(0), Value(true),
+                            Value(false), Value(nullptr)};
+  EXPECT_EQ(to_text(value, Style::Compact),
+            "[-9223372036854775808,18446744073709551615,0,true,false,null]");
+}
+
+TEST(JsonWriterTest, MembersSortedByBytesAtEveryDepth) {
+  Object inner;
+  inner["z"] = 1;
+  inner["a"] = 2;
+  inner["m"] = 3;
+  Object outer;
+  outer["\xC3\xA9"] = 1;  // é sorts after every ASCII name
+  outer["b"] = Array{Value(inner)};
+  outer["B"] = nullptr;
+  EXPECT_EQ(to_text(outer, Style::Compact),
+            "{\"B\":null,\"b\":[{\"a\":2,\"m\":3,\"z\":1}],\"\xC3\xA9\":1}");
+}
+
+TEST(JsonWriterTest, IndentedForm) {
+  Object doc;
+  doc["books"] = Array{};
+  doc["meta"] = Object{};
+  doc["items"] = Array{Value(1), Value(Object{{"k", Value("v")}, {"a", Value(Array{Value(2.5)})}})};
+  EXPECT_EQ(to_text(doc, Style::Indented),
+            "{\n"
+            "  \"books\": [],\n"
+            "  \"items\": [\n"
+            "    1,\n"
+            "    {\n"
+            "      \"a\": [\n"
+            "        2.5\n"
+            "      ],\n"
+            "      \"k\": \"v\"\n"
+            "    }\n"
+            "  ],\n"
+            "  \"meta\": {}\n"
+            "}");
+}
+
+TEST(JsonWriterTest, StreamingWriterKeepsDeclarationOrder) {
+  Writer writer(Style::Indented);
+  writer.begin_object();
+  writer.key("ok");
+  writer.value(true);
+  writer.key("logId");
+  writer.value(nullptr);
+  writer.key("applied");
+  writer.value(Object{{"z", Value(1)}, {"a", Value(2)}});
+  writer.key("unlinked");
+  writer.begin_array();
+  writer.end_array();
+  writer.end_object();
+  EXPECT_EQ(writer.text(),
+            "{\n  \"ok\": true,\n  \"logId\": null,\n  \"applied\": {\n    \"a\": 2,\n    \"z\": 1\n"
+            "  },\n  \"unlinked\": []\n}");
+}
+
+}  // namespace
+}  // namespace lumbra::json
