@@ -1,0 +1,93 @@
+#include "config/config_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "utf8/utf8.h"
+
+namespace lumbra {
+namespace {
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+std::optional<std::string> read_whole_file(const std::string& path) {
+  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.get() < 0) return std::nullopt;
+  std::string text;
+  char buffer[8192];
+  while (true) {
+    const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;  // EISDIR for a directory
+    }
+    if (got == 0) return text;
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> running_program_path() {
+  std::string path(256, '\0');
+  while (true) {
+    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+    if (length < 0) return std::nullopt;
+    // readlink truncates silently; a result that fills the buffer may be cut.
+    if (static_cast<std::size_t>(length) < path.size()) {
+      path.resize(static_cast<std::size_t>(length));
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+std::vector<std::string> config_candidates(const std::optional<std::string>& program_path) {
+  std::vector<std::string> candidates;
+  if (program_path) {
+    const std::size_t slash = program_path->rfind('/');
+    // A path without "/" or the root itself has no parent directory to look in.
+    if (slash != std::string::npos && *program_path != "/") {
+      std::string directory = slash == 0 ? "/" : program_path->substr(0, slash);
+      if (!directory.ends_with('/')) directory.push_back('/');
+      candidates.push_back(directory + "config.ini");
+    }
+  }
+  candidates.emplace_back(kAddOnConfigPath);
+  candidates.emplace_back("./config.ini");
+  return candidates;
+}
+
+std::string read_config_text(std::span<const std::string> candidates) {
+  for (const std::string& candidate : candidates) {
+    struct stat status {};
+    if (::stat(candidate.c_str(), &status) != 0) continue;
+    auto text = read_whole_file(candidate);
+    if (!text || !utf8::is_valid(*text)) return {};
+    return std::move(*text);
+  }
+  return {};
+}
+
+Config load_config_from(std::span<const std::string> candidates) {
+  return parse_config(read_config_text(candidates)).value_or(default_config());
+}
+
+Config load_config() { return load_config_from(config_candidates(running_program_path())); }
+
+}  // namespace lumbra

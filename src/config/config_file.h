@@ -1,0 +1,36 @@
+#pragma once
+// Finding and reading config.ini: the candidate paths in order, the choice of
+// the first one that exists, and the load that turns its text into a Config.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "config/config.h"
+
+namespace lumbra {
+
+/// The add-on folder's configuration file.
+inline constexpr std::string_view kAddOnConfigPath = "/mnt/onboard/.adds/LumbraSync/config.ini";
+
+/// The path of the running program file (the target of /proc/self/exe), or
+/// nothing when the system does not tell it.
+std::optional<std::string> running_program_path();
+
+/// The paths to look for config.ini, in order: next to the program file at
+/// `program_path` (only when that path has a parent directory), the add-on
+/// folder's file, and "./config.ini".
+std::vector<std::string> config_candidates(const std::optional<std::string>& program_path);
+
+/// The text of the first candidate whose file-system status can be obtained
+/// (following symbolic links; a directory counts too). Empty when none
+/// exists, or when the chosen one cannot be opened or read (a directory) or is
+/// not valid UTF-8; later candidates are not tried then. A byte-order mark is
+/// kept as part of the text.
+std::string read_config_text(std::span<const std::string> candidates);
+
+/// read_config_text parsed by parse_config; all defaults on any error.
+Config load_config_from(std::span<const std::string> candidates);
+
+}  // namespace lumbra

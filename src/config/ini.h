@@ -1,0 +1,40 @@
+#pragma once
+// The INI dialect of config.ini: lines split at LF and trimmed of Unicode
+// white space, whole-line ";" and "#" comments, "[name]" section headers and
+// "key = value" assignments whose values take backslash escapes.
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "common/result.h"
+
+namespace lumbra::ini {
+
+/// Key → value of one section.
+using Section = std::map<std::string, std::string>;
+/// Section name → section. The top section (lines above the first header, or
+/// under "[]") has the empty name and is always present.
+using Document = std::map<std::string, Section>;
+
+/// True for the code points trimmed from lines, keys and values: tab, LF, VT,
+/// FF, CR, space, U+0085, U+00A0, U+1680, U+2000..U+200A, U+2028, U+2029,
+/// U+202F, U+205F, U+3000.
+bool is_white_space(char32_t cp);
+
+/// `text` (valid UTF-8) without leading and trailing white space.
+std::string_view trim(std::string_view text);
+
+/// Replaces the backslash escapes of a raw value (valid UTF-8): \0 \a \b \n \r
+/// \t, \x followed by up to four characters read as a hexadecimal code (an
+/// optional leading "+"), and a backslash before any other character gives
+/// that character. Errors: "Backslash without escape" for a trailing
+/// backslash; a message naming the characters of a bad \x escape.
+Result<std::string> unescape(std::string_view raw);
+
+/// Splits `text` into sections. A repeated header replaces the earlier
+/// section of that name; a repeated key in one section keeps the last value.
+/// Fails on the first bad escape, or when `text` is not valid UTF-8.
+Result<Document> parse(std::string_view text);
+
+}  // namespace lumbra::ini
