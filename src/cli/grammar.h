@@ -1,0 +1,13 @@
+#pragma once
+// The tool's command-line grammar: the top level and its five subcommands
+// (sync, search, link, create-book, ping) with their options and help
+// descriptions.
+
+#include "cli/level_spec.h"
+
+namespace lumbra::cli {
+
+/// The top level, whose subcommands are listed in help order.
+const LevelSpec& top_level();
+
+}  // namespace lumbra::cli
