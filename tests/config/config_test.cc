@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -41,6 +42,7 @@ struct AcceptedCase {
   std::string name;
   std::string text;
   Config expected;
+  friend void PrintTo(const AcceptedCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ParseConfigAccepted : public testing::TestWithParam<AcceptedCase> {};
@@ -139,6 +141,7 @@ struct RefusedCase {
   std::string name;
   std::string text;
   std::string reason;
+  friend void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ParseConfigRefused : public testing::TestWithParam<RefusedCase> {};

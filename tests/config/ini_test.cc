@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ TEST(IniTrim, AllWhiteSpaceBecomesEmpty) {
 struct UnescapeCase {
   std::string raw;
   std::string expected;
+  friend void PrintTo(const UnescapeCase& c, std::ostream* out) { *out << testing::PrintToString(c.raw); }
 };
 
 class IniUnescape : public testing::TestWithParam<UnescapeCase> {};
@@ -73,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct UnescapeErrorCase {
   std::string raw;
   std::string error;
+  friend void PrintTo(const UnescapeErrorCase& c, std::ostream* out) { *out << testing::PrintToString(c.raw); }
 };
 
 class IniUnescapeError : public testing::TestWithParam<UnescapeErrorCase> {};
