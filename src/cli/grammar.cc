@@ -8,7 +8,7 @@ namespace lumbra::cli {
 namespace {
 
 constexpr std::array kSyncOptions{
-    OptionSpec{"--dry-run", OptionKind::Switch, false,
+    OptionDef{"--dry-run", OptionKind::Switch, false,
                "only print what would be uploaded; don't send anything."},
 };
 
@@ -17,11 +17,11 @@ Command build_sync(const LevelValues& values) {
 }
 
 constexpr std::array kSearchPositionals{
-    PositionalSpec{"query", "query string — title, author, or ISBN."},
+    PositionalDef{"query", "query string — title, author, or ISBN."},
 };
 
 constexpr std::array kSearchOptions{
-    OptionSpec{"--include-external", OptionKind::Switch, false,
+    OptionDef{"--include-external", OptionKind::Switch, false,
                "also query ISBNdb for books not yet in the library."},
 };
 
@@ -31,9 +31,9 @@ Command build_search(const LevelValues& values) {
 }
 
 constexpr std::array kLinkOptions{
-    OptionSpec{"--kobo-content-id", OptionKind::Text, true,
+    OptionDef{"--kobo-content-id", OptionKind::Text, true,
                "kobo content id (e.g. `file:///mnt/onboard/My Book.epub`)"},
-    OptionSpec{"--lumbra-book-id", OptionKind::Text, true,
+    OptionDef{"--lumbra-book-id", OptionKind::Text, true,
                "lumbra book id to link this Kobo book to"},
 };
 
@@ -43,12 +43,12 @@ Command build_link(const LevelValues& values) {
 }
 
 constexpr std::array kCreateBookOptions{
-    OptionSpec{"--kobo-content-id", OptionKind::Text, true, "kobo content id of the unlinked book"},
-    OptionSpec{"--title", OptionKind::Text, true, "book title"},
-    OptionSpec{"--author", OptionKind::Text, false, "book author"},
-    OptionSpec{"--isbn", OptionKind::Text, false, "isbn (10 or 13 digit), if known"},
-    OptionSpec{"--total-pages", OptionKind::Integer, false, "total pages, if known"},
-    OptionSpec{"--cover-url", OptionKind::Text, false, "cover image url, if known"},
+    OptionDef{"--kobo-content-id", OptionKind::Text, true, "kobo content id of the unlinked book"},
+    OptionDef{"--title", OptionKind::Text, true, "book title"},
+    OptionDef{"--author", OptionKind::Text, false, "book author"},
+    OptionDef{"--isbn", OptionKind::Text, false, "isbn (10 or 13 digit), if known"},
+    OptionDef{"--total-pages", OptionKind::Integer, false, "total pages, if known"},
+    OptionDef{"--cover-url", OptionKind::Text, false, "cover image url, if known"},
 };
 
 Command build_create_book(const LevelValues& values) {
@@ -62,45 +62,45 @@ Command build_create_book(const LevelValues& values) {
 
 Command build_ping(const LevelValues&) { return PingArgs{}; }
 
-const LevelSpec kSync{
+const LevelDef kSync{
     .description = "Read KoboReader.sqlite and POST a full batch to Lumbra.",
     .options = kSyncOptions,
     .build = build_sync,
 };
 
-const LevelSpec kSearch{
+const LevelDef kSearch{
     .description = "Search the Lumbra library (and optionally ISBNdb) for a book.",
     .positionals = kSearchPositionals,
     .options = kSearchOptions,
     .build = build_search,
 };
 
-const LevelSpec kLink{
+const LevelDef kLink{
     .description = "Persist a manual Kobo→Lumbra book mapping.",
     .options = kLinkOptions,
     .build = build_link,
 };
 
-const LevelSpec kCreateBook{
+const LevelDef kCreateBook{
     .description = "Create a new book in the Lumbra library from a Kobo book.",
     .options = kCreateBookOptions,
     .build = build_create_book,
 };
 
-const LevelSpec kPing{
+const LevelDef kPing{
     .description = "Smoke-test that the configured token + server URL work.",
     .build = build_ping,
 };
 
 const std::array kSubcommands{
-    SubcommandSpec{"sync", &kSync},
-    SubcommandSpec{"search", &kSearch},
-    SubcommandSpec{"link", &kLink},
-    SubcommandSpec{"create-book", &kCreateBook},
-    SubcommandSpec{"ping", &kPing},
+    SubcommandDef{"sync", &kSync},
+    SubcommandDef{"search", &kSearch},
+    SubcommandDef{"link", &kLink},
+    SubcommandDef{"create-book", &kCreateBook},
+    SubcommandDef{"ping", &kPing},
 };
 
-const LevelSpec kTopLevel{
+const LevelDef kTopLevel{
     .description =
         "Lumbra sync for Kobo. Reads `KoboReader.sqlite` and pushes progress, highlights, "
         "ratings and reviews to your Lumbra library.",
@@ -109,6 +109,6 @@ const LevelSpec kTopLevel{
 
 }  // namespace
 
-const LevelSpec& top_level() { return kTopLevel; }
+const LevelDef& top_level() { return kTopLevel; }
 
 }  // namespace lumbra::cli

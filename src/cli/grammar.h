@@ -3,11 +3,11 @@
 // (sync, search, link, create-book, ping) with their options and help
 // descriptions.
 
-#include "cli/level_spec.h"
+#include "cli/level_def.h"
 
 namespace lumbra::cli {
 
 /// The top level, whose subcommands are listed in help order.
-const LevelSpec& top_level();
+const LevelDef& top_level();
 
 }  // namespace lumbra::cli

@@ -16,15 +16,15 @@ bool pad_to_description(std::string& line) {
   return true;
 }
 
-std::string_view value_name(const OptionSpec& option) {
+std::string_view value_name(const OptionDef& option) {
   std::string_view name = option.name;
   while (name.starts_with('-')) name.remove_prefix(1);
   return name;
 }
 
-std::string usage_arguments(const LevelSpec& level) {
+std::string usage_arguments(const LevelDef& level) {
   std::string out;
-  for (const OptionSpec& option : level.options) {
+  for (const OptionDef& option : level.options) {
     std::string entry(option.name);
     if (option.kind != OptionKind::Switch) {
       entry.append(" <").append(value_name(option)).append(">");
@@ -33,7 +33,7 @@ std::string usage_arguments(const LevelSpec& level) {
   }
   if (!level.positionals.empty()) {
     out += " [--]";
-    for (const PositionalSpec& positional : level.positionals) {
+    for (const PositionalDef& positional : level.positionals) {
       out.append(" <").append(positional.name).append(">");
     }
   }
@@ -84,21 +84,21 @@ std::string layout_entry(std::string_view name, std::string_view description) {
   return out;
 }
 
-std::string help_text(const LevelSpec& level, std::string_view path) {
+std::string help_text(const LevelDef& level, std::string_view path) {
   std::string out = "Usage: ";
   out.append(path).append(usage_arguments(level)).append("\n\n");
   out.append(level.description).append("\n\n");
 
   if (!level.positionals.empty()) {
     out += "Positional Arguments:";
-    for (const PositionalSpec& positional : level.positionals) {
+    for (const PositionalDef& positional : level.positionals) {
       out += layout_entry(positional.name, positional.description);
     }
     out += "\n\n";
   }
 
   out += "Options:";
-  for (const OptionSpec& option : level.options) {
+  for (const OptionDef& option : level.options) {
     out += layout_entry(option.name, option.description);
   }
   out += layout_entry(kHelpEntryName, kHelpEntryDescription);
@@ -106,7 +106,7 @@ std::string help_text(const LevelSpec& level, std::string_view path) {
 
   if (!level.subcommands.empty()) {
     out += "\nCommands:";
-    for (const SubcommandSpec& subcommand : level.subcommands) {
+    for (const SubcommandDef& subcommand : level.subcommands) {
       out += layout_entry(subcommand.name, subcommand.level->description);
     }
     out += "\n";

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/level_spec.h"
+#include "cli/level_def.h"
 
 namespace lumbra::cli {
 
@@ -24,6 +24,6 @@ std::string layout_entry(std::string_view name, std::string_view description);
 /// The help text of `level`, whose command path (program name, plus " " and
 /// the subcommand name below the top level) is `path`. Ends with one line
 /// break after its last line.
-std::string help_text(const LevelSpec& level, std::string_view path);
+std::string help_text(const LevelDef& level, std::string_view path);
 
 }  // namespace lumbra::cli

@@ -16,15 +16,15 @@ ParseError unrecognized(std::string_view arg) {
   return ParseError{fill("Unrecognized argument: {}\n", {arg})};
 }
 
-std::optional<std::size_t> find_option(const LevelSpec& level, std::string_view arg) {
+std::optional<std::size_t> find_option(const LevelDef& level, std::string_view arg) {
   for (std::size_t i = 0; i < level.options.size(); ++i) {
     if (level.options[i].name == arg) return i;
   }
   return std::nullopt;
 }
 
-const SubcommandSpec* find_subcommand(const LevelSpec& level, std::string_view arg) {
-  for (const SubcommandSpec& subcommand : level.subcommands) {
+const SubcommandDef* find_subcommand(const LevelDef& level, std::string_view arg) {
+  for (const SubcommandDef& subcommand : level.subcommands) {
     if (subcommand.name == arg) return &subcommand;
   }
   return nullptr;
@@ -32,7 +32,7 @@ const SubcommandSpec* find_subcommand(const LevelSpec& level, std::string_view a
 
 // The missing-requirements message, or nothing when the level is complete.
 // Reached at the top level only when no subcommand was named.
-std::optional<std::string> missing_requirements(const LevelSpec& level,
+std::optional<std::string> missing_requirements(const LevelDef& level,
                                                 const LevelValues& values) {
   std::string positionals;
   for (std::size_t i = 0; i < level.positionals.size(); ++i) {
@@ -54,7 +54,7 @@ std::optional<std::string> missing_requirements(const LevelSpec& level,
   if (!level.subcommands.empty()) {
     if (!options.empty()) message += "\n";
     message += "One of the following subcommands must be present:\n    help";
-    for (const SubcommandSpec& subcommand : level.subcommands) {
+    for (const SubcommandDef& subcommand : level.subcommands) {
       message.append("\n    ").append(subcommand.name);
     }
   }
@@ -64,7 +64,7 @@ std::optional<std::string> missing_requirements(const LevelSpec& level,
 
 }  // namespace
 
-LevelOutcome parse_level(const LevelSpec& level, std::string_view path,
+LevelOutcome parse_level(const LevelDef& level, std::string_view path,
                          std::span<const std::string> args) {
   LevelValues values(level);
   bool help = false;
@@ -101,7 +101,7 @@ LevelOutcome parse_level(const LevelSpec& level, std::string_view path,
       continue;
     }
 
-    if (const SubcommandSpec* subcommand = find_subcommand(level, arg)) {
+    if (const SubcommandDef* subcommand = find_subcommand(level, arg)) {
       // A help request made before the subcommand name belongs to the
       // subcommand, so it is handed down as its first argument.
       std::vector<std::string> rest;

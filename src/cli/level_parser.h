@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "cli/command.h"
-#include "cli/level_spec.h"
+#include "cli/level_def.h"
 
 namespace lumbra::cli {
 
@@ -31,7 +31,7 @@ using LevelOutcome = std::variant<Command, HelpRequest, ParseError>;
 /// whatever it looks like. A named subcommand parses all remaining arguments
 /// (preceded by "help" when help was requested before it) and its outcome is
 /// the outcome of the whole parse.
-LevelOutcome parse_level(const LevelSpec& level, std::string_view path,
+LevelOutcome parse_level(const LevelDef& level, std::string_view path,
                          std::span<const std::string> args);
 
 }  // namespace lumbra::cli

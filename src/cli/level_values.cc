@@ -6,7 +6,7 @@
 
 namespace lumbra::cli {
 
-LevelValues::LevelValues(const LevelSpec& level)
+LevelValues::LevelValues(const LevelDef& level)
     : level_(&level), options_(level.options.size()), positionals_(level.positionals.size()) {}
 
 void LevelValues::set_switch(std::size_t option) { options_.at(option) = true; }

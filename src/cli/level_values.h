@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "cli/level_spec.h"
+#include "cli/level_def.h"
 #include "common/result.h"
 
 namespace lumbra::cli {
@@ -18,7 +18,7 @@ class LevelValues {
  public:
   /// Empty slots for every option and positional of `level`, which must
   /// outlive this object.
-  explicit LevelValues(const LevelSpec& level);
+  explicit LevelValues(const LevelDef& level);
 
   /// Turns on the switch at `option` (an index into the level's options).
   void set_switch(std::size_t option);
@@ -46,7 +46,7 @@ class LevelValues {
 
   const Slot& slot(std::string_view name) const;
 
-  const LevelSpec* level_;
+  const LevelDef* level_;
   std::vector<Slot> options_;
   std::vector<std::optional<std::string>> positionals_;
 };

@@ -18,7 +18,7 @@ enum class OptionKind {
   Integer,  ///< takes the next argument as a signed 64-bit decimal integer
 };
 
-struct OptionSpec {
+struct OptionDef {
   std::string_view name;  ///< the whole argument, e.g. "--dry-run"
   OptionKind kind;
   bool required;  ///< switches are never required
@@ -26,23 +26,23 @@ struct OptionSpec {
 };
 
 /// A positional argument; every positional of this tool is required.
-struct PositionalSpec {
+struct PositionalDef {
   std::string_view name;
   std::string_view description;
 };
 
-struct LevelSpec;
+struct LevelDef;
 
-struct SubcommandSpec {
+struct SubcommandDef {
   std::string_view name;
-  const LevelSpec* level;
+  const LevelDef* level;
 };
 
-struct LevelSpec {
+struct LevelDef {
   std::string_view description;
-  std::span<const PositionalSpec> positionals = {};
-  std::span<const OptionSpec> options = {};
-  std::span<const SubcommandSpec> subcommands = {};  ///< non-empty only at the top level
+  std::span<const PositionalDef> positionals = {};
+  std::span<const OptionDef> options = {};
+  std::span<const SubcommandDef> subcommands = {};  ///< non-empty only at the top level
   /// Turns a complete set of values into the parsed command; null at the top
   /// level, which never completes without a subcommand.
   Command (*build)(const LevelValues&) = nullptr;
