@@ -1,0 +1,404 @@
+#include "json/json_parser.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "common/fill.h"
+#include "json/json_number.h"
+#include "json/json_writer.h"
+#include "utf8/utf8.h"
+
+namespace lumbra::json {
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// A double as wrong-kind messages show it: the text form of the writer, but
+// with the exponent's sign only when it is negative ("1e16", "1.5e-7").
+std::string describe_double(double value) {
+  std::string text = format_double(value);
+  const std::size_t plus = text.find("e+");
+  if (plus != std::string::npos) text.erase(plus + 1, 1);
+  return text;
+}
+
+// A string as wrong-kind messages quote it: in double quotes, with quotes,
+// backslashes and control characters escaped.
+std::string describe_string(std::string_view text) {
+  constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "\"";
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t start = pos;
+    const char32_t cp = utf8::next_code_point(text, pos);
+    switch (cp) {
+      case '"': out += "\\\""; continue;
+      case '\\': out += "\\\\"; continue;
+      case '\n': out += "\\n"; continue;
+      case '\r': out += "\\r"; continue;
+      case '\t': out += "\\t"; continue;
+      case 0: out += "\\0"; continue;
+      default: break;
+    }
+    if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) {
+      out += "\\u{";
+      if (cp >= 0x10) out.push_back(kHex[cp >> 4]);
+      out.push_back(kHex[cp & 0xF]);
+      out += "}";
+    } else {
+      out.append(text.substr(start, pos - start));
+    }
+  }
+  out += "\"";
+  return out;
+}
+
+}  // namespace
+
+std::optional<char> Parser::peek_token() {
+  while (!at_end()) {
+    const char c = text_[index_];
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return c;
+    ++index_;
+  }
+  return std::nullopt;
+}
+
+std::string Parser::error_at(std::size_t offset, std::string_view message) const {
+  const std::string_view before = text_.substr(0, offset);
+  const std::size_t last_feed = before.rfind('\n');
+  const std::size_t line_start = last_feed == std::string_view::npos ? 0 : last_feed + 1;
+  const auto line = 1 + std::count(before.begin(), before.end(), '\n');
+  return fill("{} at line {} column {}",
+              {message, std::to_string(line), std::to_string(offset - line_start)});
+}
+
+std::string Parser::error_here(std::string_view message) const {
+  return error_at(std::min(index_, text_.size()), message);
+}
+
+std::string Parser::error_at_next(std::string_view message) const {
+  return error_at(std::min(index_ + 1, text_.size()), message);
+}
+
+Result<Value> Parser::parse_value() {
+  const std::optional<char> next = peek_token();
+  if (!next) return fail(error_at_next("EOF while parsing a value"));
+  switch (*next) {
+    case 'n':
+      advance();
+      if (Status s = parse_literal_rest("ull"); !s) return fail(std::move(s.error()));
+      return Value(nullptr);
+    case 't':
+      advance();
+      if (Status s = parse_literal_rest("rue"); !s) return fail(std::move(s.error()));
+      return Value(true);
+    case 'f':
+      advance();
+      if (Status s = parse_literal_rest("alse"); !s) return fail(std::move(s.error()));
+      return Value(false);
+    case '"': {
+      advance();
+      Result<std::string> text = parse_string_body();
+      if (!text) return fail(std::move(text.error()));
+      return Value(std::move(*text));
+    }
+    case '[': {
+      if (Status s = open_nested(); !s) return fail(std::move(s.error()));
+      Array array;
+      bool first = true;
+      for (;;) {
+        Result<bool> more = has_next_element(first);
+        if (!more) return fail(std::move(more.error()));
+        if (!*more) break;
+        Result<Value> element = parse_value();
+        if (!element) return element;
+        array.push_back(std::move(*element));
+      }
+      close_nested();
+      if (Status s = close_array(); !s) return fail(std::move(s.error()));
+      return Value(std::move(array));
+    }
+    case '{': {
+      if (Status s = open_nested(); !s) return fail(std::move(s.error()));
+      Object object;
+      bool first = true;
+      for (;;) {
+        Result<std::optional<std::string>> name = next_member_name(first);
+        if (!name) return fail(std::move(name.error()));
+        if (!*name) break;
+        if (Status s = parse_colon(); !s) return fail(std::move(s.error()));
+        Result<Value> member = parse_value();
+        if (!member) return member;
+        object.insert_or_assign(std::move(**name), std::move(*member));
+      }
+      close_nested();
+      if (Status s = close_object(); !s) return fail(std::move(s.error()));
+      return Value(std::move(object));
+    }
+    default:
+      if (*next == '-' || is_digit(*next)) return parse_number();
+      return fail(error_at_next("expected value"));
+  }
+}
+
+Status Parser::parse_literal_rest(std::string_view rest) {
+  for (char expected : rest) {
+    if (at_end()) return fail(error_here("EOF while parsing a value"));
+    if (text_[index_++] != expected) return fail(error_here("expected ident"));
+  }
+  return {};
+}
+
+Result<std::string> Parser::parse_string_body() {
+  std::string out;
+  std::size_t segment = index_;
+  for (;;) {
+    while (!at_end()) {
+      const auto byte = static_cast<unsigned char>(text_[index_]);
+      if (byte == '"' || byte == '\\' || byte < 0x20) break;
+      ++index_;
+    }
+    if (at_end()) return fail(error_here("EOF while parsing a string"));
+    if (Status s = append_raw(out, segment, index_); !s) return fail(std::move(s.error()));
+    const char c = text_[index_++];
+    if (c == '"') return out;
+    if (c != '\\') {
+      return fail(error_here("control character (\\u0000-\\u001F) found while parsing a string"));
+    }
+    if (Status s = parse_escape(out); !s) return fail(std::move(s.error()));
+    segment = index_;
+  }
+}
+
+// Text between escapes is copied as it is, but must be UTF-8: a reader fed
+// raw bytes refuses what is not text instead of passing it on.
+Status Parser::append_raw(std::string& out, std::size_t from, std::size_t to) const {
+  const std::string_view raw = text_.substr(from, to - from);
+  if (const auto error = utf8::validate(raw)) {
+    return fail(error_at(from + error->valid_up_to + 1, "invalid unicode code point"));
+  }
+  out.append(raw);
+  return {};
+}
+
+Status Parser::parse_escape(std::string& out) {
+  if (at_end()) return fail(error_here("EOF while parsing a string"));
+  switch (text_[index_++]) {
+    case '"': out.push_back('"'); break;
+    case '\\': out.push_back('\\'); break;
+    case '/': out.push_back('/'); break;
+    case 'b': out.push_back('\b'); break;
+    case 'f': out.push_back('\f'); break;
+    case 'n': out.push_back('\n'); break;
+    case 'r': out.push_back('\r'); break;
+    case 't': out.push_back('\t'); break;
+    case 'u': return parse_unicode_escape(out);
+    default: return fail(error_here("invalid escape"));
+  }
+  return {};
+}
+
+Status Parser::parse_unicode_escape(std::string& out) {
+  const Result<unsigned> first = parse_hex4();
+  if (!first) return fail(first.error());
+  if (*first >= 0xDC00 && *first <= 0xDFFF) return fail(error_here("invalid unicode code point"));
+  if (*first < 0xD800 || *first > 0xDBFF) {
+    utf8::append_code_point(out, static_cast<char32_t>(*first));
+    return {};
+  }
+  // A leading surrogate must be followed at once by a trailing one.
+  for (const char expected : {'\\', 'u'}) {
+    if (at_end()) return fail(error_here("EOF while parsing a string"));
+    if (text_[index_++] != expected) return fail(error_here("unexpected end of hex escape"));
+  }
+  const Result<unsigned> second = parse_hex4();
+  if (!second) return fail(second.error());
+  if (*second < 0xDC00 || *second > 0xDFFF) {
+    return fail(error_here("lone leading surrogate in hex escape"));
+  }
+  const char32_t cp = 0x10000 + ((*first - 0xD800) << 10) + (*second - 0xDC00);
+  utf8::append_code_point(out, cp);
+  return {};
+}
+
+Result<unsigned> Parser::parse_hex4() {
+  if (text_.size() - index_ < 4) {
+    index_ = text_.size();
+    return fail(error_here("EOF while parsing a string"));
+  }
+  unsigned value = 0;
+  for (int i = 0; i < 4; ++i) {
+    const int digit = hex_value(text_[index_++]);
+    if (digit < 0) return fail(error_here("invalid escape"));
+    value = value * 16 + static_cast<unsigned>(digit);
+  }
+  return value;
+}
+
+Result<Value> Parser::parse_number() {
+  const std::size_t start = index_;
+  auto next_is_digit = [&] { return !at_end() && is_digit(text_[index_]); };
+  if (text_[index_] == '-') ++index_;
+
+  if (at_end()) return fail(error_here("EOF while parsing a value"));
+  const char lead = text_[index_++];
+  if (lead == '0') {
+    if (next_is_digit()) return fail(error_at_next("invalid number"));
+  } else if (is_digit(lead)) {
+    while (next_is_digit()) ++index_;
+  } else {
+    return fail(error_here("invalid number"));
+  }
+
+  if (!at_end() && text_[index_] == '.') {
+    ++index_;
+    if (!next_is_digit()) {
+      return fail(error_at_next(at_end() ? "EOF while parsing a value" : "invalid number"));
+    }
+    while (next_is_digit()) ++index_;
+  }
+
+  if (!at_end() && (text_[index_] == 'e' || text_[index_] == 'E')) {
+    ++index_;
+    if (!at_end() && (text_[index_] == '+' || text_[index_] == '-')) ++index_;
+    if (at_end()) return fail(error_here("EOF while parsing a value"));
+    if (!is_digit(text_[index_++])) return fail(error_here("invalid number"));
+    while (next_is_digit()) ++index_;
+  }
+
+  std::optional<Value> value = number_value(text_.substr(start, index_ - start));
+  if (!value) return fail(error_here("number out of range"));
+  return std::move(*value);
+}
+
+Status Parser::open_nested() {
+  if (depth_ >= kMaxDepth) return fail(error_at_next("recursion limit exceeded"));
+  ++depth_;
+  advance();
+  return {};
+}
+
+Result<bool> Parser::has_next_element(bool& first) {
+  const std::optional<char> next = peek_token();
+  if (!next) return fail(error_at_next("EOF while parsing a list"));
+  if (*next == ']') return false;
+  if (first) {
+    first = false;
+    return true;
+  }
+  if (*next != ',') return fail(error_at_next("expected `,` or `]`"));
+  advance();
+  const std::optional<char> after = peek_token();
+  if (!after) return fail(error_at_next("EOF while parsing a value"));
+  if (*after == ']') return fail(error_at_next("trailing comma"));
+  return true;
+}
+
+Result<std::optional<std::string>> Parser::next_member_name(bool& first) {
+  std::optional<char> next = peek_token();
+  if (!next) return fail(error_at_next("EOF while parsing an object"));
+  if (*next == '}') return std::optional<std::string>();
+  if (first) {
+    first = false;
+  } else if (*next == ',') {
+    advance();
+    next = peek_token();
+  } else {
+    return fail(error_at_next("expected `,` or `}`"));
+  }
+  if (!next) return fail(error_at_next("EOF while parsing a value"));
+  if (*next == '}') return fail(error_at_next("trailing comma"));
+  if (*next != '"') return fail(error_at_next("key must be a string"));
+  advance();
+  Result<std::string> name = parse_string_body();
+  if (!name) return fail(std::move(name.error()));
+  return std::optional<std::string>(std::move(*name));
+}
+
+Status Parser::parse_colon() {
+  const std::optional<char> next = peek_token();
+  if (!next) return fail(error_at_next("EOF while parsing an object"));
+  if (*next != ':') return fail(error_at_next("expected `:`"));
+  advance();
+  return {};
+}
+
+Status Parser::close_array() {
+  const std::optional<char> next = peek_token();
+  if (!next) return fail(error_at_next("EOF while parsing a list"));
+  if (*next == ']') {
+    advance();
+    return {};
+  }
+  if (*next == ',') {
+    advance();
+    if (peek_token() == ']') return fail(error_at_next("trailing comma"));
+  }
+  return fail(error_at_next("trailing characters"));
+}
+
+Status Parser::close_object() {
+  const std::optional<char> next = peek_token();
+  if (!next) return fail(error_at_next("EOF while parsing an object"));
+  if (*next == '}') {
+    advance();
+    return {};
+  }
+  if (*next == ',') return fail(error_at_next("trailing comma"));
+  return fail(error_at_next("trailing characters"));
+}
+
+Status Parser::finish() {
+  if (peek_token()) return fail(error_at_next("trailing characters"));
+  return {};
+}
+
+std::string Parser::wrong_kind_error(std::string_view expected) {
+  const std::optional<char> next = peek_token();
+  if (!next) return error_at_next("EOF while parsing a value");
+  std::string found;
+  switch (*next) {
+    case 'n':
+    case 't':
+    case 'f': {
+      advance();
+      const std::string_view rest = *next == 'n' ? "ull" : *next == 't' ? "rue" : "alse";
+      if (Status s = parse_literal_rest(rest); !s) return std::move(s.error());
+      found = *next == 'n' ? "null" : *next == 't' ? "boolean `true`" : "boolean `false`";
+      break;
+    }
+    case '"': {
+      advance();
+      Result<std::string> text = parse_string_body();
+      if (!text) return std::move(text.error());
+      found = "string " + describe_string(*text);
+      break;
+    }
+    case '[': found = "sequence"; break;
+    case '{': found = "map"; break;
+    default: {
+      if (*next != '-' && !is_digit(*next)) return error_at_next("expected value");
+      Result<Value> number = parse_number();
+      if (!number) return std::move(number.error());
+      if (number->is<std::int64_t>()) {
+        found = "integer `" + std::to_string(number->as<std::int64_t>()) + "`";
+      } else if (number->is<std::uint64_t>()) {
+        found = "integer `" + std::to_string(number->as<std::uint64_t>()) + "`";
+      } else {
+        found = "floating point `" + describe_double(number->as<double>()) + "`";
+      }
+    }
+  }
+  return error_here(fill("invalid type: {}, expected {}", {found, expected}));
+}
+
+}  // namespace lumbra::json
