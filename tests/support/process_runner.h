@@ -21,6 +21,7 @@ struct ProcessOptions {
   std::map<std::string, std::string> set_env;     ///< added or replaced
   std::vector<std::string> unset_env;             ///< removed
   bool close_stdout_early = false;  ///< stdout is a pipe whose reader closed before the start
+  bool start_with_stdout_closed = false;  ///< descriptor 1 is not open at all in the child
 };
 
 /// Runs `argv` (argv[0] is the program path, searched in PATH when it has no
