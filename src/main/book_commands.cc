@@ -28,7 +28,9 @@ Status search_command(const ApiClient& client, const Config& config, const Searc
 
 Status create_book_command(const ApiClient& client, const Config& config,
                            const CreateBookArgs& args) {
-  return print_answer(create_book(client, config, args));
+  const CreateBookRequest book{args.kobo_content_id, args.title,       args.author,
+                               args.isbn,            args.total_pages, args.cover_url};
+  return print_answer(create_book(client, config, book));
 }
 
 Status link_command(const ApiClient& client, const Config& config, const LinkArgs& args) {
