@@ -1,0 +1,136 @@
+#include "kobo_db/kobo_database.h"
+
+#include <array>
+#include <string>
+
+#include "common/fill.h"
+#include "kobo_db/column_rules.h"
+#include "kobo_db/kobo_queries.h"
+#include "kobo_db/sqlite_statement.h"
+
+namespace lumbra {
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+
+// The three failure messages of one scan.
+struct ScanMessages {
+  std::string_view prepare_failed;
+  std::string_view execute_failed;
+  std::string_view row_failed;
+};
+
+constexpr ScanMessages kBookMessages{"prepare books query failed: {}", "execute books query failed: {}",
+                                     "books row decode failed: {}"};
+constexpr ScanMessages kBookmarkMessages{"prepare bookmarks query failed: {}",
+                                         "execute bookmarks query failed: {}",
+                                         "bookmarks row decode failed: {}"};
+
+std::string error_text(sqlite3* db) { return sqlite3_errmsg(db); }
+
+// Prepares `sql`, binds `values`, steps through every row decoding each with
+// `decode`, and finalizes the statement on every path.
+template <typename Record, typename Decode>
+Result<std::vector<Record>> scan(sqlite3* db, std::string_view sql, std::span<const std::string_view> values,
+                                 const ScanMessages& messages, Decode decode) {
+  auto statement = kobo_db::prepare(db, sql);
+  if (!statement) return fail(fill(messages.prepare_failed, {statement.error()}));
+  sqlite3_stmt* row = statement->get();
+  if (auto bound = kobo_db::bind_texts(db, row, values); !bound) {
+    return fail(fill(messages.execute_failed, {bound.error()}));
+  }
+
+  std::vector<Record> records;
+  for (;;) {
+    const int rc = sqlite3_step(row);
+    if (rc == SQLITE_ROW) {
+      auto record = decode(row);
+      if (!record) return fail(fill(messages.row_failed, {record.error()}));
+      records.push_back(std::move(*record));
+    } else if (rc == SQLITE_DONE) {
+      sqlite3_reset(row);
+      return records;
+    } else {
+      // The message belongs to the failed step; read it before the reset.
+      const std::string why = error_text(db);
+      sqlite3_reset(row);
+      return fail(fill(messages.row_failed, {why}));
+    }
+  }
+}
+
+// Moves a column's value into `field`, or passes its failure on.
+template <typename Field>
+Status take(Field& field, Result<Field> value) {
+  if (!value) return fail(std::move(value.error()));
+  field = std::move(*value);
+  return {};
+}
+
+Result<KoboBook> decode_book(sqlite3_stmt* row) {
+  using namespace kobo_db;
+  KoboBook book;
+  // Columns are read in index order; the first failure ends the row.
+  Status status = take(book.kobo_content_id, required_text(row, 0));
+  if (status) status = take(book.title, optional_text(row, 1));
+  if (status) status = take(book.author, optional_text(row, 2));
+  if (status) status = take(book.isbn, optional_text(row, 3));
+  book.percent_read = optional_number(row, 4);
+  book.read_status = optional_integer(row, 5);
+  book.time_spent_reading = optional_integer(row, 6);
+  if (status) status = take(book.date_last_read, optional_text(row, 7));
+  if (status) status = take(book.date_added, optional_text(row, 8));
+  if (!status) return fail(std::move(status.error()));
+  return book;
+}
+
+Result<KoboBookmark> decode_bookmark(sqlite3_stmt* row) {
+  using namespace kobo_db;
+  KoboBookmark bookmark;
+  Status status = take(bookmark.kobo_bookmark_id, required_text(row, 0));
+  if (status) status = take(bookmark.kobo_content_id, required_text(row, 1));
+  if (status) status = take(bookmark.text, required_text(row, 2));
+  if (status) status = take(bookmark.annotation, optional_text(row, 3));
+  bookmark.chapter_progress = optional_number(row, 4);
+  if (status) status = take(bookmark.created_at, optional_text(row, 5));
+  if (!status) return fail(std::move(status.error()));
+  return bookmark;
+}
+
+}  // namespace
+
+Result<KoboDatabase> KoboDatabase::open(std::string_view path) {
+  constexpr std::string_view kOpenFailed = "Failed to open {}: {}";
+  if (const auto nul = path.find('\0'); nul != std::string_view::npos) {
+    return fail(fill(kOpenFailed, {path, fill("nul byte found in provided data at position: {}",
+                                              {std::to_string(nul)})}));
+  }
+  const std::string file_name(path);
+  sqlite3* raw = nullptr;
+  // Read-only and nothing else: no CREATE (a missing file stays missing), no URI.
+  const int rc = sqlite3_open_v2(file_name.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  kobo_db::Connection connection(raw);  // closes a failed handle too
+  if (rc != SQLITE_OK) {
+    if (!connection) return fail(fill(kOpenFailed, {path, path}));
+    std::string why = error_text(raw);
+    if ((rc & 0xFF) == SQLITE_CANTOPEN) why += ": " + file_name;
+    return fail(fill(kOpenFailed, {path, why}));
+  }
+  sqlite3_extended_result_codes(raw, 1);
+  if (sqlite3_busy_timeout(raw, kBusyTimeoutMs) != SQLITE_OK) {
+    return fail(fill(kOpenFailed, {path, error_text(raw)}));
+  }
+  return KoboDatabase(std::move(connection));
+}
+
+Result<std::vector<KoboBook>> KoboDatabase::scan_books() {
+  return scan<KoboBook>(connection_.get(), kobo_db::kBooksQuery, {}, kBookMessages, decode_book);
+}
+
+Result<std::vector<KoboBookmark>> KoboDatabase::scan_bookmarks() {
+  const std::array<std::string_view, 1> values{kobo_db::kBookmarksModifiedAfter};
+  return scan<KoboBookmark>(connection_.get(), kobo_db::kBookmarksQuery, values, kBookmarkMessages,
+                            decode_bookmark);
+}
+
+}  // namespace lumbra

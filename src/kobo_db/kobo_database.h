@@ -1,0 +1,45 @@
+#pragma once
+// Read-only access to the e-reader's library database (KoboReader.sqlite):
+// opening it and scanning its books and visible highlights into records.
+
+#include <string_view>
+#include <vector>
+
+#include "common/result.h"
+#include "kobo_db/kobo_records.h"
+#include "kobo_db/sqlite_handles.h"
+
+namespace lumbra {
+
+/// An open, read-only connection to the database file. The file is never
+/// written, never created and its schema never changed. Move-only; the
+/// connection closes when the object is destroyed. Each scan prepares, steps
+/// and finalizes its own statement; a failed scan leaves the connection usable.
+class KoboDatabase {
+ public:
+  /// Opens `path` (a plain file name, used exactly as given) read-only with a
+  /// busy timeout of 5000 ms. Fails with "Failed to open {path}: {why}", where
+  /// a missing file gives "unable to open database file: {path}" and a path
+  /// holding a NUL byte "nul byte found in provided data at position: {n}".
+  /// Nothing is read yet: a file that is not a database fails at the first scan.
+  static Result<KoboDatabase> open(std::string_view path);
+
+  /// Every book row (`content` with ContentType 6) in the order SQLite returns
+  /// them; `rating` and `review` stay absent. All or nothing: fails with
+  /// "prepare books query failed: {}", "execute books query failed: {}" or
+  /// "books row decode failed: {}".
+  Result<std::vector<KoboBook>> scan_books();
+
+  /// Every visible (Hidden 'false'), non-empty highlight modified after
+  /// 2000-01-01T00:00:00.000, in the order SQLite returns them. All or
+  /// nothing: fails with "prepare bookmarks query failed: {}",
+  /// "execute bookmarks query failed: {}" or "bookmarks row decode failed: {}".
+  Result<std::vector<KoboBookmark>> scan_bookmarks();
+
+ private:
+  explicit KoboDatabase(kobo_db::Connection connection) : connection_(std::move(connection)) {}
+
+  kobo_db::Connection connection_;
+};
+
+}  // namespace lumbra

@@ -1,0 +1,48 @@
+#pragma once
+// The two statements the library reader runs against the e-reader database,
+// and the fixed lower bound on a highlight's modification date.
+
+#include <string_view>
+
+namespace lumbra::kobo_db {
+
+/// Every book row (ContentType 6) of the `content` table: 234 bytes.
+inline constexpr std::string_view kBooksQuery =
+    "SELECT\n"
+    "        ContentID,\n"
+    "        Title,\n"
+    "        Attribution,\n"
+    "        ISBN,\n"
+    "        ___PercentRead,\n"
+    "        ReadStatus,\n"
+    "        TimeSpentReading,\n"
+    "        DateLastRead,\n"
+    "        DateCreated\n"
+    "      FROM content\n"
+    "      WHERE ContentType = 6";
+
+/// Visible, non-empty highlights of the `Bookmark` table modified after ?1:
+/// 256 bytes.
+inline constexpr std::string_view kBookmarksQuery =
+    "SELECT\n"
+    "        BookmarkID,\n"
+    "        VolumeID,\n"
+    "        Text,\n"
+    "        Annotation,\n"
+    "        ChapterProgress,\n"
+    "        DateCreated\n"
+    "      FROM Bookmark\n"
+    "      WHERE Hidden = 'false'\n"
+    "        AND DateModified > (?1)\n"
+    "        AND Text IS NOT NULL\n"
+    "        AND Text != ''";
+
+/// The value bound to ?1 on every run: earlier than any real highlight, so
+/// every run reads all of them.
+inline constexpr std::string_view kBookmarksModifiedAfter = "2000-01-01T00:00:00.000";
+
+static_assert(kBooksQuery.size() == 234);
+static_assert(kBookmarksQuery.size() == 256);
+static_assert(kBookmarksModifiedAfter.size() == 23);
+
+}  // namespace lumbra::kobo_db

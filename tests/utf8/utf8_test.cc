@@ -1,0 +1,114 @@
+// Strict UTF-8 checking, its error descriptions, lossy decoding and the code
+// point helpers.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "utf8/utf8.h"
+
+namespace lumbra::utf8 {
+namespace {
+
+struct Utf8Case {
+  const char* name;
+  std::string bytes;
+  std::optional<std::string> description;  // empty: valid
+  std::size_t valid_up_to;
+  std::string lossy;                       // decode_lossy output
+};
+
+const std::string R = "\xEF\xBF\xBD";  // U+FFFD
+
+const Utf8Case kCases[] = {
+    {"Empty", "", std::nullopt, 0, ""},
+    {"Ascii", "Kobo", std::nullopt, 0, "Kobo"},
+    {"EmbeddedNul", std::string("a\0b", 3), std::nullopt, 0, std::string("a\0b", 3)},
+    {"TwoByte", "caf\xC3\xA9", std::nullopt, 0, "caf\xC3\xA9"},
+    {"ThreeByte", "\xE2\x82\xAC", std::nullopt, 0, "\xE2\x82\xAC"},
+    {"FourByte", "\xF0\x9F\x99\x82", std::nullopt, 0, "\xF0\x9F\x99\x82"},
+    {"Boundaries", "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBF\xF0\x90\x80\x80"
+                   "\xF4\x8F\xBF\xBF",
+     std::nullopt, 0,
+     "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"},
+
+    {"StrayContinuation", "ab\x80" "cd", "invalid utf-8 sequence of 1 bytes from index 2", 2, "ab" + R + "cd"},
+    {"TwoStrayContinuations", "\x80\xBF", "invalid utf-8 sequence of 1 bytes from index 0", 0, R + R},
+    {"OverlongTwoByteC0", "\xC0\xAF", "invalid utf-8 sequence of 1 bytes from index 0", 0, R + R},
+    {"OverlongTwoByteC1", "x\xC1\xBF", "invalid utf-8 sequence of 1 bytes from index 1", 1, "x" + R + R},
+    {"OverlongThreeByte", "\xE0\x80\xAF", "invalid utf-8 sequence of 1 bytes from index 0", 0, R + R + R},
+    {"OverlongFourByte", "\xF0\x8F\xBF\xBF", "invalid utf-8 sequence of 1 bytes from index 0", 0, R + R + R + R},
+    {"SurrogateHigh", "\xED\xA0\x80", "invalid utf-8 sequence of 1 bytes from index 0", 0, R + R + R},
+    {"SurrogateLow", "ok\xED\xBF\xBF", "invalid utf-8 sequence of 1 bytes from index 2", 2, "ok" + R + R + R},
+    {"AboveMax", "\xF4\x90\x80\x80", "invalid utf-8 sequence of 1 bytes from index 0", 0, R + R + R + R},
+    {"LeadF5", "\xF5\x80\x80\x80", "invalid utf-8 sequence of 1 bytes from index 0", 0, R + R + R + R},
+    {"LeadFF", "a\xFF", "invalid utf-8 sequence of 1 bytes from index 1", 1, "a" + R},
+    {"BadSecondByte", "\xC3(", "invalid utf-8 sequence of 1 bytes from index 0", 0, R + "("},
+    {"BadThirdByte", "\xE2\x82(", "invalid utf-8 sequence of 2 bytes from index 0", 0, R + "("},
+    {"BadFourthByte", "\xF0\x9F\x99(", "invalid utf-8 sequence of 3 bytes from index 0", 0, R + "("},
+    {"BadAfterValidPrefix", "\xC3\xA9\xE2\x82\xC3\xA9", "invalid utf-8 sequence of 2 bytes from index 2", 2,
+     "\xC3\xA9" + R + "\xC3\xA9"},
+
+    {"TruncatedTwoByte", "ab\xC3", "incomplete utf-8 byte sequence from index 2", 2, "ab" + R},
+    {"TruncatedThreeByte", "\xE2\x82", "incomplete utf-8 byte sequence from index 0", 0, R},
+    {"TruncatedFourByte", "x\xF0\x9F\x99", "incomplete utf-8 byte sequence from index 1", 1, "x" + R},
+    // An end inside a sequence that was already wrong is invalid, not incomplete.
+    {"TruncatedAfterBadSecond", "\xE0\x80", "invalid utf-8 sequence of 1 bytes from index 0", 0, R + R},
+    {"TruncatedSurrogate", "\xED\xA0", "invalid utf-8 sequence of 1 bytes from index 0", 0, R + R},
+    // The first error counts, even when an incomplete sequence ends the text.
+    {"InvalidBeforeIncomplete", "\xFF\xE2\x82", "invalid utf-8 sequence of 1 bytes from index 0", 0, R + R},
+};
+
+void PrintTo(const Utf8Case& c, std::ostream* out) { *out << c.name; }
+
+class Utf8Table : public ::testing::TestWithParam<Utf8Case> {};
+
+TEST_P(Utf8Table, ValidateDescribeAndDecodeLossy) {
+  const Utf8Case& c = GetParam();
+  const auto error = validate(c.bytes);
+  EXPECT_EQ(is_valid(c.bytes), !c.description.has_value());
+  if (c.description) {
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->describe(), *c.description);
+    EXPECT_EQ(error->valid_up_to, c.valid_up_to);
+    EXPECT_TRUE(is_valid(c.bytes.substr(0, error->valid_up_to)));
+  } else {
+    EXPECT_FALSE(error.has_value()) << error->describe();
+  }
+  const std::string lossy = decode_lossy(c.bytes);
+  EXPECT_EQ(lossy, c.lossy);
+  EXPECT_TRUE(is_valid(lossy));
+}
+
+INSTANTIATE_TEST_SUITE_P(ByteStrings, Utf8Table, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Utf8Case>& info) { return info.param.name; });
+
+TEST(Utf8CodePoints, RoundTripAcrossEveryEncodedLength) {
+  const char32_t samples[] = {0x0, 0x41, 0x7F, 0x80, 0xE9, 0x7FF, 0x800, 0x20AC, 0xD7FF, 0xE000, 0xFFFD, 0xFFFF,
+                              0x10000, 0x1F642, 0x10FFFF};
+  std::string text;
+  for (char32_t cp : samples) append_code_point(text, cp);
+  ASSERT_TRUE(is_valid(text));
+  EXPECT_EQ(count_code_points(text), std::size(samples));
+  std::size_t pos = 0;
+  for (char32_t cp : samples) {
+    ASSERT_LT(pos, text.size());
+    EXPECT_EQ(static_cast<std::uint32_t>(next_code_point(text, pos)), static_cast<std::uint32_t>(cp));
+  }
+  EXPECT_EQ(pos, text.size());
+}
+
+TEST(Utf8CodePoints, EncodedLengths) {
+  const std::pair<char32_t, std::string> cases[] = {
+      {0x24, "\x24"}, {0xA2, "\xC2\xA2"}, {0x20AC, "\xE2\x82\xAC"}, {0x10348, "\xF0\x90\x8D\x88"}};
+  for (const auto& [cp, bytes] : cases) {
+    std::string out = "prefix";
+    append_code_point(out, cp);
+    EXPECT_EQ(out, "prefix" + bytes);
+  }
+}
+
+}  // namespace
+}  // namespace lumbra::utf8
