@@ -13,8 +13,6 @@
 
 namespace lumbra {
 
-enum class HttpMethod { Get, Post };
-
 /// The per-exchange message templates, e.g. "read body failed: {}",
 /// "koboLinkBook returned {}: {}", "decode link response failed: {}; body={}".
 struct ExchangeTemplates {

@@ -1,0 +1,62 @@
+#include "api/exchange.h"
+
+#include <utility>
+
+#include "api/http_status.h"
+#include "common/fill.h"
+#include "json/json_reader.h"
+#include "json/json_writer.h"
+#include "utf8/utf8.h"
+
+namespace lumbra {
+
+std::string endpoint_url(const Config& config, std::string_view path) {
+  std::string_view base = config.server_url;
+  while (base.ends_with('/')) base.remove_suffix(1);
+  std::string url(base);
+  url += path;
+  return url;
+}
+
+Result<std::string> fetch_success_body(const ApiClient& client, const Config& config,
+                                       HttpMethod method, std::string_view path,
+                                       const json::Value* body,
+                                       const ExchangeTemplates& templates) {
+  HttpRequest request;
+  request.method = method;
+  request.url = endpoint_url(config, path);
+  request.headers.emplace_back("Authorization", "Bearer " + config.authorization);
+  if (body != nullptr) {
+    request.body = json::to_text(*body, json::Style::Compact);
+    request.headers.emplace_back("Content-Type", "application/json");
+  }
+
+  auto response = client.send(request);
+  if (!response) {
+    const HttpFailure& failure = response.error();
+    if (failure.stage == HttpFailure::Stage::Body) {
+      return fail(fill(templates.read_failure, {failure.description}));
+    }
+    const std::string_view transport =
+        method == HttpMethod::Get ? "GET {} failed: {}" : "POST {} failed: {}";
+    return fail(fill(transport, {request.url, failure.description}));
+  }
+
+  std::string text = utf8::decode_lossy(response->body);
+  if (response->status < 200 || response->status > 299) {
+    return fail(fill(templates.status, {status_line(response->status), text}));
+  }
+  return text;
+}
+
+Result<json::Value> perform_exchange(const ApiClient& client, const Config& config,
+                                     HttpMethod method, std::string_view path,
+                                     const json::Value* body, const ExchangeTemplates& templates) {
+  auto text = fetch_success_body(client, config, method, path, body, templates);
+  if (!text) return fail(std::move(text.error()));
+  auto value = json::parse_json(*text);
+  if (!value) return fail(fill(templates.decode, {value.error(), *text}));
+  return std::move(*value);
+}
+
+}  // namespace lumbra

@@ -1,0 +1,350 @@
+// The HTTP client's fixed settings, observed on the requests that a real
+// loopback server receives and on the client's own pooled socket.
+
+#include "api/api_client.h"
+
+#include <curl/curl.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include "support/scoped_environment.h"
+#include "support/test_certificates.h"
+#include "support/test_http_server.h"
+
+namespace lumbra {
+namespace {
+
+using testing::RecordedRequest;
+using testing::Reply;
+using testing::ScopedEnvironment;
+using testing::TestHttpServer;
+using testing::test_certificates;
+
+// For the whole api_tests program: libcurl initialised once, as the entry
+// does, and no proxy of the machine's environment between the tests and
+// their loopback servers.
+class ApiTestEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    ASSERT_EQ(curl_global_init(CURL_GLOBAL_DEFAULT), CURLE_OK);
+    environment_ = std::make_unique<ScopedEnvironment>();
+    for (const auto& name : testing::proxy_variable_names()) environment_->unset(name);
+    environment_->unset("REQUEST_METHOD");
+  }
+  void TearDown() override {
+    environment_.reset();
+    curl_global_cleanup();
+  }
+
+ private:
+  std::unique_ptr<ScopedEnvironment> environment_;
+};
+
+[[maybe_unused]] ::testing::Environment* const api_environment =
+    ::testing::AddGlobalTestEnvironment(new ApiTestEnvironment);
+
+ApiClient trusting_test_root() {
+  return build_http_client(HttpClientOptions{test_certificates().root_pem}).value();
+}
+
+HttpRequest get(std::string url) {
+  HttpRequest request;
+  request.url = std::move(url);
+  return request;
+}
+
+HttpRequest post(std::string url, std::string body) {
+  HttpRequest request;
+  request.method = HttpMethod::Post;
+  request.url = std::move(url);
+  request.body = std::move(body);
+  return request;
+}
+
+std::string describe(const std::expected<HttpResponse, HttpFailure>& result) {
+  if (result) return "status " + std::to_string(result->status);
+  return (result.error().stage == HttpFailure::Stage::Send ? "send: " : "body: ") +
+         result.error().description;
+}
+
+TEST(ApiClientTest, EveryRequestCarriesTheFixedHeadersAndNothingElseOfItsOwn) {
+  TestHttpServer server;
+  const ApiClient client = build_http_client().value();
+  for (const HttpRequest& request : {get(server.url("/g")), post(server.url("/p"), "{}")}) {
+    ASSERT_TRUE(client.send(request)) << request.url;
+    const RecordedRequest received = server.last_request();
+    EXPECT_EQ(received.version, "HTTP/1.1");
+    EXPECT_EQ(received.header("User-Agent"), "lumbra-kobo-cli/0.1.0");
+    EXPECT_EQ(received.header("Accept"), "*/*");
+    EXPECT_EQ(received.header_count("Accept"), 1u);
+    EXPECT_EQ(received.header("Accept-Encoding"), "gzip");
+    EXPECT_EQ(received.header_count("Cookie"), 0u);
+    EXPECT_EQ(received.header_count("Expect"), 0u);
+    EXPECT_EQ(received.header_count("Authorization"), 0u);
+    EXPECT_EQ(received.header_count("Referer"), 0u);
+  }
+  EXPECT_EQ(server.requests()[0].method, "GET");
+  EXPECT_EQ(server.requests()[0].header_count("Content-Length"), 0u);
+  EXPECT_EQ(server.requests()[1].method, "POST");
+  EXPECT_EQ(server.requests()[1].body, "{}");
+}
+
+TEST(ApiClientTest, LargeBodyIsSentAtOnceWithoutWaitingForContinue) {
+  TestHttpServer server;
+  const ApiClient client = build_http_client().value();
+  const std::string body(3 * 1024 * 1024, 'x');
+  ASSERT_TRUE(client.send(post(server.url("/big"), body)));
+  EXPECT_EQ(server.last_request().header_count("Expect"), 0u);
+  EXPECT_EQ(server.last_request().body, body);
+}
+
+TEST(ApiClientTest, RequestHeadersAreSentAsGiven) {
+  TestHttpServer server;
+  const ApiClient client = build_http_client().value();
+  HttpRequest request = get(server.url("/h"));
+  // Tab and bytes above 127 may stand in a header value.
+  request.headers = {{"Authorization", "Bearer a\tb\xC3\xA9"}, {"X-Empty", ""}};
+  ASSERT_TRUE(client.send(request));
+  EXPECT_EQ(server.last_request().header("Authorization"), "Bearer a\tb\xC3\xA9");
+  EXPECT_EQ(server.last_request().header("X-Empty"), "");
+}
+
+TEST(ApiClientTest, HeaderValueWithAControlCharacterIsABuilderErrorAndNothingIsSent) {
+  TestHttpServer server;
+  const ApiClient client = build_http_client().value();
+  const std::string values[] = {"tok\nen", "tok\ren", std::string("tok\0en", 6), "tok\x01", "tok\x7f",
+                                "tok\x1f"};
+  for (const std::string& value : values) {
+    HttpRequest request = get(server.url("/h"));
+    request.headers = {{"Authorization", "Bearer " + value}};
+    const auto result = client.send(request);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().stage, HttpFailure::Stage::Send);
+    EXPECT_EQ(result.error().description, "builder error");
+  }
+  EXPECT_EQ(server.request_count(), 0u);
+}
+
+TEST(ApiClientTest, UrlsThatCannotBeRequested) {
+  const ApiClient client = build_http_client().value();
+  const struct {
+    std::string url;
+    std::string description;
+  } cases[] = {
+      {"", "builder error"},
+      {"/koboLinkBook", "builder error"},
+      {"http://", "builder error"},
+      {"127.0.0.1:8080/koboLinkBook", "builder error"},
+      {"http://127.0.0.1:99999/x", "builder error"},
+      {"ftp://127.0.0.1/koboLinkBook", "builder error for url (ftp://127.0.0.1/koboLinkBook)"},
+      {"file:///etc/passwd", "builder error for url (file:///etc/passwd)"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(describe(client.send(get(c.url))), "send: " + c.description) << c.url;
+  }
+}
+
+TEST(ApiClientTest, CookiesAreNeitherKeptNorSent) {
+  TestHttpServer server;
+  Reply with_cookie = Reply::json("{}");
+  with_cookie.headers.emplace_back("Set-Cookie", "session=abc; Path=/");
+  server.set_reply(with_cookie);
+  const ApiClient client = build_http_client().value();
+  ASSERT_TRUE(client.send(get(server.url("/first"))));
+  ASSERT_TRUE(client.send(get(server.url("/second"))));
+  EXPECT_EQ(server.last_request().header_count("Cookie"), 0u);
+}
+
+TEST(ApiClientTest, GzipAnswerIsDecodedBeforeItIsRead) {
+  TestHttpServer server;
+  const std::string text = R"({"books":[)" + std::string(5000, ' ') + "]}";
+  server.set_reply(Reply::gzip(text));
+  const auto result = build_http_client().value().send(get(server.url("/z")));
+  ASSERT_TRUE(result) << describe(result);
+  EXPECT_EQ(result->body, text);
+}
+
+TEST(ApiClientTest, CopiesShareOneConnectionThatStaysOpenBetweenRequests) {
+  TestHttpServer server;
+  const ApiClient client = build_http_client().value();
+  const ApiClient copy = client;
+  ASSERT_TRUE(client.send(get(server.url("/1"))));
+  ASSERT_TRUE(copy.send(post(server.url("/2"), "{}")));
+  ASSERT_TRUE(client.send(get(server.url("/3"))));
+  EXPECT_EQ(server.connection_count(), 1u);
+  EXPECT_EQ(server.last_request().connection, 1u);
+}
+
+// The descriptor of this process's TCP socket whose local port is `port`.
+std::optional<int> socket_with_local_port(int port) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    const int fd = std::stoi(entry.path().filename().string());
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
+        address.sin_family == AF_INET && ntohs(address.sin_port) == port) {
+      return fd;
+    }
+  }
+  return std::nullopt;
+}
+
+int int_option(int fd, int level, int name) {
+  int value = -1;
+  socklen_t length = sizeof value;
+  EXPECT_EQ(getsockopt(fd, level, name, &value, &length), 0);
+  return value;
+}
+
+TEST(ApiClientTest, ConnectionProbesADeadPeerWithKeepAliveAndUserTimeout) {
+  TestHttpServer server;
+  const ApiClient client = build_http_client().value();
+  ASSERT_TRUE(client.send(get(server.url("/k"))));
+  // The connection stays pooled in the client; its socket is one of ours.
+  const auto fd = socket_with_local_port(server.last_request().client_port);
+  ASSERT_TRUE(fd.has_value());
+  EXPECT_EQ(int_option(*fd, SOL_SOCKET, SO_KEEPALIVE), 1);
+  EXPECT_EQ(int_option(*fd, IPPROTO_TCP, TCP_KEEPIDLE), 15);
+  EXPECT_EQ(int_option(*fd, IPPROTO_TCP, TCP_KEEPINTVL), 15);
+  EXPECT_EQ(int_option(*fd, IPPROTO_TCP, TCP_KEEPCNT), 3);
+  EXPECT_EQ(int_option(*fd, IPPROTO_TCP, TCP_USER_TIMEOUT), 30000);
+}
+
+TEST(ApiClientTest, AuthorizationIsNotCarriedToAnotherServerByARedirect) {
+  TestHttpServer elsewhere;
+  TestHttpServer server([&elsewhere](const RecordedRequest& request) {
+    if (request.path() == "/same") return Reply::redirect("/landing");
+    if (request.path() == "/other") return Reply::redirect(elsewhere.url("/landing"));
+    return Reply::json("{}");
+  });
+  const ApiClient client = build_http_client().value();
+  for (const char* path : {"/same", "/other"}) {
+    HttpRequest request = get(server.url(path));
+    request.headers = {{"Authorization", "Bearer secret"}};
+    ASSERT_TRUE(client.send(request)) << path;
+  }
+  const auto requests = server.requests();
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(requests[1].path(), "/landing");
+  EXPECT_EQ(requests[1].header("Authorization"), "Bearer secret");
+  EXPECT_EQ(elsewhere.last_request().path(), "/landing");
+  EXPECT_EQ(elsewhere.last_request().header_count("Authorization"), 0u);
+}
+
+// ---- TLS ----------------------------------------------------------------------
+
+TEST(ApiClientTlsTest, ServerSignedByAnAddedRootIsTrusted) {
+  TestHttpServer server(nullptr, TestHttpServer::Transport::Tls);
+  const ApiClient client = trusting_test_root();
+  for (const std::string host : {"127.0.0.1", "localhost"}) {
+    const std::string url = "https://" + host + ":" + std::to_string(server.port()) + "/t";
+    const auto result = client.send(get(url));
+    EXPECT_TRUE(result) << url << ": " << describe(result);
+  }
+  EXPECT_EQ(server.request_count(), 2u);
+}
+
+TEST(ApiClientTlsTest, ServerSignedByAnUnknownRootIsRefused) {
+  TestHttpServer server(nullptr, TestHttpServer::Transport::Tls);
+  const auto result = build_http_client().value().send(get(server.url("/t")));
+  EXPECT_EQ(describe(result), "send: error sending request for url (" + server.url("/t") + ")");
+  EXPECT_EQ(server.request_count(), 0u);
+}
+
+TEST(ApiClientTlsTest, CertificateStoreOfTheSystemIsNeverConsulted) {
+  TestHttpServer server(nullptr, TestHttpServer::Transport::Tls);
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("lumbra-ca-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path root_file = dir / "test-root.pem";
+  std::ofstream(root_file) << test_certificates().root_pem;
+  {
+    ScopedEnvironment environment;
+    environment.set("SSL_CERT_FILE", root_file.string())
+        .set("SSL_CERT_DIR", dir.string())
+        .set("CURL_CA_BUNDLE", root_file.string());
+    const auto result = build_http_client().value().send(get(server.url("/t")));
+    EXPECT_EQ(describe(result), "send: error sending request for url (" + server.url("/t") + ")");
+  }
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(server.request_count(), 0u);
+}
+
+// ---- proxies ------------------------------------------------------------------
+
+class ApiClientProxyTest : public ::testing::Test {
+ protected:
+  ApiClientProxyTest()
+      : proxy_([](const RecordedRequest&) { return Reply::json(R"({"via":"proxy"})"); }) {}
+
+  std::string proxy_url() const { return proxy_.url(); }
+
+  TestHttpServer proxy_;
+  TestHttpServer origin_;
+  ScopedEnvironment environment_;
+};
+
+TEST_F(ApiClientProxyTest, UpperCaseHttpProxyCarriesPlainHttpRequests) {
+  environment_.set("HTTP_PROXY", proxy_url());
+  const auto result = build_http_client().value().send(get("http://lumbra.invalid/koboSearchBook?q=x"));
+  ASSERT_TRUE(result) << describe(result);
+  EXPECT_EQ(result->body, R"({"via":"proxy"})");
+  EXPECT_EQ(proxy_.last_request().target, "http://lumbra.invalid/koboSearchBook?q=x");
+}
+
+TEST_F(ApiClientProxyTest, NoProxyBypassesTheUpperCaseHttpProxy) {
+  for (const char* name : {"NO_PROXY", "no_proxy"}) {
+    ScopedEnvironment scoped;
+    scoped.set("HTTP_PROXY", proxy_url()).set(name, "127.0.0.1");
+    ASSERT_TRUE(build_http_client().value().send(get(origin_.url("/direct")))) << name;
+    EXPECT_EQ(origin_.last_request().target, "/direct");
+  }
+  EXPECT_EQ(proxy_.request_count(), 0u);
+}
+
+TEST_F(ApiClientProxyTest, LowerCaseHttpProxyWinsOverUpperCase) {
+  TestHttpServer lower([](const RecordedRequest&) { return Reply::json(R"("lower")"); });
+  environment_.set("HTTP_PROXY", proxy_url()).set("http_proxy", lower.url());
+  const auto result = build_http_client().value().send(get("http://lumbra.invalid/x"));
+  ASSERT_TRUE(result) << describe(result);
+  EXPECT_EQ(result->body, R"("lower")");
+  EXPECT_EQ(proxy_.request_count(), 0u);
+}
+
+TEST_F(ApiClientProxyTest, UpperCaseHttpProxyIsNotUsedForHttps) {
+  TestHttpServer tls_origin(nullptr, TestHttpServer::Transport::Tls);
+  environment_.set("HTTP_PROXY", proxy_url());
+  ASSERT_TRUE(trusting_test_root().send(get(tls_origin.url("/secure"))));
+  EXPECT_EQ(tls_origin.last_request().target, "/secure");
+  EXPECT_EQ(proxy_.request_count(), 0u);
+}
+
+TEST_F(ApiClientProxyTest, UpperCaseHttpProxyIsIgnoredWhenRunAsCgi) {
+  // HTTP_PROXY may then have come from a request header ("httpoxy").
+  environment_.set("HTTP_PROXY", proxy_url()).set("REQUEST_METHOD", "GET");
+  ASSERT_TRUE(build_http_client().value().send(get(origin_.url("/cgi"))));
+  EXPECT_EQ(origin_.last_request().target, "/cgi");
+  EXPECT_EQ(proxy_.request_count(), 0u);
+}
+
+TEST_F(ApiClientProxyTest, ProxyVariablesOfOtherSchemesServeHttps) {
+  TestHttpServer tls_origin(nullptr, TestHttpServer::Transport::Tls);
+  // The test proxy refuses to tunnel; its CONNECT record shows it was asked.
+  proxy_.set_reply(Reply::text(403, "no tunnels here"));
+  environment_.set("HTTPS_PROXY", proxy_url());
+  const auto result = trusting_test_root().send(get(tls_origin.url("/secure")));
+  EXPECT_EQ(describe(result), "send: error sending request for url (" + tls_origin.url("/secure") + ")");
+  EXPECT_EQ(proxy_.last_request().method, "CONNECT");
+  EXPECT_EQ(tls_origin.request_count(), 0u);
+}
+
+}  // namespace
+}  // namespace lumbra

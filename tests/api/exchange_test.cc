@@ -1,0 +1,353 @@
+// The request and answer procedure shared by every exchange, driven through
+// real exchanges with a loopback server: the URL rule, the request as sent,
+// and every message on the way back.
+
+#include "api/exchange.h"
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "api/http_status.h"
+#include "json/json_value.h"
+#include "support/test_http_server.h"
+
+namespace lumbra {
+namespace {
+
+using testing::RecordedRequest;
+using testing::Reply;
+using testing::TestHttpServer;
+
+constexpr ExchangeTemplates kLinkTemplates{"read body failed: {}", "koboLinkBook returned {}: {}",
+                                           "decode link response failed: {}; body={}"};
+
+Config config_for(std::string server_url, std::string token = "lmb_token") {
+  Config config;
+  config.server_url = std::move(server_url);
+  config.authorization = std::move(token);
+  return config;
+}
+
+// A port on 127.0.0.1 where nothing listens.
+int closed_port() {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  close(fd);
+  return ntohs(address.sin_port);
+}
+
+class ExchangeTest : public ::testing::Test {
+ protected:
+  Result<json::Value> link(const Config& config, const json::Value& body = json::Object{}) {
+    return perform_exchange(client_, config, HttpMethod::Post, "/koboLinkBook", &body,
+                            kLinkTemplates);
+  }
+  Result<json::Value> link() { return link(config_for(server_.url())); }
+
+  TestHttpServer server_;
+  ApiClient client_ = build_http_client().value();
+};
+
+// ---- URL ------------------------------------------------------------------------
+
+TEST(EndpointUrlTest, TrailingSlashesOfTheBaseAreDropped) {
+  const struct {
+    const char* base;
+    const char* url;
+  } cases[] = {
+      {"https://api.lumbra.app", "https://api.lumbra.app/koboLinkBook"},
+      {"https://api.lumbra.app/", "https://api.lumbra.app/koboLinkBook"},
+      {"https://api.lumbra.app///", "https://api.lumbra.app/koboLinkBook"},
+      {"https://example.com/api/", "https://example.com/api/koboLinkBook"},
+      {"", "/koboLinkBook"},
+      {"/", "/koboLinkBook"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(endpoint_url(config_for(c.base), "/koboLinkBook"), c.url) << c.base;
+  }
+}
+
+TEST_F(ExchangeTest, BasesDifferingInTrailingSlashesReachTheSamePath) {
+  for (const std::string suffix : {"", "/", "///", "/api/", "/api"}) {
+    ASSERT_TRUE(link(config_for(server_.url(suffix)))) << suffix;
+    const bool api = suffix.starts_with("/api");
+    EXPECT_EQ(server_.last_request().target, api ? "/api/koboLinkBook" : "/koboLinkBook") << suffix;
+  }
+}
+
+// ---- the request as sent ------------------------------------------------------
+
+TEST_F(ExchangeTest, PostCarriesTokenAndCompactJsonBody) {
+  json::Object body;
+  body.emplace("zeta", json::Array{1, 2.5, nullptr});
+  body.emplace("alpha", json::Object{{"b", true}, {"a", "x/\"y\""}});
+  ASSERT_TRUE(link(config_for(server_.url(), "lmb_secret token"), body));
+  const RecordedRequest request = server_.last_request();
+  EXPECT_EQ(request.method, "POST");
+  EXPECT_EQ(request.header("Authorization"), "Bearer lmb_secret token");
+  EXPECT_EQ(request.header("Content-Type"), "application/json");
+  EXPECT_EQ(request.header_count("Content-Type"), 1u);
+  EXPECT_EQ(request.body, R"({"alpha":{"a":"x/\"y\"","b":true},"zeta":[1,2.5,null]})");
+}
+
+TEST_F(ExchangeTest, GetCarriesTokenAndNoBody) {
+  ASSERT_TRUE(perform_exchange(client_, config_for(server_.url()), HttpMethod::Get, "/koboSearchBook?q=a",
+                               nullptr, kLinkTemplates));
+  const RecordedRequest request = server_.last_request();
+  EXPECT_EQ(request.method, "GET");
+  EXPECT_EQ(request.target, "/koboSearchBook?q=a");
+  EXPECT_EQ(request.header("Authorization"), "Bearer lmb_token");
+  EXPECT_EQ(request.header_count("Content-Type"), 0u);
+  EXPECT_EQ(request.body, "");
+}
+
+// ---- answers --------------------------------------------------------------------
+
+TEST_F(ExchangeTest, SuccessAnswersOfAnyShapeAreDecoded) {
+  const struct {
+    Reply reply;
+    json::Value expected;
+  } cases[] = {
+      {Reply::json("null"), nullptr},
+      {Reply::json(" \n[1,\"a\"]\r\n"), json::Array{1, "a"}},
+      {Reply::json(R"({"z":1,"a":{"y":2,"b":3}})", 201),
+       json::Object{{"a", json::Object{{"b", 3}, {"y", 2}}}, {"z", 1}}},
+      {Reply::gzip(R"({"linked":true})"), json::Object{{"linked", true}}},
+      // Invalid UTF-8 is replaced before the JSON is read.
+      {Reply::json("\"a\xff" "b\""), "a\xEF\xBF\xBD" "b"},
+      {Reply::text(202, "\"no content type check\""), "no content type check"},
+  };
+  for (const auto& c : cases) {
+    server_.set_reply(c.reply);
+    const auto result = link();
+    ASSERT_TRUE(result) << c.reply.body << ": " << result.error();
+    EXPECT_EQ(*result, c.expected) << c.reply.body;
+  }
+}
+
+TEST_F(ExchangeTest, RedirectedAnswerIsJudged) {
+  server_.set_handler([](const RecordedRequest& request) {
+    return request.path() == "/koboLinkBook" ? Reply::redirect("/moved/koboLinkBook", 307)
+                                              : Reply::json(R"({"at":"moved"})");
+  });
+  const auto result = link();
+  ASSERT_TRUE(result) << result.error();
+  EXPECT_EQ(*result, json::Value(json::Object{{"at", "moved"}}));
+  EXPECT_EQ(server_.last_request().method, "POST");
+  EXPECT_EQ(server_.last_request().body, "{}");
+}
+
+TEST_F(ExchangeTest, TenRedirectsInARowAreFollowed) {
+  server_.set_handler(testing::redirect_chain(10, Reply::json(R"("end")")));
+  const auto result = link();
+  ASSERT_TRUE(result) << result.error();
+  EXPECT_EQ(*result, json::Value("end"));
+  EXPECT_EQ(server_.request_count(), 11u);
+}
+
+TEST_F(ExchangeTest, EleventhRedirectIsRefused) {
+  server_.set_handler(testing::redirect_chain(11, Reply::json(R"("end")")));
+  EXPECT_EQ(link().error(), "POST " + server_.url("/koboLinkBook") +
+                                " failed: error following redirect for url (" + server_.url("/hop/1") +
+                                ")");
+  EXPECT_EQ(server_.request_count(), 11u);
+}
+
+TEST_F(ExchangeTest, RedirectToAnotherSchemeIsRefused) {
+  server_.set_reply(Reply::redirect("ftp://127.0.0.1/koboLinkBook"));
+  EXPECT_EQ(link().error(), "POST " + server_.url("/koboLinkBook") +
+                                " failed: error following redirect for url (ftp://127.0.0.1/koboLinkBook)");
+}
+
+TEST_F(ExchangeTest, TransportFailureAfterARedirectNamesTheFirstUrl) {
+  const std::string gone = "http://127.0.0.1:" + std::to_string(closed_port()) + "/gone";
+  server_.set_reply(Reply::redirect(gone));
+  EXPECT_EQ(link().error(), "POST " + server_.url("/koboLinkBook") +
+                                " failed: error sending request for url (" + gone + ")");
+}
+
+TEST_F(ExchangeTest, RedirectWithoutTargetIsANonSuccessStatus) {
+  server_.set_reply(Reply::text(302, "nowhere"));
+  EXPECT_EQ(link().error(), "koboLinkBook returned 302 Found: nowhere");
+}
+
+// ---- status -----------------------------------------------------------------------
+
+TEST_F(ExchangeTest, NonSuccessStatusGivesStatusLineAndWholeBody) {
+  const std::string body = "{\"error\":\"not linked\"}\nsecond line\r\n\tthird {} line\n";
+  const struct {
+    int status;
+    const char* line;
+  } cases[] = {
+      {404, "404 Not Found"},
+      {401, "401 Unauthorized"},
+      {500, "500 Internal Server Error"},
+      {599, "599 <unknown status code>"},
+      {413, "413 Payload Too Large"},
+      {418, "418 I'm a teapot"},
+      {300, "300 Multiple Choices"},
+      {429, "429 Too Many Requests"},
+      {451, "451 Unavailable For Legal Reasons"},
+      {520, "520 <unknown status code>"},
+  };
+  for (const auto& c : cases) {
+    Reply reply = Reply::text(c.status, body);
+    reply.reason = "Phrase Of The Server";  // the client names the code its own way
+    server_.set_reply(reply);
+    EXPECT_EQ(link().error(), std::string("koboLinkBook returned ") + c.line + ": " + body);
+  }
+}
+
+TEST(StatusLineTest, StandardPhrases) {
+  const struct {
+    int code;
+    const char* line;
+  } cases[] = {
+      {200, "200 OK"},
+      {203, "203 Non Authoritative Information"},
+      {207, "207 Multi-Status"},
+      {308, "308 Permanent Redirect"},
+      {413, "413 Payload Too Large"},
+      {414, "414 URI Too Long"},
+      {416, "416 Range Not Satisfiable"},
+      {418, "418 I'm a teapot"},
+      {422, "422 Unprocessable Entity"},
+      {505, "505 HTTP Version Not Supported"},
+      {511, "511 Network Authentication Required"},
+      {306, "306 <unknown status code>"},
+      {425, "425 <unknown status code>"},
+      {599, "599 <unknown status code>"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(status_line(c.code), c.line);
+}
+
+TEST_F(ExchangeTest, EmptyNonSuccessBodyIsReportedEmpty) {
+  server_.set_reply(Reply::text(500, ""));
+  EXPECT_EQ(link().error(), "koboLinkBook returned 500 Internal Server Error: ");
+}
+
+TEST_F(ExchangeTest, NonSuccessBodyIsDecodedWithReplacementCharacters) {
+  server_.set_reply(Reply::text(500, "bad \xff\xfe byte \xe2\x82"));
+  EXPECT_EQ(link().error(),
+            "koboLinkBook returned 500 Internal Server Error: bad \xEF\xBF\xBD\xEF\xBF\xBD byte "
+            "\xEF\xBF\xBD");
+}
+
+TEST_F(ExchangeTest, GzipErrorBodyIsReportedDecompressed) {
+  server_.set_reply(Reply::gzip("upstream down\n", 503));
+  EXPECT_EQ(link().error(), "koboLinkBook returned 503 Service Unavailable: upstream down\n");
+}
+
+// ---- decode -------------------------------------------------------------------------
+
+TEST_F(ExchangeTest, SuccessAnswerThatIsNoJsonGivesTheDecodeMessage) {
+  const struct {
+    Reply reply;
+    const char* message;
+  } cases[] = {
+      {Reply::json(""), "decode link response failed: EOF while parsing a value at line 1 column 0; body="},
+      {Reply::text(200, "<html>\n<body>hi</body>"),
+       "decode link response failed: expected value at line 1 column 1; body=<html>\n<body>hi</body>"},
+      {Reply::gzip("<html>"), "decode link response failed: expected value at line 1 column 1; body=<html>"},
+  };
+  for (const auto& c : cases) {
+    server_.set_reply(c.reply);
+    EXPECT_EQ(link().error(), c.message);
+  }
+}
+
+// ---- transport and body failures ------------------------------------------------
+
+TEST_F(ExchangeTest, ClosedPortIsASendingFailure) {
+  const std::string base = "http://127.0.0.1:" + std::to_string(closed_port());
+  const Config config = config_for(base);
+  EXPECT_EQ(link(config).error(), "POST " + base + "/koboLinkBook failed: error sending request for url (" +
+                                      base + "/koboLinkBook)");
+  const auto get = perform_exchange(client_, config, HttpMethod::Get, "/koboSearchBook?q=x&includeExternal=0",
+                                    nullptr, kLinkTemplates);
+  EXPECT_EQ(get.error(), "GET " + base + "/koboSearchBook?q=x&includeExternal=0 failed: error sending request "
+                         "for url (" + base + "/koboSearchBook?q=x&includeExternal=0)");
+}
+
+TEST_F(ExchangeTest, ConnectionClosedWithoutAnswerIsASendingFailure) {
+  server_.set_reply(Reply::close_without_answer());
+  EXPECT_EQ(link().error(), "POST " + server_.url("/koboLinkBook") +
+                                " failed: error sending request for url (" + server_.url("/koboLinkBook") +
+                                ")");
+  EXPECT_GE(server_.request_count(), 1u);
+}
+
+TEST_F(ExchangeTest, BodyCutShortIsAReadFailure) {
+  server_.set_reply(Reply::cut_short(R"({"partial":)", 100, 500));
+  EXPECT_EQ(link().error(), "read body failed: request or response body error");
+}
+
+TEST_F(ExchangeTest, CorruptGzipBodyIsAReadFailure) {
+  server_.set_reply(Reply::corrupt_gzip());
+  EXPECT_EQ(link().error(), "read body failed: error decoding response body");
+}
+
+TEST_F(ExchangeTest, ConnectionIsUsableAgainAfterEveryKindOfFailure) {
+  for (const Reply& failure : {Reply::close_without_answer(), Reply::cut_short("x", 10),
+                               Reply::corrupt_gzip(), Reply::text(500, "e")}) {
+    server_.set_reply(failure);
+    EXPECT_FALSE(link());
+    server_.set_reply(Reply::json("true"));
+    const auto result = link();
+    ASSERT_TRUE(result) << result.error();
+    EXPECT_EQ(*result, json::Value(true));
+  }
+}
+
+// ---- requests that cannot be built ---------------------------------------------
+
+TEST_F(ExchangeTest, EmptyServerUrlIsABuilderError) {
+  EXPECT_EQ(link(config_for("")).error(), "POST /koboLinkBook failed: builder error");
+}
+
+TEST_F(ExchangeTest, SchemeOtherThanHttpIsABuilderErrorNamingTheUrl) {
+  EXPECT_EQ(link(config_for("ftp://127.0.0.1:21/")).error(),
+            "POST ftp://127.0.0.1:21/koboLinkBook failed: builder error for url "
+            "(ftp://127.0.0.1:21/koboLinkBook)");
+}
+
+TEST_F(ExchangeTest, TokenThatCannotBeAHeaderValueIsABuilderErrorAndStaysSecret) {
+  for (const std::string token : {"lmb_sec\nret", "lmb_sec\rret", "lmb_sec\x7fret", "lmb_sec\x05ret"}) {
+    const auto result = link(config_for(server_.url(), token));
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error(), "POST " + server_.url("/koboLinkBook") + " failed: builder error");
+    EXPECT_EQ(result.error().find("lmb_sec"), std::string::npos);
+  }
+  EXPECT_EQ(server_.request_count(), 0u);
+}
+
+TEST_F(ExchangeTest, TokenNeverAppearsInAnyMessage) {
+  const std::string token = "lmb_do_not_show";
+  for (const Reply& reply : {Reply::text(401, "unauthorized"), Reply::json("<"), Reply::corrupt_gzip(),
+                             Reply::close_without_answer()}) {
+    server_.set_reply(reply);
+    const auto result = link(config_for(server_.url(), token));
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().find(token), std::string::npos) << result.error();
+  }
+}
+
+TEST_F(ExchangeTest, FetchSuccessBodyHandsBackTheDecodedText) {
+  server_.set_reply(Reply::gzip("not json \xff"));
+  const auto text = fetch_success_body(client_, config_for(server_.url()), HttpMethod::Get, "/x", nullptr,
+                                       kLinkTemplates);
+  ASSERT_TRUE(text) << text.error();
+  EXPECT_EQ(*text, "not json \xEF\xBF\xBD");
+}
+
+}  // namespace
+}  // namespace lumbra
