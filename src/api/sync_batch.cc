@@ -72,7 +72,9 @@ json::Value build_sync_batch_body(std::span<const KoboBook> books,
 
   json::Array bookmark_entries;
   bookmark_entries.reserve(bookmarks.size());
-  for (const KoboBookmark& bookmark : bookmarks) bookmark_entries.push_back(bookmark_entry(bookmark));
+  for (const KoboBookmark& bookmark : bookmarks) {
+    bookmark_entries.push_back(bookmark_entry(bookmark));
+  }
 
   json::Array ratings;
   for (const KoboBook& book : books) {
@@ -83,16 +85,18 @@ json::Value build_sync_batch_body(std::span<const KoboBook> books,
   json::Array reviews;
   for (const KoboBook& book : books) {
     if (!book.review) continue;
-    reviews.push_back(json::Object{{"koboContentId", book.kobo_content_id}, {"review", *book.review}});
+    reviews.push_back(
+        json::Object{{"koboContentId", book.kobo_content_id}, {"review", *book.review}});
   }
 
-  return json::Object{
-      {"bookmarks", std::move(bookmark_entries)},
-      {"books", std::move(book_entries)},
-      {"ratings", std::move(ratings)},
-      {"reviews", std::move(reviews)},
-      {"syncedAt", synced_at_ms},
-  };
+  // emplace, not an initializer list, so the arrays are moved rather than copied.
+  json::Object body;
+  body.emplace("bookmarks", std::move(bookmark_entries));
+  body.emplace("books", std::move(book_entries));
+  body.emplace("ratings", std::move(ratings));
+  body.emplace("reviews", std::move(reviews));
+  body.emplace("syncedAt", synced_at_ms);
+  return json::Value(std::move(body));
 }
 
 Result<SyncBatchResponse> sync_batch(const ApiClient& client, const Config& config,

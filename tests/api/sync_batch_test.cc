@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "dates/rfc3339.h"
+#include "json/json_reader.h"
 #include "json/json_writer.h"
+#include "support/test_http_server.h"
 
 namespace lumbra {
 namespace {
@@ -226,6 +229,130 @@ TEST(SyncBatchBody, RatingsAndReviewsListOnlyTheBooksThatHaveThem) {
                 R"(],"ratings":[{"koboContentId":"rated","rating":4.0},{"koboContentId":"reviewed","rating":5.0}],)"
                 R"("reviews":[{"koboContentId":"reviewed","review":"Worth it"},{"koboContentId":"only-review","review":"Short"}],)"
                 R"("syncedAt":1709287200000})");
+}
+
+// ---- the exchange ------------------------------------------------------------
+
+using testing::RecordedRequest;
+using testing::Reply;
+using testing::TestHttpServer;
+
+class SyncBatchExchangeTest : public ::testing::Test {
+ protected:
+  SyncBatchExchangeTest() {
+    config_.server_url = server_.url("/");
+    config_.authorization = "lmb_token";
+  }
+
+  Result<SyncBatchResponse> send(const std::vector<KoboBook>& books = {},
+                                 const std::vector<KoboBookmark>& bookmarks = {}) {
+    return sync_batch(client_, config_, books, bookmarks);
+  }
+
+  TestHttpServer server_;
+  ApiClient client_ = build_http_client().value();
+  Config config_;
+};
+
+TEST_F(SyncBatchExchangeTest, PostsTheBatchWithTheCurrentTime) {
+  server_.set_reply(Reply::json(R"({"ok":true,"applied":0})"));
+  config_.conflict_resolution = ConflictResolution::Lumbra;
+  KoboBook book = bare_book("book-1");
+  book.title = "Dune";
+  book.percent_read = 12.5;
+  book.date_last_read = "2024-03-01T10:00:00Z";
+  KoboBookmark bookmark = bare_bookmark("bm-1", "book-1");
+  bookmark.text = "Fear";
+  bookmark.chapter_progress = 0.5;
+
+  const std::int64_t before = unix_millis_now();
+  const Result<SyncBatchResponse> response = send({book}, {bookmark});
+  const std::int64_t after = unix_millis_now();
+  ASSERT_TRUE(response) << response.error();
+  SyncBatchResponse expected;
+  expected.ok = true;
+  expected.applied = 0;
+  EXPECT_EQ(*response, expected);
+
+  const RecordedRequest request = server_.last_request();
+  EXPECT_EQ(request.method, "POST");
+  EXPECT_EQ(request.target, "/koboSyncBatch");
+  EXPECT_EQ(request.header("Authorization"), "Bearer lmb_token");
+  EXPECT_EQ(request.header("Content-Type"), "application/json");
+
+  const std::string head =
+      R"({"bookmarks":[{"annotation":null,"chapterProgress":0.5,"createdAt":null,)"
+      R"("koboBookmarkId":"bm-1","koboContentId":"book-1","text":"Fear"}],)"
+      R"("books":[{"conflictResolution":"lumbra","isbn":null,"koboContentId":"book-1",)"
+      R"("lastReadAt":1709287200000,"percent":12.5,"timeSpent":0,"title":"Dune"}],)"
+      R"("ratings":[],"reviews":[],"syncedAt":)";
+  ASSERT_TRUE(request.body.starts_with(head)) << request.body;
+  ASSERT_TRUE(request.body.ends_with("}")) << request.body;
+  const std::string synced_at = request.body.substr(head.size(), request.body.size() - head.size() - 1);
+  const Result<json::Value> parsed = json::parse_json(synced_at);
+  ASSERT_TRUE(parsed && parsed->is<std::int64_t>()) << synced_at;
+  EXPECT_EQ(std::to_string(parsed->as<std::int64_t>()), synced_at);
+  EXPECT_LE(before, parsed->as<std::int64_t>());
+  EXPECT_GE(after, parsed->as<std::int64_t>());
+}
+
+TEST_F(SyncBatchExchangeTest, EmptySelectionIsStillSent) {
+  server_.set_reply(Reply::json(R"({"ok":true,"applied":null})"));
+  ASSERT_TRUE(send());
+  EXPECT_TRUE(server_.last_request().body.starts_with(
+      R"({"bookmarks":[],"books":[],"ratings":[],"reviews":[],"syncedAt":)"))
+      << server_.last_request().body;
+}
+
+TEST_F(SyncBatchExchangeTest, AnswerWithOkFalseIsNotAFailure) {
+  server_.set_reply(Reply::json(
+      R"({"perBook":[{"id":"b"}],"ok":false,"logId":"log-7","extra":[1,{"x":null}],)"
+      R"("applied":{"z":1,"a":2},"unlinked":["book-9"]})"));
+  const Result<SyncBatchResponse> response = send({bare_book("b")});
+  ASSERT_TRUE(response) << response.error();
+  EXPECT_EQ(*response, (SyncBatchResponse{
+                           .ok = false,
+                           .log_id = "log-7",
+                           .applied = json::Object{{"a", 2}, {"z", 1}},
+                           .unlinked = {"book-9"},
+                           .per_book = {json::Object{{"id", "b"}}},
+                       }));
+}
+
+TEST_F(SyncBatchExchangeTest, RefusedTokenGivesStatusAndWholeBody) {
+  const std::string body = "{\"error\":\"invalid token\"}\nsee https://lumbra.app/help\n";
+  server_.set_reply(Reply::text(401, body));
+  EXPECT_EQ(send({bare_book("b")}).error(), "koboSyncBatch returned 401 Unauthorized: " + body);
+}
+
+TEST_F(SyncBatchExchangeTest, UndecodableAnswersNameTheReasonAndTheWholeBody) {
+  const struct {
+    std::string body;
+    std::string reason;
+  } cases[] = {
+      {R"({"applied":1})", "missing field `ok` at line 1 column 13"},
+      {"{\n  \"applied\": 1,\n  \"logId\": \"x\"\n}\n", "missing field `ok` at line 4 column 1"},
+      {R"({"ok":true})", "missing field `applied` at line 1 column 11"},
+      {"<html>busy</html>", "expected value at line 1 column 1"},
+      {"", "EOF while parsing a value at line 1 column 0"},
+  };
+  for (const auto& c : cases) {
+    server_.set_reply(Reply::json(c.body));
+    EXPECT_EQ(send().error(), "decode batch response failed: " + c.reason + "; body=" + c.body);
+  }
+}
+
+TEST_F(SyncBatchExchangeTest, ConnectionClosedWithoutAnswerNamesTheEndpointUrl) {
+  const int port = server_.port();
+  config_.server_url = "http://127.0.0.1:" + std::to_string(port) + "//";
+  server_.set_reply(Reply::close_without_answer());
+  const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/koboSyncBatch";
+  EXPECT_EQ(send().error(), "POST " + url + " failed: error sending request for url (" + url + ")");
+}
+
+TEST_F(SyncBatchExchangeTest, BodyCutShortIsAReadFailure) {
+  server_.set_reply(Reply::cut_short(R"({"ok":tr)", 100));
+  EXPECT_EQ(send().error(), "read response body failed: request or response body error");
 }
 
 }  // namespace
