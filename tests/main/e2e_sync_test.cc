@@ -216,7 +216,7 @@ TEST_F(E2ESyncTest, HighlightsSentFollowTheBookmarkPolicy) {
     EXPECT_EQ(result.err, c.debug_line);
     std::vector<std::string> sent;
     const std::string body = server_.last_request().body;
-    const std::regex id(R"("koboBookmarkId":"([^"]+)")");
+    const std::regex id(R"re("koboBookmarkId":"([^"]+)")re");
     for (auto it = std::sregex_iterator(body.begin(), body.end(), id); it != std::sregex_iterator();
          ++it) {
       sent.push_back((*it)[1]);
