@@ -60,7 +60,8 @@ size_t on_header(char* data, size_t size, size_t count, void* user) {
              strncasecmp(line.data(), "location:", 9) == 0) {
     state->head_redirects = true;
   } else if (line == "\r\n" || line == "\n") {
-    state->head_complete = true;
+    // An interim answer such as "100 Continue" is followed by the real head.
+    state->head_complete = state->head_status < 100 || state->head_status >= 200;
   }
   return size * count;
 }

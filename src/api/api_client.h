@@ -56,9 +56,8 @@ class ApiClient {
   /// body. Copies of a client share one handle; concurrent callers take turns.
   std::expected<HttpResponse, HttpFailure> send(const HttpRequest& request) const;
 
-  struct Impl;
-
  private:
+  struct Impl;
   friend Result<ApiClient> build_http_client(const HttpClientOptions& options);
   explicit ApiClient(std::shared_ptr<Impl> impl) : impl_(std::move(impl)) {}
 

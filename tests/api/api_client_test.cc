@@ -183,6 +183,26 @@ TEST(ApiClientTest, CopiesShareOneConnectionThatStaysOpenBetweenRequests) {
   EXPECT_EQ(server.last_request().connection, 1u);
 }
 
+TEST(ApiClientTest, WritesNothingToTheConsole) {
+  TestHttpServer server;
+  TestHttpServer tls_server(nullptr, TestHttpServer::Transport::Tls);
+  const ApiClient client = build_http_client().value();
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  server.set_reply(Reply::json(R"({"printed":"nowhere"})"));
+  const auto success = client.send(get(server.url("/ok")));
+  server.set_reply(Reply::corrupt_gzip());
+  const auto corrupt = client.send(get(server.url("/corrupt")));
+  const auto untrusted = client.send(get(tls_server.url("/tls")));
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(success);
+  EXPECT_FALSE(corrupt);
+  EXPECT_FALSE(untrusted);
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(err, "");
+}
+
 // The descriptor of this process's TCP socket whose local port is `port`.
 std::optional<int> socket_with_local_port(int port) {
   for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {

@@ -286,6 +286,22 @@ TEST_F(ExchangeTest, ConnectionClosedWithoutAnswerIsASendingFailure) {
   EXPECT_GE(server_.request_count(), 1u);
 }
 
+TEST_F(ExchangeTest, InterimAnswerIsNoAnswer) {
+  Reply hints = Reply::json(R"("final")");
+  hints.interim = "HTTP/1.1 103 Early Hints\r\nLink: </a.css>\r\n\r\n";
+  server_.set_reply(hints);
+  const auto result = link();
+  ASSERT_TRUE(result) << result.error();
+  EXPECT_EQ(*result, json::Value("final"));
+
+  Reply closed = Reply::close_without_answer();
+  closed.interim = "HTTP/1.1 100 Continue\r\n\r\n";
+  server_.set_reply(closed);
+  EXPECT_EQ(link().error(), "POST " + server_.url("/koboLinkBook") +
+                                " failed: error sending request for url (" + server_.url("/koboLinkBook") +
+                                ")");
+}
+
 TEST_F(ExchangeTest, BodyCutShortIsAReadFailure) {
   server_.set_reply(Reply::cut_short(R"({"partial":)", 100, 500));
   EXPECT_EQ(link().error(), "read body failed: request or response body error");

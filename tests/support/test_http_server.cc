@@ -310,6 +310,7 @@ std::string head_text(const Reply& reply, std::size_t content_length, bool gzip_
 
 // Sends `reply`; false when the connection is to be closed afterwards.
 bool send_reply(ServerConnection& connection, const Reply& reply) {
+  if (!reply.interim.empty() && !connection.write_all(reply.interim)) return false;
   switch (reply.kind) {
     case Reply::Kind::CloseWithoutAnswer:
       return false;

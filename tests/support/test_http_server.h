@@ -60,6 +60,9 @@ struct Reply {
   std::string body;
   std::size_t announced_length = 0;
   bool close_connection = false;  ///< send "Connection: close" and close after the answer
+  /// Raw bytes sent before the answer, e.g. an interim "HTTP/1.1 100 Continue\r\n\r\n"
+  /// (sent even when the answer itself is to close without a reply).
+  std::string interim;
 
   static Reply json(std::string body, int status = 200);
   static Reply text(int status, std::string body);
