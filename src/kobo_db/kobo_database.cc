@@ -28,6 +28,16 @@ constexpr ScanMessages kBookmarkMessages{"prepare bookmarks query failed: {}",
 
 std::string error_text(sqlite3* db) { return sqlite3_errmsg(db); }
 
+// Some SQLite builds (Debian's among them) read a name starting with "file:"
+// as a URI even without SQLITE_OPEN_URI. The configured path is a plain file
+// name, so URI handling is switched off before SQLite initializes. Once SQLite
+// is running (only possible where something else used it first) the call is
+// refused and changes nothing.
+void use_plain_file_names() {
+  static const int once = sqlite3_config(SQLITE_CONFIG_URI, 0);
+  (void)once;
+}
+
 // Prepares `sql`, binds `values`, steps through every row decoding each with
 // `decode`, and finalizes the statement on every path.
 template <typename Record, typename Decode>
@@ -106,6 +116,7 @@ Result<KoboDatabase> KoboDatabase::open(std::string_view path) {
                                               {std::to_string(nul)})}));
   }
   const std::string file_name(path);
+  use_plain_file_names();
   sqlite3* raw = nullptr;
   // Read-only and nothing else: no CREATE (a missing file stays missing), no URI.
   const int rc = sqlite3_open_v2(file_name.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);

@@ -297,6 +297,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "read response body failed: request or response body error"}),
     [](const auto& info) { return info.param.name; });
 
+TEST_F(E2ESyncTest, DatabasePathIsAPlainFileNameNotAUri) {
+  // Read as a URI, this name would mean the file "KoboReader.sqlite", which
+  // does not exist; as a plain name it is the copy made here.
+  std::filesystem::copy_file(library_.path(), tool_.work_dir() + "/file:KoboReader.sqlite");
+  tool_.write_config("authorization = lmb_t\nsqlite_path = file:KoboReader.sqlite\n");
+  const ProcessResult result = tool_.run({"sync", "--dry-run"});
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_NE(result.out.find("The Left Hand of Darkness"), std::string::npos);
+}
+
 TEST_F(E2ESyncTest, MissingDatabaseIsNamedTwiceAndNotCreated) {
   tool_.write_config("authorization = lmb_t\nserver_url = " + server_.url() +
                      "\nsqlite_path = " + tool_.path("nowhere.sqlite") + "\n");
