@@ -41,8 +41,7 @@ class ToolSandbox {
   std::string work_dir_;
 };
 
-/// Reads a whole file; empty when it cannot be read.
-std::string read_file(const std::string& path);
+/// Writes `bytes` as the whole content of the file at `path`.
 void write_file(const std::string& path, std::string_view bytes);
 
 }  // namespace lumbra::testing
