@@ -152,11 +152,11 @@ int main(int argc, char** argv) {
           }
         }
         if (linked) {
-          per_book.push_back(Object{{"koboContentId", content_id},
+          per_book.emplace_back(Object{{"koboContentId", content_id},
                                     {"lumbraBookId", linked->id},
                                     {"status", "updated"}});
         } else {
-          unlinked.push_back(Object{{"koboContentId", content_id},
+          unlinked.emplace_back(Object{{"koboContentId", content_id},
                                     {"title", text_member(entry, "title")},
                                     {"author", text_member(entry, "author")}});
         }

@@ -79,13 +79,13 @@ json::Value build_sync_batch_body(std::span<const KoboBook> books,
   json::Array ratings;
   for (const KoboBook& book : books) {
     if (!book.rating) continue;
-    ratings.push_back(json::Object{{"koboContentId", book.kobo_content_id},
-                                   {"rating", static_cast<double>(*book.rating)}});
+    ratings.emplace_back(json::Object{{"koboContentId", book.kobo_content_id},
+                                      {"rating", static_cast<double>(*book.rating)}});
   }
   json::Array reviews;
   for (const KoboBook& book : books) {
     if (!book.review) continue;
-    reviews.push_back(
+    reviews.emplace_back(
         json::Object{{"koboContentId", book.kobo_content_id}, {"review", *book.review}});
   }
 
