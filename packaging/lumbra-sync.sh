@@ -36,6 +36,12 @@ background_run() {
   started=$(now)
   printf '$ lumbra-kobo %s\nstarted: %s\nstill running (process %s)\n' "$*" "$started" "$$" > "$log"
   cd "$dir" || exit 1
+  # The C library in the program sends the IPv4 and IPv6 name queries together
+  # with sendmmsg(), which kernels before 3.0 (older Kobo models run 2.6.35)
+  # lack, so every name lookup would fail there; one query after the other
+  # works on every kernel.
+  RES_OPTIONS="${RES_OPTIONS:+$RES_OPTIONS }single-request"
+  export RES_OPTIONS
   "$tool" "$@" </dev/null > "$lock/output" 2>&1
   status=$?
   {
