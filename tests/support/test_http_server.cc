@@ -16,6 +16,7 @@
 #include <cctype>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -56,9 +57,9 @@ std::string_view standard_reason(int status) {
   }
 }
 
-std::string gzip_compress(std::string_view data) {
+std::string compress(std::string_view data, int window_bits) {
   z_stream stream{};
-  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) !=
+  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, window_bits, 8, Z_DEFAULT_STRATEGY) !=
       Z_OK) {
     throw std::runtime_error("deflateInit2 failed");
   }
@@ -73,6 +74,14 @@ std::string gzip_compress(std::string_view data) {
   if (result != Z_STREAM_END) throw std::runtime_error("deflate failed");
   return out;
 }
+
+}  // namespace
+
+std::string gzip_bytes(std::string_view data) { return compress(data, 15 + 16); }
+
+std::string zlib_bytes(std::string_view data) { return compress(data, 15); }
+
+namespace {
 
 // A valid gzip member header followed by a deflate block of the reserved
 // type 3, which every inflater refuses.
@@ -147,6 +156,39 @@ Reply Reply::close_without_answer() {
   Reply reply;
   reply.kind = Kind::CloseWithoutAnswer;
   return reply;
+}
+
+Reply Reply::truncated_gzip(std::string body, std::size_t dropped_bytes, int status) {
+  std::string wire = gzip_bytes(body);
+  wire.resize(wire.size() - std::min(dropped_bytes, wire.size()));
+  return encoded("gzip", std::move(wire), status);
+}
+
+Reply Reply::encoded(std::string coding, std::string wire_body, int status) {
+  Reply reply = json(std::move(wire_body), status);
+  reply.headers.emplace_back("Content-Encoding", std::move(coding));
+  return reply;
+}
+
+Reply Reply::endless(std::string pattern, int status) {
+  Reply reply = json(std::move(pattern), status);
+  reply.kind = Kind::Endless;
+  return reply;
+}
+
+Reply Reply::gzip_bomb(std::uint64_t inflated_size, int status) {
+  Reply reply = json("", status);
+  reply.kind = Kind::GzipBomb;
+  reply.inflated_size = inflated_size;
+  return reply;
+}
+
+Handler echo_request(int status) {
+  return [status](const RecordedRequest& request) {
+    std::string text = request.method + " " + request.target + " " + request.version + "\n";
+    for (const auto& [name, value] : request.headers) text += name + ": " + value + "\n";
+    return Reply::text(status, std::move(text));
+  };
 }
 
 Handler redirect_chain(int redirects, Reply final) {
@@ -308,6 +350,60 @@ std::string head_text(const Reply& reply, std::size_t content_length, bool gzip_
   return head;
 }
 
+std::string chunked_head(const Reply& reply, bool gzip_encoded) {
+  std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " " +
+                     (reply.reason.empty() ? std::string(standard_reason(reply.status)) : reply.reason) +
+                     "\r\n";
+  for (const auto& [name, value] : reply.headers) head += name + ": " + value + "\r\n";
+  if (gzip_encoded) head += "Content-Encoding: gzip\r\n";
+  return head + "Transfer-Encoding: chunked\r\n\r\n";
+}
+
+bool write_chunk(ServerConnection& connection, std::string_view data) {
+  if (data.empty()) return true;
+  char size[32];
+  std::snprintf(size, sizeof size, "%zx\r\n", data.size());
+  return connection.write_all(std::string(size) + std::string(data) + "\r\n");
+}
+
+// Until the client stops reading: the body has no end.
+void send_endless(ServerConnection& connection, const Reply& reply) {
+  std::string chunk;
+  while (chunk.size() < 65536) chunk += reply.body.empty() ? std::string("x") : reply.body;
+  if (!connection.write_all(chunked_head(reply, false))) return;
+  while (write_chunk(connection, chunk)) {
+  }
+}
+
+// Zero bytes compress about a thousandfold: a few kilobytes on the wire for
+// every megabyte inflated. Nothing of the whole is ever held in memory.
+void send_gzip_bomb(ServerConnection& connection, const Reply& reply) {
+  z_stream stream{};
+  if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK) {
+    return;
+  }
+  const std::string zeros(1 << 20, '\0');
+  std::string out(1 << 16, '\0');
+  bool ok = connection.write_all(chunked_head(reply, true));
+  std::uint64_t left = reply.inflated_size;
+  int flush = Z_NO_FLUSH;
+  while (ok && flush != Z_FINISH) {
+    const std::size_t portion = static_cast<std::size_t>(std::min<std::uint64_t>(left, zeros.size()));
+    left -= portion;
+    flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+    stream.avail_in = static_cast<uInt>(portion);
+    do {
+      stream.next_out = reinterpret_cast<Bytef*>(out.data());
+      stream.avail_out = static_cast<uInt>(out.size());
+      deflate(&stream, flush);
+      ok = write_chunk(connection, std::string_view(out.data(), out.size() - stream.avail_out));
+    } while (ok && stream.avail_out == 0);
+  }
+  deflateEnd(&stream);
+  if (ok) connection.write_all("0\r\n\r\n");
+}
+
 // Sends `reply`; false when the connection is to be closed afterwards.
 bool send_reply(ServerConnection& connection, const Reply& reply) {
   if (!reply.interim.empty() && !connection.write_all(reply.interim)) return false;
@@ -320,7 +416,7 @@ bool send_reply(ServerConnection& connection, const Reply& reply) {
       return ok && !reply.close_connection;
     }
     case Reply::Kind::Gzip: {
-      const std::string body = gzip_compress(reply.body);
+      const std::string body = gzip_bytes(reply.body);
       const bool ok = connection.write_all(head_text(reply, body.size(), true) + body);
       return ok && !reply.close_connection;
     }
@@ -331,6 +427,12 @@ bool send_reply(ServerConnection& connection, const Reply& reply) {
     }
     case Reply::Kind::CutShort:
       connection.write_all(head_text(reply, reply.announced_length, false) + reply.body);
+      return false;
+    case Reply::Kind::Endless:
+      send_endless(connection, reply);
+      return false;
+    case Reply::Kind::GzipBomb:
+      send_gzip_bomb(connection, reply);
       return false;
   }
   return false;

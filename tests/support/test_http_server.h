@@ -3,7 +3,8 @@
 // CA of test_certificates.h). It runs on background threads inside the test
 // process, records every request it receives and answers each one as the
 // test configures it: canned replies, gzip-encoded or corrupt bodies, bodies
-// cut short, redirects, or a connection closed without any answer.
+// cut short, redirects, endless bodies, gzip bombs made while they are sent,
+// or a connection closed without any answer.
 // Connections are kept alive between requests. A request in absolute form
 // (as sent to a proxy) is recorded with its full URL as the target, so the
 // server also serves as a plain-http proxy.
@@ -14,6 +15,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -52,6 +54,8 @@ struct Reply {
     CorruptGzip,         ///< Content-Encoding: gzip with data that is not deflate
     CutShort,            ///< Content-Length `announced_length`, the body, then close
     CloseWithoutAnswer,  ///< the connection closed, nothing sent
+    Endless,             ///< chunked, `body` repeated until the client goes away
+    GzipBomb,            ///< chunked gzip of `inflated_size` zero bytes, compressed as it is sent
   };
   Kind kind = Kind::Normal;
   int status = 200;
@@ -59,6 +63,7 @@ struct Reply {
   HeaderList headers;
   std::string body;
   std::size_t announced_length = 0;
+  std::uint64_t inflated_size = 0;  ///< GzipBomb: the size of the decompressed body
   bool close_connection = false;  ///< send "Connection: close" and close after the answer
   /// Raw bytes sent before the answer, e.g. an interim "HTTP/1.1 100 Continue\r\n\r\n"
   /// (sent even when the answer itself is to close without a reply).
@@ -71,7 +76,20 @@ struct Reply {
   static Reply cut_short(std::string body, std::size_t announced_length, int status = 200);
   static Reply redirect(std::string location, int status = 302);
   static Reply close_without_answer();
+  /// The gzip form of `body` without its last `dropped_bytes` bytes, sent
+  /// with Content-Encoding: gzip and the Content-Length of what is sent (8
+  /// drops exactly the trailer; more cuts into the compressed data).
+  static Reply truncated_gzip(std::string body, std::size_t dropped_bytes, int status = 200);
+  /// `wire_body` as it is, with the header Content-Encoding: `coding`.
+  static Reply encoded(std::string coding, std::string wire_body, int status = 200);
+  static Reply endless(std::string pattern = "x", int status = 200);
+  static Reply gzip_bomb(std::uint64_t inflated_size, int status = 200);
 };
+
+/// `data` in the gzip format (one member).
+std::string gzip_bytes(std::string_view data);
+/// `data` in the zlib format, which is what the "deflate" coding means.
+std::string zlib_bytes(std::string_view data);
 
 using Handler = std::function<Reply(const RecordedRequest&)>;
 
@@ -82,6 +100,11 @@ struct ServerConnection;  // one accepted connection, internal to the server
 /// "/hop/{N-1}", and "/hop/0" answers `final` (with no redirect at all when
 /// `redirects` is 0).
 Handler redirect_chain(int redirects, Reply final);
+
+/// A handler that answers `status` with a plain text body listing the
+/// request's line and headers, one "Name: value" per line, as a server that
+/// echoes the request in its error pages does.
+Handler echo_request(int status);
 
 class TestHttpServer {
  public:
