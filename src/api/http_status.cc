@@ -5,8 +5,9 @@
 namespace lumbra {
 namespace {
 
-// The phrases of the registered codes in the wording that common HTTP
-// libraries use (e.g. "Non Authoritative Information", "Payload Too Large").
+// The reason phrases of the IANA HTTP Status Code Registry (RFC 9110 and the
+// RFCs it names). Codes the registry marks "(Unused)" (306, 418) and temporary
+// registrations have no phrase.
 constexpr std::pair<int, std::string_view> kPhrases[] = {
     {100, "Continue"},
     {101, "Switching Protocols"},
@@ -15,7 +16,7 @@ constexpr std::pair<int, std::string_view> kPhrases[] = {
     {200, "OK"},
     {201, "Created"},
     {202, "Accepted"},
-    {203, "Non Authoritative Information"},
+    {203, "Non-Authoritative Information"},
     {204, "No Content"},
     {205, "Reset Content"},
     {206, "Partial Content"},
@@ -43,16 +44,16 @@ constexpr std::pair<int, std::string_view> kPhrases[] = {
     {410, "Gone"},
     {411, "Length Required"},
     {412, "Precondition Failed"},
-    {413, "Payload Too Large"},
+    {413, "Content Too Large"},
     {414, "URI Too Long"},
     {415, "Unsupported Media Type"},
     {416, "Range Not Satisfiable"},
     {417, "Expectation Failed"},
-    {418, "I'm a teapot"},
     {421, "Misdirected Request"},
-    {422, "Unprocessable Entity"},
+    {422, "Unprocessable Content"},
     {423, "Locked"},
     {424, "Failed Dependency"},
+    {425, "Too Early"},
     {426, "Upgrade Required"},
     {428, "Precondition Required"},
     {429, "Too Many Requests"},

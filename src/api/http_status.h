@@ -11,7 +11,7 @@ namespace lumbra {
 /// code has none (e.g. 599).
 std::string_view reason_phrase(int code);
 
-/// "<code> <reason phrase>", e.g. "203 Non Authoritative Information".
+/// "<code> <reason phrase>", e.g. "203 Non-Authoritative Information".
 std::string status_line(int code);
 
 }  // namespace lumbra

@@ -9,11 +9,16 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <functional>
+#include <map>
 
 #include "api/http_status.h"
 #include "json/json_value.h"
+#include "json/json_writer.h"
+#include "support/test_certificates.h"
 #include "support/test_http_server.h"
+#include "utf8/utf8.h"
 
 namespace lumbra {
 namespace {
@@ -192,8 +197,9 @@ TEST_F(ExchangeTest, NonSuccessStatusGivesStatusLineAndWholeBody) {
       {401, "401 Unauthorized"},
       {500, "500 Internal Server Error"},
       {599, "599 <unknown status code>"},
-      {413, "413 Payload Too Large"},
-      {418, "418 I'm a teapot"},
+      {413, "413 Content Too Large"},
+      {418, "418 <unknown status code>"},
+      {425, "425 Too Early"},
       {300, "300 Multiple Choices"},
       {429, "429 Too Many Requests"},
       {451, "451 Unavailable For Legal Reasons"},
@@ -207,27 +213,38 @@ TEST_F(ExchangeTest, NonSuccessStatusGivesStatusLineAndWholeBody) {
   }
 }
 
-TEST(StatusLineTest, StandardPhrases) {
-  const struct {
-    int code;
-    const char* line;
-  } cases[] = {
-      {200, "200 OK"},
-      {203, "203 Non Authoritative Information"},
-      {207, "207 Multi-Status"},
-      {308, "308 Permanent Redirect"},
-      {413, "413 Payload Too Large"},
-      {414, "414 URI Too Long"},
-      {416, "416 Range Not Satisfiable"},
-      {418, "418 I'm a teapot"},
-      {422, "422 Unprocessable Entity"},
-      {505, "505 HTTP Version Not Supported"},
-      {511, "511 Network Authentication Required"},
-      {306, "306 <unknown status code>"},
-      {425, "425 <unknown status code>"},
-      {599, "599 <unknown status code>"},
+// The IANA HTTP Status Code Registry (RFC 9110 and the RFCs it names), copied
+// from the registry itself: every code in it with its phrase, and no other
+// code from 100 to 599 with a phrase. 306 and 418 are registered "(Unused)".
+TEST(StatusLineTest, PhrasesAreThoseOfTheRegistry) {
+  const std::map<int, std::string> registry = {
+      {100, "Continue"}, {101, "Switching Protocols"}, {102, "Processing"}, {103, "Early Hints"},
+      {200, "OK"}, {201, "Created"}, {202, "Accepted"}, {203, "Non-Authoritative Information"},
+      {204, "No Content"}, {205, "Reset Content"}, {206, "Partial Content"}, {207, "Multi-Status"},
+      {208, "Already Reported"}, {226, "IM Used"},
+      {300, "Multiple Choices"}, {301, "Moved Permanently"}, {302, "Found"}, {303, "See Other"},
+      {304, "Not Modified"}, {305, "Use Proxy"}, {307, "Temporary Redirect"},
+      {308, "Permanent Redirect"},
+      {400, "Bad Request"}, {401, "Unauthorized"}, {402, "Payment Required"}, {403, "Forbidden"},
+      {404, "Not Found"}, {405, "Method Not Allowed"}, {406, "Not Acceptable"},
+      {407, "Proxy Authentication Required"}, {408, "Request Timeout"}, {409, "Conflict"},
+      {410, "Gone"}, {411, "Length Required"}, {412, "Precondition Failed"},
+      {413, "Content Too Large"}, {414, "URI Too Long"}, {415, "Unsupported Media Type"},
+      {416, "Range Not Satisfiable"}, {417, "Expectation Failed"}, {421, "Misdirected Request"},
+      {422, "Unprocessable Content"}, {423, "Locked"}, {424, "Failed Dependency"},
+      {425, "Too Early"}, {426, "Upgrade Required"}, {428, "Precondition Required"},
+      {429, "Too Many Requests"}, {431, "Request Header Fields Too Large"},
+      {451, "Unavailable For Legal Reasons"},
+      {500, "Internal Server Error"}, {501, "Not Implemented"}, {502, "Bad Gateway"},
+      {503, "Service Unavailable"}, {504, "Gateway Timeout"}, {505, "HTTP Version Not Supported"},
+      {506, "Variant Also Negotiates"}, {507, "Insufficient Storage"}, {508, "Loop Detected"},
+      {510, "Not Extended"}, {511, "Network Authentication Required"},
   };
-  for (const auto& c : cases) EXPECT_EQ(status_line(c.code), c.line);
+  for (int code = 100; code <= 599; ++code) {
+    const auto known = registry.find(code);
+    const std::string phrase = known == registry.end() ? "<unknown status code>" : known->second;
+    EXPECT_EQ(status_line(code), std::to_string(code) + " " + phrase);
+  }
 }
 
 TEST_F(ExchangeTest, EmptyNonSuccessBodyIsReportedEmpty) {
