@@ -1,5 +1,7 @@
 #include "kobo_db/kobo_database.h"
 
+#include <sys/stat.h>
+
 #include <array>
 #include <string>
 
@@ -116,6 +118,12 @@ Result<KoboDatabase> KoboDatabase::open(std::string_view path) {
                                               {std::to_string(nul)})}));
   }
   const std::string file_name(path);
+  // SQLite opens a FIFO, and waits in open() for a writer that never comes;
+  // nothing but a regular file can be the e-reader's database.
+  struct stat info {};
+  if (::stat(file_name.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    return fail(fill(kOpenFailed, {path, "not a regular file"}));
+  }
   use_plain_file_names();
   sqlite3* raw = nullptr;
   // Read-only and nothing else: no CREATE (a missing file stays missing), no URI.

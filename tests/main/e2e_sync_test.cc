@@ -4,8 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <regex>
+#include <thread>
 
 #include "support/kobo_fixture.h"
 #include "support/test_http_server.h"
@@ -296,6 +303,34 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"body_cut_short", Reply::cut_short("{\"ok\":", 100),
                     "read response body failed: request or response body error"}),
     [](const auto& info) { return info.param.name; });
+
+// Opening a FIFO for reading waits for a writer. Should the tool ever wait,
+// the test opens the FIFO for writing after a while, so that it fails rather
+// than hangs.
+TEST_F(E2ESyncTest, DatabasePathThatIsNoRegularFileFailsAtOnce) {
+  const std::string fifo = tool_.path("KoboReader.sqlite");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, tool_.work_dir()}) {
+    tool_.write_config("authorization = lmb_t\nserver_url = " + server_.url() +
+                       "\nsqlite_path = " + path + "\n");
+    std::atomic<bool> finished{false};
+    std::thread watchdog([&finished, &fifo] {
+      for (int waited = 0; waited < 300 && !finished; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      }
+      if (finished) return;
+      const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) ::close(fd);
+    });
+    const ProcessResult result = tool_.run({"sync"});
+    finished = true;
+    watchdog.join();
+    EXPECT_EQ(result.exit_status, 1) << path;
+    EXPECT_EQ(result.err, "error: Failed to open " + path + ": not a regular file\n");
+    EXPECT_EQ(result.out, "");
+  }
+  EXPECT_EQ(server_.request_count(), 0u);
+}
 
 TEST_F(E2ESyncTest, DatabasePathIsAPlainFileNameNotAUri) {
   // Read as a URI, this name would mean the file "KoboReader.sqlite", which
