@@ -4,10 +4,12 @@
 #include <strings.h>
 
 #include <cstdlib>
+#include <exception>
 #include <limits>
 #include <mutex>
 #include <string_view>
 
+#include "api/body_reader.h"
 #include "api/root_certificates.h"
 #include "api/socket_options.h"
 #include "api/url_check.h"
@@ -16,7 +18,7 @@ namespace lumbra {
 namespace {
 
 constexpr const char* kUserAgent = "lumbra-kobo-cli/0.1.0";
-constexpr long kMaxRedirects = 10;
+constexpr int kMaxRedirects = 10;
 constexpr long kIdleConnectionSeconds = 90;
 
 struct CurlEasyDeleter {
@@ -29,54 +31,103 @@ struct CurlListDeleter {
 };
 using CurlList = std::unique_ptr<curl_slist, CurlListDeleter>;
 
+using HeaderList = std::vector<std::pair<std::string, std::string>>;
+
 template <typename T>
 bool set_option(CURL* handle, CURLoption option, T value) {
   return curl_easy_setopt(handle, option, value) == CURLE_OK;
 }
 
-// What the callbacks learn about the transfer in progress; it tells a failure
-// while the body arrives from one before the answer's head was complete.
+// What the callbacks learn about one request on the wire and its answer.
 struct TransferState {
-  std::string body;
-  int head_status = 0;
-  bool head_redirects = false;  // a 3xx head with a target: not the final answer
+  int status = 0;
   bool head_complete = false;
+  bool has_location = false;
+  std::string content_encoding;    // the values of every Content-Encoding line, joined
+  std::optional<BodyReader> body;  // set up once the head is complete
+  std::size_t discarded = 0;       // body bytes of a redirect, read and dropped
+  BodyReader::Outcome body_failure = BodyReader::Outcome::Ok;
+  // Thrown inside a callback; rethrown once libcurl has returned, since no
+  // exception may unwind through libcurl's frames.
+  std::exception_ptr exception;
+
+  bool redirects() const { return status >= 300 && status < 400 && has_location; }
 };
 
-size_t on_body(char* data, size_t size, size_t count, void* user) {
-  static_cast<TransferState*>(user)->body.append(data, size * count);
-  return size * count;
+std::string_view trim(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
 }
 
-size_t on_header(char* data, size_t size, size_t count, void* user) {
-  auto* state = static_cast<TransferState*>(user);
-  const std::string_view line(data, size * count);
-  if (line.starts_with("HTTP/")) {
-    state->head_complete = false;
-    state->head_redirects = false;
-    const std::size_t space = line.find(' ');
-    state->head_status = space == std::string_view::npos ? 0 : std::atoi(line.data() + space + 1);
-  } else if (state->head_status >= 300 && state->head_status < 400 && line.size() > 9 &&
-             strncasecmp(line.data(), "location:", 9) == 0) {
-    state->head_redirects = true;
-  } else if (line == "\r\n" || line == "\n") {
-    // An interim answer such as "100 Continue" is followed by the real head.
-    state->head_complete = state->head_status < 100 || state->head_status >= 200;
+// The value of a header line whose name is `name` (given with its colon), or
+// nothing for a line of another name.
+std::optional<std::string_view> header_value(std::string_view line, std::string_view name) {
+  if (line.size() < name.size() || strncasecmp(line.data(), name.data(), name.size()) != 0) {
+    return std::nullopt;
   }
-  return size * count;
+  return trim(line.substr(name.size()));
 }
 
-// Called once per request on the wire (every redirect hop), after connecting.
-int on_request_start(void* user, char*, char*, int, int) {
-  static_cast<TransferState*>(user)->head_complete = false;
-  return CURL_PREREQFUNC_OK;
+size_t on_body(char* data, size_t size, size_t count, void* user) noexcept {
+  auto* state = static_cast<TransferState*>(user);
+  const std::size_t length = size * count;
+  try {
+    if (state->redirects()) {
+      // A redirect's body is not the answer: it is read only to keep the
+      // connection usable, and only so far.
+      state->discarded += length;
+      if (state->discarded <= kMaxBodyBytes) return length;
+      state->body_failure = BodyReader::Outcome::TooLarge;
+      return 0;
+    }
+    if (!state->body) state->body.emplace(BodyCoding::Identity);
+    state->body_failure = state->body->add(std::string_view(data, length));
+    return state->body_failure == BodyReader::Outcome::Ok ? length : 0;
+  } catch (...) {
+    state->exception = std::current_exception();
+    return 0;
+  }
 }
 
-int on_socket(void*, curl_socket_t fd, curlsocktype purpose) {
+size_t on_header(char* data, size_t size, size_t count, void* user) noexcept {
+  auto* state = static_cast<TransferState*>(user);
+  const std::size_t length = size * count;
+  try {
+    const std::string_view line(data, length);
+    if (line.starts_with("HTTP/")) {
+      // An interim answer such as "100 Continue" is followed by the real head.
+      *state = TransferState{};
+      const std::size_t space = line.find(' ');
+      state->status = space == std::string_view::npos ? 0 : std::atoi(line.data() + space + 1);
+    } else if (state->head_complete) {
+      // A trailer after a chunked body: nothing in it concerns the tool.
+    } else if (line == "\r\n" || line == "\n") {
+      state->head_complete = state->status < 100 || state->status >= 200;
+      if (state->head_complete) state->body.emplace(body_coding(state->content_encoding));
+    } else if (const auto location = header_value(line, "location:")) {
+      state->has_location = state->has_location || !location->empty();
+    } else if (const auto coding = header_value(line, "content-encoding:")) {
+      if (!state->content_encoding.empty()) state->content_encoding += ", ";
+      state->content_encoding += *coding;
+    }
+    return length;
+  } catch (...) {
+    state->exception = std::current_exception();
+    return 0;
+  }
+}
+
+int on_socket(void*, curl_socket_t fd, curlsocktype purpose) noexcept {
   // A system that refuses the settings still gets its connection; the
   // keep-alive probes that libcurl set remain in force.
-  if (purpose == CURLSOCKTYPE_IPCXN) apply_tcp_dead_peer_options(fd);
-  return CURL_SOCKOPT_OK;
+  try {
+    if (purpose == CURLSOCKTYPE_IPCXN) apply_tcp_dead_peer_options(fd);
+    return CURL_SOCKOPT_OK;
+  } catch (...) {
+    return CURL_SOCKOPT_ERROR;
+  }
 }
 
 bool is_header_value_allowed(std::string_view value) {
@@ -97,34 +148,69 @@ bool is_header_name_allowed(std::string_view name) {
   return true;
 }
 
-std::string effective_url(CURL* handle) {
-  char* url = nullptr;
-  if (curl_easy_getinfo(handle, CURLINFO_EFFECTIVE_URL, &url) != CURLE_OK || url == nullptr) {
-    return {};
-  }
-  return url;
+bool is_header(const std::pair<std::string, std::string>& header, std::string_view name) {
+  return header.first.size() == name.size() &&
+         strncasecmp(header.first.data(), name.data(), name.size()) == 0;
 }
 
 std::unexpected<HttpFailure> failure(HttpFailure::Stage stage, std::string description) {
   return std::unexpected(HttpFailure{stage, std::move(description)});
 }
 
-// Maps libcurl's outcome onto the client's failure descriptions. Only a
+std::unexpected<HttpFailure> redirect_failure(std::string_view url) {
+  return failure(HttpFailure::Stage::Send,
+                 "error following redirect for url (" + url_for_message(url) + ")");
+}
+
+// Maps a failed transfer onto the client's failure descriptions. Only a
 // failure after the final answer's head arrived concerns the body; a failure
 // on the way to a redirect's target is one of sending.
-HttpFailure describe_failure(CURLcode code, const TransferState& state, CURL* handle) {
-  if (code == CURLE_BAD_CONTENT_ENCODING) {
+HttpFailure describe_failure(const TransferState& state, std::string_view url) {
+  if (state.body_failure == BodyReader::Outcome::Undecodable) {
     return {HttpFailure::Stage::Body, "error decoding response body"};
   }
-  const bool redirecting = state.head_complete && state.head_redirects;
-  if (code == CURLE_TOO_MANY_REDIRECTS ||
-      (redirecting && (code == CURLE_UNSUPPORTED_PROTOCOL || code == CURLE_URL_MALFORMAT))) {
-    return {HttpFailure::Stage::Send, "error following redirect for url (" + effective_url(handle) + ")"};
-  }
-  if (state.head_complete && !redirecting) {
+  if (state.body_failure == BodyReader::Outcome::TooLarge ||
+      (state.head_complete && !state.redirects())) {
     return {HttpFailure::Stage::Body, "request or response body error"};
   }
-  return {HttpFailure::Stage::Send, "error sending request for url (" + effective_url(handle) + ")"};
+  return {HttpFailure::Stage::Send, "error sending request for url (" + url_for_message(url) + ")"};
+}
+
+// One request on the wire: the request as it stands after the redirects so far.
+struct Hop {
+  HttpMethod method = HttpMethod::Get;
+  ParsedUrl url;
+  HeaderList headers;
+  std::optional<std::string> body;
+};
+
+// The request that a redirect to `target` asks for, or why it is not made.
+std::expected<Hop, HttpFailure> follow(Hop hop, long status, const std::string& target,
+                                       const ParsedUrl& origin) {
+  const std::optional<ParsedUrl> next = parse_absolute_url(target);
+  if (!next) return redirect_failure(target);
+  if (next->scheme != "http" && next->scheme != "https") return redirect_failure(next->text);
+  // Leaving https for plain http would send the token and the body in clear.
+  if (hop.url.scheme == "https" && next->scheme == "http") return redirect_failure(next->text);
+  if ((status == 301 || status == 302 || status == 303) && hop.method == HttpMethod::Post) {
+    // The request turns into a GET; what described its body goes with it.
+    hop.method = HttpMethod::Get;
+    hop.body.reset();
+    std::erase_if(hop.headers, [](const auto& header) { return is_header(header, "Content-Type"); });
+  }
+  if (next->scheme != origin.scheme || next->host != origin.host || next->port != origin.port) {
+    // The token is for the configured server only; once dropped it stays dropped.
+    std::erase_if(hop.headers,
+                  [](const auto& header) { return is_header(header, "Authorization"); });
+  }
+  hop.url = *next;
+  return hop;
+}
+
+std::string info_text(CURL* handle, CURLINFO what) {
+  char* text = nullptr;
+  if (curl_easy_getinfo(handle, what, &text) != CURLE_OK || text == nullptr) return {};
+  return text;
 }
 
 std::string env_value(const char* name) {
@@ -146,13 +232,19 @@ struct ApiClient::Impl {
   CurlEasy handle;
   std::string http_proxy;  // applied to http:// requests; empty: libcurl's own lookup
   std::mutex mutex;        // one easy handle serves one transfer at a time
+
+  // The outcome of one request on the wire, without following a redirect.
+  struct Outcome {
+    CURLcode code = CURLE_OK;
+    long status = 0;
+    std::string url;                     // the URL requested
+    std::optional<std::string> redirect;  // the target, when the answer redirects
+    TransferState state;
+  };
+  std::optional<Outcome> perform(const Hop& hop);
 };
 
-std::expected<HttpResponse, HttpFailure> ApiClient::send(const HttpRequest& request) const {
-  // The checks run in the order a request is built: URL, headers, scheme.
-  const std::optional<ParsedUrl> url = parse_absolute_url(request.url);
-  if (!url) return failure(HttpFailure::Stage::Send, "builder error");
-
+std::optional<ApiClient::Impl::Outcome> ApiClient::Impl::perform(const Hop& hop) {
   CurlList headers;
   const auto add_header = [&headers](const std::string& line) {
     curl_slist* grown = curl_slist_append(headers.get(), line.c_str());
@@ -162,57 +254,93 @@ std::expected<HttpResponse, HttpFailure> ApiClient::send(const HttpRequest& requ
     return true;
   };
   bool built = add_header("Accept: */*");
-  for (const auto& [name, value] : request.headers) {
-    if (!is_header_name_allowed(name) || !is_header_value_allowed(value)) {
-      return failure(HttpFailure::Stage::Send, "builder error");
-    }
+  for (const auto& [name, value] : hop.headers) {
     // "Name;" is libcurl's form of a header whose value is empty.
     built = built && add_header(value.empty() ? name + ";" : name + ": " + value);
   }
   // A large body would otherwise wait for "100 Continue" first.
-  if (request.body) built = built && add_header("Expect:");
-  if (!built) return failure(HttpFailure::Stage::Send, "builder error");
+  if (hop.body) built = built && add_header("Expect:");
+  if (!built) return std::nullopt;
+
+  CURL* raw = handle.get();
+  Outcome outcome;
+  const char* proxy =
+      hop.url.scheme == "http" && !http_proxy.empty() ? http_proxy.c_str() : nullptr;
+  bool ready = set_option(raw, CURLOPT_URL, hop.url.text.c_str()) &&
+               set_option(raw, CURLOPT_HTTPHEADER, headers.get()) &&
+               set_option(raw, CURLOPT_PROXY, proxy) &&
+               set_option(raw, CURLOPT_WRITEDATA, static_cast<void*>(&outcome.state)) &&
+               set_option(raw, CURLOPT_HEADERDATA, static_cast<void*>(&outcome.state));
+  if (hop.method == HttpMethod::Post) {
+    const char* body = hop.body ? hop.body->c_str() : "";
+    const std::size_t size = hop.body ? hop.body->size() : 0;
+    ready = ready && set_option(raw, CURLOPT_POST, 1L) &&
+            set_option(raw, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(size)) &&
+            set_option(raw, CURLOPT_POSTFIELDS, body);
+  } else {
+    ready = ready && set_option(raw, CURLOPT_HTTPGET, 1L);
+  }
+
+  outcome.code = ready ? curl_easy_perform(raw) : CURLE_FAILED_INIT;
+  curl_easy_getinfo(raw, CURLINFO_RESPONSE_CODE, &outcome.status);
+  outcome.url = info_text(raw, CURLINFO_EFFECTIVE_URL);
+  // libcurl resolves the target even when it does not follow it itself.
+  if (outcome.state.redirects()) {
+    if (std::string target = info_text(raw, CURLINFO_REDIRECT_URL); !target.empty()) {
+      outcome.redirect = std::move(target);
+    }
+  }
+
+  // Nothing of this request may outlive it inside the reused handle.
+  set_option(raw, CURLOPT_HTTPHEADER, static_cast<curl_slist*>(nullptr));
+  set_option(raw, CURLOPT_POSTFIELDS, static_cast<const char*>(nullptr));
+  set_option(raw, CURLOPT_WRITEDATA, static_cast<void*>(nullptr));
+  set_option(raw, CURLOPT_HEADERDATA, static_cast<void*>(nullptr));
+  if (!ready) return std::nullopt;
+  return outcome;
+}
+
+std::expected<HttpResponse, HttpFailure> ApiClient::send(const HttpRequest& request) const {
+  // The checks run in the order a request is built: URL, headers, scheme.
+  const std::optional<ParsedUrl> url = parse_absolute_url(request.url);
+  if (!url) return failure(HttpFailure::Stage::Send, "builder error");
+  for (const auto& [name, value] : request.headers) {
+    if (!is_header_name_allowed(name) || !is_header_value_allowed(value)) {
+      return failure(HttpFailure::Stage::Send, "builder error");
+    }
+  }
   if (url->scheme != "http" && url->scheme != "https") {
-    return failure(HttpFailure::Stage::Send, "builder error for url (" + url->text + ")");
+    return failure(HttpFailure::Stage::Send,
+                   "builder error for url (" + url_for_message(url->text) + ")");
   }
 
   std::lock_guard lock(impl_->mutex);
-  CURL* handle = impl_->handle.get();
-  TransferState state;
-  const bool plain_http = url->scheme == "http";
-  const char* proxy =
-      plain_http && !impl_->http_proxy.empty() ? impl_->http_proxy.c_str() : nullptr;
-
-  bool ready = set_option(handle, CURLOPT_URL, request.url.c_str()) &&
-               set_option(handle, CURLOPT_HTTPHEADER, headers.get()) &&
-               set_option(handle, CURLOPT_PROXY, proxy) &&
-               set_option(handle, CURLOPT_WRITEDATA, static_cast<void*>(&state)) &&
-               set_option(handle, CURLOPT_HEADERDATA, static_cast<void*>(&state)) &&
-               set_option(handle, CURLOPT_PREREQDATA, static_cast<void*>(&state));
-  if (request.method == HttpMethod::Post) {
-    const char* body = request.body ? request.body->c_str() : "";
-    const std::size_t size = request.body ? request.body->size() : 0;
-    ready = ready && set_option(handle, CURLOPT_POST, 1L) &&
-            set_option(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(size)) &&
-            set_option(handle, CURLOPT_POSTFIELDS, body);
-  } else {
-    ready = ready && set_option(handle, CURLOPT_HTTPGET, 1L);
+  // Redirects are followed here rather than inside libcurl, which would keep
+  // the POST's Content-Type on the GET it turns into and would follow a
+  // redirect from https to plain http.
+  Hop hop{request.method, *url, request.headers, request.body};
+  for (int redirects = 0;; ++redirects) {
+    std::optional<Impl::Outcome> outcome = impl_->perform(hop);
+    if (!outcome) return failure(HttpFailure::Stage::Send, "builder error");
+    TransferState& state = outcome->state;
+    if (state.exception) std::rethrow_exception(state.exception);
+    if (outcome->code != CURLE_OK || state.body_failure != BodyReader::Outcome::Ok) {
+      return std::unexpected(describe_failure(state, outcome->url));
+    }
+    if (outcome->redirect) {
+      if (redirects == kMaxRedirects) return redirect_failure(outcome->url);
+      auto next = follow(std::move(hop), outcome->status, *outcome->redirect, *url);
+      if (!next) return std::unexpected(std::move(next.error()));
+      hop = std::move(*next);
+      continue;
+    }
+    if (state.redirects()) return redirect_failure(outcome->url);
+    if (!state.body) return HttpResponse{static_cast<int>(outcome->status), {}};
+    if (state.body->finish() != BodyReader::Outcome::Ok) {
+      return failure(HttpFailure::Stage::Body, "error decoding response body");
+    }
+    return HttpResponse{static_cast<int>(outcome->status), state.body->take_text()};
   }
-
-  const CURLcode code = ready ? curl_easy_perform(handle) : CURLE_FAILED_INIT;
-  long status = 0;
-  curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
-
-  // Nothing of this request may outlive it inside the reused handle.
-  set_option(handle, CURLOPT_HTTPHEADER, static_cast<curl_slist*>(nullptr));
-  set_option(handle, CURLOPT_POSTFIELDS, static_cast<const char*>(nullptr));
-  set_option(handle, CURLOPT_WRITEDATA, static_cast<void*>(nullptr));
-  set_option(handle, CURLOPT_HEADERDATA, static_cast<void*>(nullptr));
-  set_option(handle, CURLOPT_PREREQDATA, static_cast<void*>(nullptr));
-
-  if (!ready) return failure(HttpFailure::Stage::Send, "builder error");
-  if (code != CURLE_OK) return std::unexpected(describe_failure(code, state, handle));
-  return HttpResponse{static_cast<int>(status), std::move(state.body)};
 }
 
 Result<ApiClient> build_http_client() { return build_http_client(HttpClientOptions{}); }
@@ -235,12 +363,13 @@ Result<ApiClient> build_http_client(const HttpClientOptions& options) {
       set_option(handle, CURLOPT_NOSIGNAL, 1L) &&
       set_option(handle, CURLOPT_VERBOSE, 0L) &&
       set_option(handle, CURLOPT_USERAGENT, kUserAgent) &&
+      // Only gzip is asked for; the body is decoded by BodyReader, which
+      // checks that a gzip stream is whole and bounds what it inflates to.
       set_option(handle, CURLOPT_ACCEPT_ENCODING, "gzip") &&
+      set_option(handle, CURLOPT_HTTP_CONTENT_DECODING, 0L) &&
       set_option(handle, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1)) &&
       set_option(handle, CURLOPT_PROTOCOLS_STR, "http,https") &&
-      set_option(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") &&
-      set_option(handle, CURLOPT_FOLLOWLOCATION, 1L) &&
-      set_option(handle, CURLOPT_MAXREDIRS, kMaxRedirects) &&
+      set_option(handle, CURLOPT_FOLLOWLOCATION, 0L) &&
       set_option(handle, CURLOPT_MAXAGE_CONN, kIdleConnectionSeconds) &&
       // libcurl's default gives up connecting after 300 s; the tool has no
       // timer of its own, so the kernel's connect attempts decide.
@@ -251,7 +380,6 @@ Result<ApiClient> build_http_client(const HttpClientOptions& options) {
       set_option(handle, CURLOPT_SOCKOPTFUNCTION, &on_socket) &&
       set_option(handle, CURLOPT_WRITEFUNCTION, &on_body) &&
       set_option(handle, CURLOPT_HEADERFUNCTION, &on_header) &&
-      set_option(handle, CURLOPT_PREREQFUNCTION, &on_request_start) &&
       // A proxy's answer to CONNECT is no answer of the server.
       set_option(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L) &&
       // Trust only the compiled-in anchors: no CA file or directory on disk.

@@ -1,8 +1,9 @@
 #pragma once
 // The run's HTTP client: one libcurl handle with the tool's fixed settings
 // (user agent, gzip, HTTP/1.1, built-in trust anchors, redirects, proxies from
-// the environment, TCP keep-alive), reused for every request so that its
-// connection stays pooled. It holds neither the base URL nor the token.
+// the environment, TCP keep-alive, a bounded answer body), reused for every
+// request so that its connection stays pooled. It holds neither the base URL
+// nor the token.
 
 #include <expected>
 #include <memory>
@@ -28,7 +29,8 @@ struct HttpRequest {
 };
 
 /// The final answer after redirects: its status and its whole body, already
-/// gzip-decoded when it arrived compressed.
+/// gzip-decoded when it arrived compressed (at most kMaxBodyBytes of
+/// body_reader.h, decoded).
 struct HttpResponse {
   int status = 0;
   std::string body;
@@ -37,7 +39,9 @@ struct HttpResponse {
 /// Why a request failed, in the client's words:
 /// - Send: "builder error", "builder error for url (URL)",
 ///   "error sending request for url (URL)", "error following redirect for url (URL)";
-/// - Body: "request or response body error", "error decoding response body".
+/// - Body: "request or response body error" (also for a body larger than the
+///   bound), "error decoding response body" (also for a gzip body cut short).
+/// A password in a named URL is shown as "[password]".
 struct HttpFailure {
   enum class Stage { Send, Body };
   Stage stage = Stage::Send;
@@ -54,6 +58,11 @@ class ApiClient {
  public:
   /// Sends `request` once, follows up to 10 redirects, and reads the whole
   /// body. Copies of a client share one handle; concurrent callers take turns.
+  /// A redirect from https to plain http is refused. After a 301, 302 or 303
+  /// a POST becomes a GET without body and Content-Type; Authorization goes
+  /// only to the scheme, host and port of `request.url`.
+  /// An exception raised while the answer arrives (std::bad_alloc) is thrown
+  /// from here, after libcurl has returned.
   std::expected<HttpResponse, HttpFailure> send(const HttpRequest& request) const;
 
  private:

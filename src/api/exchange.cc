@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "api/http_status.h"
+#include "api/url_check.h"
 #include "common/fill.h"
 #include "json/json_reader.h"
 #include "json/json_writer.h"
@@ -39,7 +40,7 @@ Result<std::string> fetch_success_body(const ApiClient& client, const Config& co
     }
     const std::string_view transport =
         method == HttpMethod::Get ? "GET {} failed: {}" : "POST {} failed: {}";
-    return fail(fill(transport, {request.url, failure.description}));
+    return fail(fill(transport, {url_for_message(request.url), failure.description}));
   }
 
   std::string text = utf8::decode_lossy(response->body);

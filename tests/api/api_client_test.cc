@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+#include "api/body_reader.h"
 #include "support/scoped_environment.h"
 #include "support/test_certificates.h"
 #include "support/test_http_server.h"
@@ -170,6 +171,27 @@ TEST(ApiClientTest, GzipAnswerIsDecodedBeforeItIsRead) {
   const auto result = build_http_client().value().send(get(server.url("/z")));
   ASSERT_TRUE(result) << describe(result);
   EXPECT_EQ(result->body, text);
+}
+
+TEST(ApiClientTest, BodyUpToTheBoundIsReadAndOneByteMoreIsRefused) {
+  TestHttpServer server;
+  const ApiClient client = build_http_client().value();
+  server.set_reply(Reply::text(200, std::string(kMaxBodyBytes, 'x')));
+  const auto at_bound = client.send(get(server.url("/at")));
+  ASSERT_TRUE(at_bound) << describe(at_bound);
+  EXPECT_EQ(at_bound->body.size(), kMaxBodyBytes);
+
+  server.set_reply(Reply::text(200, std::string(kMaxBodyBytes + 1, 'x')));
+  EXPECT_EQ(describe(client.send(get(server.url("/over")))), "body: request or response body error");
+}
+
+TEST(ApiClientTest, AnswerInACodingThatWasNotAskedForIsKeptAsItArrives) {
+  TestHttpServer server;
+  const std::string wire = testing::zlib_bytes("{\"deflated\":true}");
+  server.set_reply(Reply::encoded("deflate", wire));
+  const auto result = build_http_client().value().send(get(server.url("/d")));
+  ASSERT_TRUE(result) << describe(result);
+  EXPECT_EQ(result->body, wire);
 }
 
 TEST(ApiClientTest, CopiesShareOneConnectionThatStaysOpenBetweenRequests) {

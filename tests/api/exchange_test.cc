@@ -374,6 +374,159 @@ TEST_F(ExchangeTest, TokenNeverAppearsInAnyMessage) {
   }
 }
 
+// ---- hostile answers -------------------------------------------------------------
+
+// The failure message, or a text that tells of a success, so that an
+// unexpected success fails the comparison instead of reading no message.
+std::string message_of(const Result<json::Value>& result) {
+  return result ? "success: " + json::to_text(*result, json::Style::Compact) : result.error();
+}
+
+// A text that compresses only moderately, so that a cut lands in the data.
+std::string poorly_compressible_json() {
+  std::string text = "[";
+  for (int i = 0; i < 600; ++i) text += std::to_string(i * 7919 % 10007) + ",";
+  return text + "0]";
+}
+
+TEST_F(ExchangeTest, GzipBodyCutShortIsAReadFailure) {
+  const std::string text = poorly_compressible_json();
+  const std::size_t wire = testing::gzip_bytes(text).size();
+  ASSERT_GT(wire, 1000u);
+  // Without the 8 trailer bytes, without one of them, or cut in the middle of
+  // the compressed data; the Content-Length always matches what is sent.
+  for (const std::size_t dropped : {std::size_t{8}, std::size_t{1}, wire / 2}) {
+    for (const int status : {200, 500}) {
+      server_.set_reply(Reply::truncated_gzip(text, dropped, status));
+      EXPECT_EQ(message_of(link()), "read body failed: error decoding response body")
+          << dropped << " bytes dropped, status " << status;
+    }
+  }
+}
+
+TEST_F(ExchangeTest, EndlessBodyFailsAtTheBound) {
+  // An endless text, an endless error page, and 10 GiB of zeros in about
+  // 10 MB of gzip: each ends the exchange once the body passes 64 MiB.
+  for (const Reply& reply : {Reply::endless("[0,"), Reply::endless("<p>down</p>", 503),
+                             Reply::gzip_bomb(std::uint64_t{10} << 30)}) {
+    server_.set_reply(reply);
+    EXPECT_EQ(message_of(link()), "read body failed: request or response body error");
+  }
+  server_.set_reply(Reply::json("true"));
+  EXPECT_TRUE(link());
+}
+
+TEST_F(ExchangeTest, OnlyTheGzipCodingIsDecoded) {
+  const std::string text = R"({"coded":true})";
+  for (const char* coding : {"gzip", "GZIP", "x-gzip", "X-GZip"}) {
+    server_.set_reply(Reply::encoded(coding, testing::gzip_bytes(text)));
+    const auto result = link();
+    ASSERT_TRUE(result) << coding << ": " << result.error();
+    EXPECT_EQ(*result, json::Value(json::Object{{"coded", true}})) << coding;
+  }
+  // Codings that were not asked for are read as they arrive.
+  server_.set_reply(Reply::encoded("br", text));
+  const auto plain = link();
+  ASSERT_TRUE(plain) << plain.error();
+  EXPECT_EQ(*plain, json::Value(json::Object{{"coded", true}}));
+  const std::string zlib = testing::zlib_bytes(text);
+  for (const char* coding : {"deflate", "gzip, deflate"}) {
+    server_.set_reply(Reply::encoded(coding, zlib, 500));
+    EXPECT_EQ(message_of(link()),
+              "koboLinkBook returned 500 Internal Server Error: " + utf8::decode_lossy(zlib))
+        << coding;
+  }
+}
+
+TEST_F(ExchangeTest, NulInTheServerUrlIsABuilderErrorAndNothingIsSent) {
+  // Cut at the NUL, the URL would name another resource of the same server.
+  const std::string base = server_.url() + std::string("\0/elsewhere", 11);
+  EXPECT_EQ(message_of(link(config_for(base))), "POST " + base + "/koboLinkBook failed: builder error");
+  EXPECT_EQ(server_.request_count(), 0u);
+}
+
+TEST_F(ExchangeTest, RedirectThatTurnsPostIntoGetDropsBodyAndContentType) {
+  const struct {
+    int status;
+    const char* method;
+    bool keeps_body;
+  } cases[] = {
+      {301, "GET", false}, {302, "GET", false}, {303, "GET", false},
+      {307, "POST", true}, {308, "POST", true},
+  };
+  const json::Value body = json::Object{{"koboContentId", "k"}};
+  for (const auto& c : cases) {
+    server_.set_handler([status = c.status](const RecordedRequest& request) {
+      return request.path() == "/koboLinkBook" ? Reply::redirect("/moved", status) : Reply::json("{}");
+    });
+    ASSERT_TRUE(link(config_for(server_.url()), body)) << c.status;
+    const RecordedRequest moved = server_.last_request();
+    EXPECT_EQ(moved.path(), "/moved");
+    EXPECT_EQ(moved.method, c.method) << c.status;
+    EXPECT_EQ(moved.body, c.keeps_body ? R"({"koboContentId":"k"})" : "") << c.status;
+    EXPECT_EQ(moved.header("Content-Type"),
+              c.keeps_body ? std::optional<std::string>("application/json") : std::nullopt)
+        << c.status;
+    EXPECT_EQ(moved.header_count("Content-Length"), c.keeps_body ? 1u : 0u) << c.status;
+    EXPECT_EQ(moved.header("Authorization"), "Bearer lmb_token") << c.status;
+  }
+}
+
+class ExchangeTlsRedirectTest : public ::testing::Test {
+ protected:
+  Result<json::Value> sync_to(const std::string& base) {
+    const json::Value body = json::Object{{"bookmarks", json::Array{"private highlight"}}};
+    return perform_exchange(client_, config_for(base), HttpMethod::Post, "/koboSyncBatch", &body,
+                            kLinkTemplates);
+  }
+
+  TestHttpServer plain_;
+  TestHttpServer tls_{nullptr, TestHttpServer::Transport::Tls};
+  ApiClient client_ =
+      build_http_client(HttpClientOptions{testing::test_certificates().root_pem}).value();
+};
+
+TEST_F(ExchangeTlsRedirectTest, RedirectFromHttpsToPlainHttpIsRefused) {
+  for (const int status : {301, 302, 303, 307, 308}) {
+    tls_.set_reply(Reply::redirect(plain_.url("/koboSyncBatch"), status));
+    EXPECT_EQ(message_of(sync_to(tls_.url())),
+              "POST " + tls_.url("/koboSyncBatch") + " failed: error following redirect for url (" +
+                  plain_.url("/koboSyncBatch") + ")")
+        << status;
+  }
+  // Also after hops that stayed on https, and when the first URL was plain
+  // http: what counts is leaving https.
+  tls_.set_handler([this](const RecordedRequest& request) {
+    return request.path() == "/koboSyncBatch" ? Reply::redirect("/hop", 307)
+                                               : Reply::redirect(plain_.url("/end"), 307);
+  });
+  EXPECT_EQ(message_of(sync_to(tls_.url())), "POST " + tls_.url("/koboSyncBatch") +
+                                             " failed: error following redirect for url (" +
+                                             plain_.url("/end") + ")");
+  plain_.set_reply(Reply::redirect(tls_.url("/koboSyncBatch"), 307));
+  EXPECT_EQ(message_of(sync_to(plain_.url())), "POST " + plain_.url("/koboSyncBatch") +
+                                               " failed: error following redirect for url (" +
+                                               plain_.url("/end") + ")");
+  ASSERT_EQ(plain_.request_count(), 1u);
+  EXPECT_EQ(plain_.last_request().path(), "/koboSyncBatch");
+}
+
+TEST_F(ExchangeTlsRedirectTest, RedirectsThatStayOnHttpsOrOnHttpAreFollowed) {
+  tls_.set_handler([](const RecordedRequest& request) {
+    return request.path() == "/koboSyncBatch" ? Reply::redirect("/moved", 307) : Reply::json("true");
+  });
+  const auto secure = sync_to(tls_.url());
+  ASSERT_TRUE(secure) << secure.error();
+  EXPECT_EQ(tls_.last_request().path(), "/moved");
+  EXPECT_EQ(tls_.last_request().body, R"({"bookmarks":["private highlight"]})");
+
+  // From plain http to https is no step down.
+  plain_.set_reply(Reply::redirect(tls_.url("/koboSyncBatch"), 308));
+  const auto upgraded = sync_to(plain_.url());
+  ASSERT_TRUE(upgraded) << upgraded.error();
+  EXPECT_EQ(tls_.last_request().path(), "/moved");
+}
+
 TEST_F(ExchangeTest, FetchSuccessBodyHandsBackTheDecodedText) {
   server_.set_reply(Reply::gzip("not json \xff"));
   const auto text = fetch_success_body(client_, config_for(server_.url()), HttpMethod::Get, "/x", nullptr,
