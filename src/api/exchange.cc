@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "api/http_status.h"
+#include "api/secrets.h"
 #include "api/url_check.h"
 #include "common/fill.h"
 #include "json/json_reader.h"
@@ -43,7 +44,8 @@ Result<std::string> fetch_success_body(const ApiClient& client, const Config& co
     return fail(fill(transport, {url_for_message(request.url), failure.description}));
   }
 
-  std::string text = utf8::decode_lossy(response->body);
+  // Every text of the server passes here; an echo of a secret ends here too.
+  std::string text = mask_secrets(utf8::decode_lossy(response->body), config);
   if (response->status < 200 || response->status > 299) {
     return fail(fill(templates.status, {status_line(response->status), text}));
   }

@@ -438,6 +438,57 @@ TEST_F(ExchangeTest, OnlyTheGzipCodingIsDecoded) {
   }
 }
 
+TEST_F(ExchangeTest, TokenEchoedByTheServerIsMasked) {
+  const std::string token = "lmb_live_6f1c2d9e8b7a";
+  const Config config = config_for(server_.url(), token);
+
+  server_.set_handler(testing::echo_request(401));
+  const auto rejected = link(config);
+  ASSERT_FALSE(rejected);
+  EXPECT_EQ(rejected.error().find(token), std::string::npos) << rejected.error();
+  EXPECT_NE(rejected.error().find("\nAuthorization: Bearer [token]\n"), std::string::npos)
+      << rejected.error();
+
+  const struct {
+    Reply reply;
+    const char* message;
+  } failures[] = {
+      {Reply::gzip("trace: Bearer lmb_live_6f1c2d9e8b7a", 500),
+       "koboLinkBook returned 500 Internal Server Error: trace: Bearer [token]"},
+      {Reply::text(200, "<p>lmb_live_6f1c2d9e8b7a</p>"),
+       "decode link response failed: expected value at line 1 column 1; body=<p>[token]</p>"},
+      {Reply::text(400, R"({"got":"lmb_live_6f1c2d9e8b7\u0061"})"),
+       R"(koboLinkBook returned 400 Bad Request: {"got":"[token]"})"},
+  };
+  for (const auto& c : failures) {
+    server_.set_reply(c.reply);
+    EXPECT_EQ(message_of(link(config)), c.message);
+  }
+
+  // Escapes that spell the token do not bring it into the decoded answer.
+  server_.set_reply(Reply::json(R"({"seen":"Bearer lmb_live_6f1c2d9e8b7\u0061"})"));
+  const auto answer = link(config);
+  ASSERT_TRUE(answer) << answer.error();
+  EXPECT_EQ(*answer, json::Value(json::Object{{"seen", "Bearer [token]"}}));
+}
+
+TEST_F(ExchangeTest, PasswordOfTheServerUrlIsNeverNamed) {
+  const std::string port = std::to_string(closed_port());
+  EXPECT_EQ(message_of(link(config_for("http://ann:pa55-w0rd@127.0.0.1:" + port))),
+            "POST http://ann:[password]@127.0.0.1:" + port +
+                "/koboLinkBook failed: error sending request for url (http://ann:[password]@127.0.0.1:" +
+                port + "/koboLinkBook)");
+  EXPECT_EQ(message_of(link(config_for("ftp://ann:pa55-w0rd@127.0.0.1:21/"))),
+            "POST ftp://ann:[password]@127.0.0.1:21/koboLinkBook failed: builder error for url "
+            "(ftp://ann:[password]@127.0.0.1:21/koboLinkBook)");
+
+  const std::string with_password =
+      "http://ann:pa55-w0rd@127.0.0.1:" + std::to_string(server_.port());
+  server_.set_reply(Reply::text(500, "who: ann:pa55-w0rd"));
+  EXPECT_EQ(message_of(link(config_for(with_password))),
+            "koboLinkBook returned 500 Internal Server Error: who: ann:[password]");
+}
+
 TEST_F(ExchangeTest, NulInTheServerUrlIsABuilderErrorAndNothingIsSent) {
   // Cut at the NUL, the URL would name another resource of the same server.
   const std::string base = server_.url() + std::string("\0/elsewhere", 11);

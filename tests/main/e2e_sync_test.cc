@@ -311,9 +311,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "read response body failed: request or response body error"},
         FailureCase{"gzip_bomb", Reply::gzip_bomb(std::uint64_t{10} << 30),
                     "read response body failed: request or response body error"},
+        FailureCase{"token_echoed", Reply::text(500, "got: Authorization: Bearer lmb_e2e_token\n"),
+                    "koboSyncBatch returned 500 Internal Server Error: got: Authorization: Bearer "
+                    "[token]\n"},
         FailureCase{"too_early", Reply::text(425, "replay refused"),
                     "koboSyncBatch returned 425 Too Early: replay refused"}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(E2ESyncTest, TokenSpelledWithEscapesInTheAnswerIsPrintedMasked) {
+  configure();
+  server_.set_reply(Reply::json(R"({"ok":true,"logId":"lmb_e2e_t\u006fken","applied":null,"perBook":["lmb_e2e_token"]})"));
+  const ProcessResult result = run({"sync"});
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out, "{\n  \"ok\": true,\n  \"logId\": \"[token]\",\n  \"applied\": null,\n"
+                        "  \"unlinked\": [],\n  \"perBook\": [\n    \"[token]\"\n  ]\n}\n");
+}
 
 // Opening a FIFO for reading waits for a writer. Should the tool ever wait,
 // the test opens the FIFO for writing after a while, so that it fails rather

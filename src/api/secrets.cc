@@ -1,0 +1,246 @@
+#include "api/secrets.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "api/url_check.h"
+
+namespace lumbra {
+namespace {
+
+constexpr std::size_t kMinSecretBytes = 8;
+
+struct Secret {
+  std::string text;
+  std::string_view marker;
+};
+
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::string percent_decoded(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size()) {
+      const int high = hex_value(text[i + 1]);
+      const int low = hex_value(text[i + 2]);
+      if (high >= 0 && low >= 0) {
+        out.push_back(static_cast<char>(high * 16 + low));
+        i += 2;
+        continue;
+      }
+    }
+    out.push_back(text[i]);
+  }
+  return out;
+}
+
+// The secrets to look for, longest first, so that one inside another is
+// replaced as the longer one.
+std::vector<Secret> configured_secrets(const Config& config) {
+  std::vector<Secret> secrets;
+  const auto add = [&secrets](std::string text, std::string_view marker) {
+    if (text.size() < kMinSecretBytes) return;
+    for (const Secret& known : secrets) {
+      if (known.text == text) return;
+    }
+    secrets.push_back({std::move(text), marker});
+  };
+  add(config.authorization, kTokenMarker);
+  if (const std::optional<std::string_view> password = url_password(config.server_url)) {
+    add(std::string(*password), kPasswordMarker);
+    add(percent_decoded(*password), kPasswordMarker);
+  }
+  std::sort(secrets.begin(), secrets.end(),
+            [](const Secret& a, const Secret& b) { return a.text.size() > b.text.size(); });
+  return secrets;
+}
+
+std::string replace_all(std::string_view text, const std::vector<Secret>& secrets) {
+  std::string out(text);
+  for (const Secret& secret : secrets) {
+    if (out.find(secret.text) == std::string::npos) continue;
+    std::string next;
+    next.reserve(out.size());
+    std::size_t from = 0;
+    for (std::size_t at; (at = out.find(secret.text, from)) != std::string::npos;
+         from = at + secret.text.size()) {
+      next.append(out, from, at - from);
+      next += secret.marker;
+    }
+    next.append(out, from);
+    out = std::move(next);
+  }
+  return out;
+}
+
+const Secret* first_contained(std::string_view text, const std::vector<Secret>& secrets) {
+  for (const Secret& secret : secrets) {
+    if (text.find(secret.text) != std::string_view::npos) return &secret;
+  }
+  return nullptr;
+}
+
+void append_utf8(std::string& out, unsigned long code) {
+  if (code < 0x80) {
+    out.push_back(static_cast<char>(code));
+  } else if (code < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+  } else if (code < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+  }
+}
+
+std::optional<unsigned long> hex4(std::string_view text, std::size_t at) {
+  if (at + 4 > text.size()) return std::nullopt;
+  unsigned long value = 0;
+  for (std::size_t i = at; i < at + 4; ++i) {
+    const int digit = hex_value(text[i]);
+    if (digit < 0) return std::nullopt;
+    value = value * 16 + static_cast<unsigned long>(digit);
+  }
+  return value;
+}
+
+// The characters of a JSON string's content (between the quotes), or nothing
+// when it holds an escape that JSON does not know.
+std::optional<std::string> unescaped(std::string_view content) {
+  std::string out;
+  for (std::size_t i = 0; i < content.size(); ++i) {
+    if (content[i] != '\\') {
+      out.push_back(content[i]);
+      continue;
+    }
+    if (++i == content.size()) return std::nullopt;
+    switch (content[i]) {
+      case '"': out.push_back('"'); break;
+      case '\\': out.push_back('\\'); break;
+      case '/': out.push_back('/'); break;
+      case 'b': out.push_back('\b'); break;
+      case 'f': out.push_back('\f'); break;
+      case 'n': out.push_back('\n'); break;
+      case 'r': out.push_back('\r'); break;
+      case 't': out.push_back('\t'); break;
+      case 'u': {
+        std::optional<unsigned long> code = hex4(content, i + 1);
+        if (!code) return std::nullopt;
+        i += 4;
+        if (*code >= 0xD800 && *code <= 0xDBFF && i + 2 < content.size() && content[i + 1] == '\\' &&
+            content[i + 2] == 'u') {
+          const std::optional<unsigned long> low = hex4(content, i + 3);
+          if (low && *low >= 0xDC00 && *low <= 0xDFFF) {
+            code = 0x10000 + ((*code - 0xD800) << 10) + (*low - 0xDC00);
+            i += 6;
+          }
+        }
+        // A lone surrogate could not be written back as it was.
+        if (*code >= 0xD800 && *code <= 0xDFFF) return std::nullopt;
+        append_utf8(out, *code);
+        break;
+      }
+      default: return std::nullopt;
+    }
+  }
+  return out;
+}
+
+// The string as the tool's JSON writer spells it, quotes included.
+std::string quoted(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "\"";
+  for (const char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\f': out += "\\f"; break;
+      case '\r': out += "\\r"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          out += "\\u00";
+          out.push_back(kHex[(c >> 4) & 0xF]);
+          out.push_back(kHex[c & 0xF]);
+        } else {
+          out.push_back(c);
+        }
+    }
+  }
+  out.push_back('"');
+  return out;
+}
+
+// The end of the string literal that opens at `open` (one past its closing
+// quote, or the end of the text when it is never closed).
+std::size_t string_end(std::string_view text, std::size_t open) {
+  for (std::size_t i = open + 1; i < text.size(); ++i) {
+    if (text[i] == '\\') {
+      ++i;
+    } else if (text[i] == '"') {
+      return i + 1;
+    }
+  }
+  return text.size();
+}
+
+bool is_number_char(char c) {
+  return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
+std::string mask_literal(std::string_view literal, const std::vector<Secret>& secrets) {
+  const bool closed = literal.size() >= 2 && literal.back() == '"';
+  const std::string_view content = literal.substr(1, literal.size() - (closed ? 2 : 1));
+  const std::optional<std::string> text = closed ? unescaped(content) : std::nullopt;
+  if (!text || first_contained(*text, secrets) == nullptr) return std::string(literal);
+  return quoted(replace_all(*text, secrets));
+}
+
+}  // namespace
+
+std::string mask_secrets(std::string original, const Config& config) {
+  const std::vector<Secret> secrets = configured_secrets(config);
+  const std::string_view text = original;
+  // Without an escape, every string spells its characters as they are.
+  if (secrets.empty() ||
+      (text.find('\\') == std::string_view::npos && first_contained(text, secrets) == nullptr)) {
+    return original;
+  }
+
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] == '"') {
+      const std::size_t end = string_end(text, i);
+      out += mask_literal(text.substr(i, end - i), secrets);
+      i = end;
+    } else if (is_number_char(text[i])) {
+      std::size_t end = i;
+      while (end < text.size() && is_number_char(text[end])) ++end;
+      const std::string_view number = text.substr(i, end - i);
+      const Secret* secret = first_contained(number, secrets);
+      out += secret == nullptr ? std::string(number) : quoted(secret->marker);
+      i = end;
+    } else {
+      out.push_back(text[i++]);
+    }
+  }
+  // What no single literal held, such as a secret spread over several tokens,
+  // is replaced where it stands.
+  return replace_all(out, secrets);
+}
+
+}  // namespace lumbra

@@ -1,0 +1,133 @@
+// Keeping the configured token and the server URL's password out of what the
+// tool prints: texts from the server, JSON answers, URLs in messages.
+
+#include "api/secrets.h"
+
+#include <gtest/gtest.h>
+
+#include "api/url_check.h"
+#include "json/json_reader.h"
+
+namespace lumbra {
+namespace {
+
+Config with_secrets(std::string token, std::string server_url = "https://api.lumbra.app") {
+  Config config;
+  config.authorization = std::move(token);
+  config.server_url = std::move(server_url);
+  return config;
+}
+
+TEST(MaskSecretsTest, EveryOccurrenceOfTheTokenIsReplaced) {
+  const Config config = with_secrets("lmb_0123456789abcdef");
+  const struct {
+    std::string text;
+    std::string masked;
+  } cases[] = {
+      {"Authorization: Bearer lmb_0123456789abcdef\nHost: x\n",
+       "Authorization: Bearer [token]\nHost: x\n"},
+      {"lmb_0123456789abcdeflmb_0123456789abcdef", "[token][token]"},
+      {R"({"echo":"Bearer lmb_0123456789abcdef","n":1})", R"({"echo":"Bearer [token]","n":1})"},
+      // Escapes that spell the token inside a JSON string are seen through.
+      {R"({"echo":"lmb_\u00301234567\u0038\u0039abcdef"})", R"({"echo":"[token]"})"},
+      {R"(["\u006cmb_0123456789abcdef \"quoted\"\n"])", R"(["[token] \"quoted\"\n"])"},
+      // The key of a member is a string like any other.
+      {R"({"lmb_0123456789abcdef":true})", R"({"[token]":true})"},
+      // Neither a shorter nor a longer neighbour is the token.
+      {"lmb_0123456789abcde", "lmb_0123456789abcde"},
+      {"<html>lmb_0123456789abcdef</html>", "<html>[token]</html>"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(mask_secrets(c.text, config), c.masked) << c.text;
+}
+
+TEST(MaskSecretsTest, TextWithoutASecretIsUnchangedByteForByte) {
+  const Config config = with_secrets("lmb_0123456789abcdef");
+  for (const std::string& text :
+       {std::string(R"({"a":"\u006cmb_\"x\"","b":[1.5e3,-2]})"), std::string("plain \\ text \"open"),
+        std::string("bad \xff bytes\0inside", 17), std::string()}) {
+    EXPECT_EQ(mask_secrets(text, config), text);
+  }
+}
+
+TEST(MaskSecretsTest, TokenShorterThanEightBytesIsLeftAlone) {
+  // A short value would garble ordinary text; such a token is refused by
+  // any real server anyway.
+  EXPECT_EQ(mask_secrets("abcdefg and abcdefgh", with_secrets("abcdefg")), "abcdefg and abcdefgh");
+  EXPECT_EQ(mask_secrets("abcdefg and abcdefgh", with_secrets("abcdefgh")), "abcdefg and [token]");
+}
+
+TEST(MaskSecretsTest, MaskedJsonStaysJsonOfTheSameShape) {
+  const Config config = with_secrets("12345678");
+  const struct {
+    std::string text;
+    std::string masked;
+  } cases[] = {
+      // A number that holds the token becomes the marker as a string.
+      {R"({"id":1234567890,"ok":true})", R"({"id":"[token]","ok":true})"},
+      {"[-12345678.5e1]", R"(["[token]"])"},
+      {R"(["a\u0031\u00323456789z"])", R"(["a[token]9z"])"},
+      {"[\n  \"x12345678\",\n  12\n]", "[\n  \"x[token]\",\n  12\n]"},
+  };
+  for (const auto& c : cases) {
+    const std::string masked = mask_secrets(c.text, config);
+    EXPECT_EQ(masked, c.masked) << c.text;
+    EXPECT_TRUE(json::parse_json(masked)) << masked;
+  }
+}
+
+TEST(MaskSecretsTest, TokenWithCharactersThatJsonEscapesIsFoundInStrings) {
+  const Config config = with_secrets("lmb_\"quo\\ted\"\t");
+  const std::string masked = mask_secrets(R"({"echo":"Bearer lmb_\"quo\\ted\"\t"})", config);
+  EXPECT_EQ(masked, R"({"echo":"Bearer [token]"})");
+}
+
+TEST(MaskSecretsTest, PasswordOfTheServerUrlIsMaskedAsWrittenAndDecoded) {
+  const Config config = with_secrets("lmb_token_value", "https://ann:s3cr%40t-pass@api.lumbra.app/");
+  EXPECT_EQ(mask_secrets("url https://ann:s3cr%40t-pass@api; pw s3cr@t-pass; t lmb_token_value", config),
+            "url https://ann:[password]@api; pw [password]; t [token]");
+}
+
+TEST(UrlForMessageTest, PasswordOfTheUserInformationIsHidden) {
+  const struct {
+    const char* url;
+    const char* shown;
+  } cases[] = {
+      {"https://ann:secret@api.lumbra.app/koboLinkBook", "https://ann:[password]@api.lumbra.app/koboLinkBook"},
+      {"http://:pw@127.0.0.1:8080", "http://:[password]@127.0.0.1:8080"},
+      {"https://a:b@c@host/x?y=z:w@v", "https://a:[password]@host/x?y=z:w@v"},
+      {"https://ann@api.lumbra.app/x", "https://ann@api.lumbra.app/x"},
+      {"https://ann:@api.lumbra.app/x", "https://ann:@api.lumbra.app/x"},
+      {"https://api.lumbra.app/a:b@c", "https://api.lumbra.app/a:b@c"},
+      {"https://api.lumbra.app:443/?q=a:b@c", "https://api.lumbra.app:443/?q=a:b@c"},
+      {"/koboLinkBook", "/koboLinkBook"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(url_for_message(c.url), c.shown) << c.url;
+}
+
+TEST(ParseAbsoluteUrlTest, NulCharacterMakesNoUrl) {
+  EXPECT_TRUE(parse_absolute_url("http://127.0.0.1:8080/koboLinkBook"));
+  EXPECT_FALSE(parse_absolute_url(std::string("http://127.0.0.1:8080\0/evil/koboLinkBook", 39)));
+  EXPECT_FALSE(parse_absolute_url(std::string("http://127.0.0.1:8080/a\0", 24)));
+}
+
+TEST(ParseAbsoluteUrlTest, PortInEffectIsKnownForEitherScheme) {
+  const struct {
+    const char* url;
+    const char* host;
+    const char* port;
+  } cases[] = {
+      {"https://API.Lumbra.app/x", "api.lumbra.app", "443"},
+      {"http://api.lumbra.app/x", "api.lumbra.app", "80"},
+      {"https://api.lumbra.app:8443", "api.lumbra.app", "8443"},
+  };
+  for (const auto& c : cases) {
+    const auto url = parse_absolute_url(c.url);
+    ASSERT_TRUE(url) << c.url;
+    EXPECT_EQ(url->host, c.host);
+    EXPECT_EQ(url->port, c.port);
+  }
+}
+
+}  // namespace
+}  // namespace lumbra
