@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -48,13 +50,25 @@ int program_entry(int argc, char** argv) {
   prepare_process();
   if (!start_runtime()) return kExitInternalFault;
 
-  std::vector<std::string> args(argv, argv + argc);
   int status = kExitSuccess;
+  // Every failure that is not a message of its own ends here as one "error: "
+  // line; the texts are fixed, so nothing of the configuration or of a server
+  // answer can appear in them.
   try {
+    const std::vector<std::string> args(argv, argv + argc);
     status = run_program(args);
   } catch (const StdoutFailure& failure) {
     write_stderr(std::string("lumbra-kobo: ") + failure.what() + "\n");
     return kExitInternalFault;
+  } catch (const std::bad_alloc&) {
+    write_stderr("error: out of memory\n");
+    return kExitFailure;
+  } catch (const std::length_error&) {
+    write_stderr("error: out of memory\n");
+    return kExitFailure;
+  } catch (...) {
+    write_stderr("error: internal failure\n");
+    return kExitFailure;
   }
   if (status == kExitSuccess) curl_global_cleanup();
   return status;
