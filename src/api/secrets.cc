@@ -201,12 +201,21 @@ bool is_number_char(char c) {
   return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
 }
 
-std::string mask_literal(std::string_view literal, const std::vector<Secret>& secrets) {
+// Appends the string literal `literal` (quotes included) to `out`, written
+// anew with markers when its characters hold a secret.
+void append_masked_literal(std::string& out, std::string_view literal,
+                           const std::vector<Secret>& secrets) {
   const bool closed = literal.size() >= 2 && literal.back() == '"';
   const std::string_view content = literal.substr(1, literal.size() - (closed ? 2 : 1));
-  const std::optional<std::string> text = closed ? unescaped(content) : std::nullopt;
-  if (!text || first_contained(*text, secrets) == nullptr) return std::string(literal);
-  return quoted(replace_all(*text, secrets));
+  if (closed && content.find('\\') != std::string_view::npos) {
+    const std::optional<std::string> text = unescaped(content);
+    if (text && first_contained(*text, secrets) != nullptr) {
+      out += quoted(replace_all(*text, secrets));
+      return;
+    }
+  }
+  // Without escapes the characters are the text; the final pass masks them.
+  out += literal;
 }
 
 }  // namespace
@@ -225,14 +234,18 @@ std::string mask_secrets(std::string original, const Config& config) {
   for (std::size_t i = 0; i < text.size();) {
     if (text[i] == '"') {
       const std::size_t end = string_end(text, i);
-      out += mask_literal(text.substr(i, end - i), secrets);
+      append_masked_literal(out, text.substr(i, end - i), secrets);
       i = end;
     } else if (is_number_char(text[i])) {
       std::size_t end = i;
       while (end < text.size() && is_number_char(text[end])) ++end;
       const std::string_view number = text.substr(i, end - i);
       const Secret* secret = first_contained(number, secrets);
-      out += secret == nullptr ? std::string(number) : quoted(secret->marker);
+      if (secret == nullptr) {
+        out += number;
+      } else {
+        out += quoted(secret->marker);
+      }
       i = end;
     } else {
       out.push_back(text[i++]);
