@@ -27,7 +27,9 @@ std::string endpoint_url(const Config& config, std::string_view path);
 /// Sends one request and returns the body text of a 2xx answer (decoded as
 /// UTF-8 with U+FFFD for invalid sequences), or the complete message for a
 /// transport failure, a body failure or a non-success status.
-/// `body` is sent as compact JSON when not null.
+/// `body` is sent as compact JSON when not null. The body text, returned or
+/// quoted, has the configured secrets masked (mask_secrets of secrets.h); a
+/// URL in a message has its password masked.
 Result<std::string> fetch_success_body(const ApiClient& client, const Config& config,
                                        HttpMethod method, std::string_view path,
                                        const json::Value* body,
