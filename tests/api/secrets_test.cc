@@ -107,7 +107,7 @@ TEST(UrlForMessageTest, PasswordOfTheUserInformationIsHidden) {
 
 TEST(ParseAbsoluteUrlTest, NulCharacterMakesNoUrl) {
   EXPECT_TRUE(parse_absolute_url("http://127.0.0.1:8080/koboLinkBook"));
-  EXPECT_FALSE(parse_absolute_url(std::string("http://127.0.0.1:8080\0/evil/koboLinkBook", 39)));
+  EXPECT_FALSE(parse_absolute_url(std::string("http://127.0.0.1:8080\0/evil/koboLinkBook", 40)));
   EXPECT_FALSE(parse_absolute_url(std::string("http://127.0.0.1:8080/a\0", 24)));
 }
 
