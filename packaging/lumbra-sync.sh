@@ -50,6 +50,9 @@ started_at=$(date +%s)
 
 now() { date '+%Y-%m-%d %H:%M:%S'; }
 
+# Prints its arguments as one line; unlike echo, never reads backslashes.
+say() { printf '%s\n' "$*"; }
+
 is_number() { case "$1" in ''|*[!0-9]*) return 1 ;; *) return 0 ;; esac; }
 
 # The bound of one run, in seconds.
@@ -67,6 +70,8 @@ max_run() {
 duration() {
   if [ $(($1 % 60)) -eq 0 ]; then
     if [ "$1" -eq 60 ]; then echo "1 minute"; else echo "$(($1 / 60)) minutes"; fi
+  elif [ "$1" -eq 1 ]; then
+    echo "1 second"
   else
     echo "$1 seconds"
   fi
@@ -114,9 +119,10 @@ network_usable() {
 
 # Waits until the network is usable or $1 seconds have passed.
 wait_for_network() {
-  deadline=$(($(date +%s) + $1))
+  ticks=$(($1 * ticks_per_second))
   while ! network_usable; do
-    [ "$(date +%s)" -lt "$deadline" ] || return 1
+    [ "$ticks" -gt 0 ] || return 1
+    ticks=$((ticks - 1))
     sleep "$tick"
   done
   return 0
@@ -131,7 +137,7 @@ needs_network() {
 }
 
 no_network_text() {
-  echo "Lumbra: Wi-Fi is not connected, so nothing was sent. Turn on Wi-Fi, connect to a network and try again. Nothing is lost: the next sync sends everything."
+  say "Lumbra: Wi-Fi is not connected, so nothing was sent. Turn on Wi-Fi, connect to a network and try again. Nothing is lost: the next sync sends everything."
 }
 
 # --- the run in the background ------------------------------------------------
@@ -254,11 +260,11 @@ token_missing_text() {
   token=$(assignments | sed -n 's/^authorization=//p' | tail -n 1)
   if [ -z "$token" ] || [ "$token" = REPLACE_WITH_YOUR_TOKEN ]; then
     if grep -q '^[[:space:]]*[;#][[:space:]]*authorization[[:space:]]*=[[:space:]]*lmb_[^.]' "$config" 2>/dev/null; then
-      echo "Lumbra: your token line in $file_name starts with \";\", which makes it a comment. Remove the \";\" at the start of that line and try again."
+      say "Lumbra: your token line in $file_name starts with \";\", which makes it a comment. Remove the \";\" at the start of that line and try again."
     elif assignments | grep -i '^authorization=.' | grep -qv '^authorization='; then
-      echo "Lumbra: write the key as authorization in lower case in $file_name, then try again."
+      say "Lumbra: write the key as authorization in lower case in $file_name, then try again."
     else
-      echo "Lumbra: no sync token is set yet. Open $file_name and on the line \";authorization = lmb_...\" remove the \";\" and put your token from the Lumbra app (Settings → Kobo sync), without quotes."
+      say "Lumbra: no sync token is set yet. Open $file_name and on the line \";authorization = lmb_...\" remove the \";\" and put your token from the Lumbra app (Settings → Kobo sync), without quotes."
     fi
     return
   fi
@@ -280,9 +286,9 @@ token_missing_text() {
     add "a backslash (\\) in the value of $key"
   done
   if [ -n "$culprits" ]; then
-    echo "Lumbra: config.ini has a token, but the tool ignored the whole file because of: $culprits. Correct that in $file_name and try again."
+    say "Lumbra: config.ini has a token, but the tool ignored the whole file because of: $culprits. Correct that in $file_name and try again."
   else
-    echo "Lumbra: config.ini has a token, but the tool ignored the whole file. Usual causes: a misspelled value of debug (true or false), sync_bookmarks (always, never or finished) or conflict_resolution (kobo, lumbra or auto), or a backslash (\\) in a value. Check $file_name."
+    say "Lumbra: config.ini has a token, but the tool ignored the whole file. Usual causes: a misspelled value of debug (true or false), sync_bookmarks (always, never or finished) or conflict_resolution (kobo, lumbra or auto), or a backslash (\\) in a value. Check $file_name."
   fi
 }
 
@@ -290,11 +296,11 @@ token_missing_text() {
 token_hint() {
   token=$(assignments | sed -n 's/^authorization=//p' | tail -n 1)
   case "$token" in
-    \"*|*\"|\'*|*\') echo " Your token is in quotes: remove them." ; return ;;
-    \;*) echo " Your token starts with \";\": remove it." ; return ;;
+    \"*|*\"|\'*|*\') say " Your token is in quotes: remove them." ; return ;;
+    \;*) say " Your token starts with \";\": remove it." ; return ;;
   esac
   if grep -q '^[[:space:]]*;[[:space:]]*authorization[[:space:]]*=[[:space:]]*lmb_[^.]' "$config" 2>/dev/null; then
-    echo " A token line that starts with \";\" is a comment and is not used."
+    say " A token line that starts with \";\" is a comment and is not used."
   fi
 }
 
@@ -307,16 +313,16 @@ url_host() {
 result_text() {
   name=$1
   if [ -n "$stopped" ]; then
-    echo "Lumbra $name: the server did not answer within $(duration "$stopped"), so the run was ended. Nothing is lost; try again later."
+    say "Lumbra $name: the server did not answer within $(duration "$stopped"), so the run was ended. Nothing is lost; try again later."
     return
   fi
   error=$(printf '%s\n' "$output" | grep '^error: ' | head -n 1)
   case "$status:$command_line" in
     0:sync*--dry-run*)
-      echo "Lumbra dry run: a sync would upload $(plural "$(count_elements books)" book) with reading progress and $(plural "$(count_elements bookmarks)" highlight). Nothing was sent." ;;
+      say "Lumbra dry run: a sync would upload $(plural "$(count_elements books)" book) with reading progress and $(plural "$(count_elements bookmarks)" highlight). Nothing was sent." ;;
     0:sync*)
       if printf '%s\n' "$output" | grep -q '^  "ok": false'; then
-        echo "Lumbra sync: the server did not accept the upload (it answered ok: false). Nothing is lost; try again later."
+        say "Lumbra sync: the server did not accept the upload (it answered ok: false). Nothing is lost; try again later."
         return
       fi
       books=$(object_number applied books)
@@ -331,37 +337,37 @@ result_text() {
         if [ "$unlinked" = 1 ]; then verb="is"; else verb="are"; fi
         text="$text $(plural "$unlinked" book) $verb not yet matched to a Lumbra book, so the Lumbra library does not show their reading yet. Match them once with search and link (or create-book): see README.txt in .adds/LumbraSync; the log lists them."
       fi
-      echo "$text" ;;
-    0:ping*) echo "Lumbra ping OK: the token and the server work." ;;
-    0:*) echo "Lumbra: \"$command_line\" done." ;;
-    101:*) echo "Lumbra $name: the program stopped on an internal fault (exit status 101)." ;;
+      say "$text" ;;
+    0:ping*) say "Lumbra ping OK: the token and the server work." ;;
+    0:*) say "Lumbra: \"$command_line\" done." ;;
+    101:*) say "Lumbra $name: the program stopped on an internal fault (exit status 101)." ;;
     1:*)
       case "$error" in
         "error: No Lumbra sync token configured"*) token_missing_text ;;
         *" returned 401 "*)
-          echo "Lumbra $name: the server refused the token (401). Make a new token in the Lumbra app (Settings → Kobo sync) and put it in .adds/LumbraSync/config.ini.$(token_hint)" ;;
+          say "Lumbra $name: the server refused the token (401). Make a new token in the Lumbra app (Settings → Kobo sync) and put it in .adds/LumbraSync/config.ini.$(token_hint)" ;;
         *" returned 5"*)
-          echo "Lumbra $name: the server had a problem ($(printf '%s' "$error" | sed 's/.* returned \([0-9]* [^:]*\):.*/\1/')). Nothing is lost; try again later." ;;
+          say "Lumbra $name: the server had a problem ($(printf '%s' "$error" | sed 's/.* returned \([0-9]* [^:]*\):.*/\1/')). Nothing is lost; try again later." ;;
         *" returned "*)
-          echo "Lumbra $name: the server turned the request down ($(printf '%s' "$error" | sed 's/.* returned \([0-9]* [^:]*\):.*/\1/')). Check server_url in .adds/LumbraSync/config.ini." ;;
+          say "Lumbra $name: the server turned the request down ($(printf '%s' "$error" | sed 's/.* returned \([0-9]* [^:]*\):.*/\1/')). Check server_url in .adds/LumbraSync/config.ini." ;;
         *" failed: builder error"*)
-          echo "Lumbra $name: server_url in .adds/LumbraSync/config.ini is not a usable address (it must start with https://)." ;;
+          say "Lumbra $name: server_url in .adds/LumbraSync/config.ini is not a usable address (it must start with https://)." ;;
         *" failed: error sending request"*|*" failed: error following redirect"*|*"body failed: "*)
           if ! network_usable; then
             no_network_text
           else
-            echo "Lumbra $name: the server $(url_host "$error") could not be reached. Check that Wi-Fi works, the Kobo's date is right and server_url in config.ini; then try again. Nothing is lost."
+            say "Lumbra $name: the server $(url_host "$error") could not be reached. Check that Wi-Fi works, the Kobo's date is right and server_url in config.ini; then try again. Nothing is lost."
           fi ;;
         *"response failed: "*)
-          echo "Lumbra $name: the server's answer was not understood (a Wi-Fi sign-in page can cause this). Try again later." ;;
+          say "Lumbra $name: the server's answer was not understood (a Wi-Fi sign-in page can cause this). Try again later." ;;
         "error: Failed to open "*)
-          echo "Lumbra $name: the Kobo library database could not be opened. Check sqlite_path in .adds/LumbraSync/config.ini (it is usually /mnt/onboard/.kobo/KoboReader.sqlite)." ;;
+          say "Lumbra $name: the Kobo library database could not be opened. Check sqlite_path in .adds/LumbraSync/config.ini (it is usually /mnt/onboard/.kobo/KoboReader.sqlite)." ;;
         *"database is locked"*)
-          echo "Lumbra $name: the Kobo was busy with its library. Try again in a moment." ;;
+          say "Lumbra $name: the Kobo was busy with its library. Try again in a moment." ;;
         *)
-          echo "Lumbra $name failed: $(printf '%s\n' "${error:-$output}" | head -n 3 | squeeze)" ;;
+          say "Lumbra $name failed: $(printf '%s\n' "${error:-$output}" | head -n 3 | squeeze)" ;;
       esac ;;
-    *) echo "Lumbra $name: the program stopped unexpectedly (exit status $status)." ;;
+    *) say "Lumbra $name: the program stopped unexpectedly (exit status $status)." ;;
   esac
 }
 
@@ -404,10 +410,10 @@ previous_note() {
   [ -f "$log" ] || return 0
   seconds=$(sed -n "/^$separator\$/q; s/^stopped: no result after \\([0-9]*\\) seconds.*/\\1/p" "$log")
   [ -n "$seconds" ] || return 0
-  echo "(The run before got no answer from the server within $(duration "$seconds") and was ended.)"
+  say "(The run before got no answer from the server within $(duration "$seconds") and was ended.)"
 }
 
-if sleep 0.2 2>/dev/null; then tick=0.2; else tick=1; fi
+if sleep 0.2 2>/dev/null; then tick=0.2 ticks_per_second=5; else tick=1 ticks_per_second=1; fi
 
 case "${1:-}" in
   __background)
@@ -426,9 +432,9 @@ fi
 
 if [ ! -e "$config" ] && [ -f "$template" ]; then
   if cp "$template" "$config" 2>/dev/null; then
-    echo "Lumbra: created your settings file .adds/LumbraSync/config.ini. Put your sync token in it: connect the Kobo to a computer, open that file in a text editor, and on the line \";authorization = lmb_...\" remove the \";\" and write your token from the Lumbra app (Settings → Kobo sync) in place of lmb_..., without quotes. Then choose Lumbra ping."
+    say "Lumbra: created your settings file .adds/LumbraSync/config.ini. Put your sync token in it: connect the Kobo to a computer, open that file in a text editor, and on the line \";authorization = lmb_...\" remove the \";\" and write your token from the Lumbra app (Settings → Kobo sync) in place of lmb_..., without quotes. Then choose Lumbra ping."
   else
-    echo "Lumbra: cannot create $config from config.ini.example."
+    say "Lumbra: cannot create $config from config.ini.example."
   fi
   exit 0
 fi
