@@ -155,13 +155,12 @@ watch_run() {
   kill -KILL "$1" 2>/dev/null
 }
 
-# The log first says the run is going, and is replaced by the complete record
-# when the tool ends. The lock goes last.
+# The log, which says that the run is going, is replaced by the complete
+# record when the tool ends. The lock goes last.
 background_run() {
   echo $$ > "$lock/pid"
   started=$(cat "$lock/started_text" 2>/dev/null)
   bound=$(max_run)
-  printf '$ lumbra-kobo %s\nstarted: %s\nstill running (process %s)\n' "$*" "$started" "$$" > "$log"
   cd "$dir" || exit 1
   # The C library in the program sends the IPv4 and IPv6 name queries together
   # with sendmmsg(), which kernels before 3.0 (older Kobo models run 2.6.35)
@@ -473,6 +472,7 @@ fi
 note=$(previous_note)
 rm -f "$lock/pid"
 if [ -f "$log" ]; then mv -f "$log" "$previous_log"; fi
+printf '$ lumbra-kobo %s\nstarted: %s\nstill running\n' "$*" "$(cat "$lock/started_text")" > "$log"
 
 # Detached from the launcher, so that it goes on when the dialog gives up.
 if command -v setsid >/dev/null 2>&1; then
