@@ -117,12 +117,14 @@ network_usable() {
   return 1
 }
 
-# Waits until the network is usable or $1 seconds have passed.
+# Waits until the network is usable or $1 ticks have passed; counts the ticks
+# it waited off ticks_left.
 wait_for_network() {
-  ticks=$(($1 * ticks_per_second))
+  ticks=$1
   while ! network_usable; do
     [ "$ticks" -gt 0 ] || return 1
     ticks=$((ticks - 1))
+    ticks_left=$((ticks_left - 1))
     sleep "$tick"
   done
   return 0
@@ -413,6 +415,13 @@ previous_note() {
 }
 
 if sleep 0.2 2>/dev/null; then tick=0.2 ticks_per_second=5; else tick=1 ticks_per_second=1; fi
+is_number "$budget" || budget=7
+is_number "$wifi_wait" || wifi_wait=5
+# The dialog's time is counted in ticks slept and on the clock, whichever
+# runs out first: the clock can jump when Wi-Fi comes up and the e-reader
+# sets its time, and each tick costs some time of its own.
+ticks_left=$((budget * ticks_per_second))
+deadline=$((started_at + budget))
 
 case "${1:-}" in
   __background)
@@ -459,10 +468,11 @@ printf '%s\n' "$*" > "$lock/command"
 # The menu entry asked the reader software to connect, which it does in the
 # background; give it a few seconds, keeping time for the run itself.
 if needs_network "$@"; then
-  room=$((budget - 2))
-  [ "$wifi_wait" -le "$room" ] || wifi_wait=$room
-  [ "$wifi_wait" -ge 0 ] || wifi_wait=0
-  if ! wait_for_network "$wifi_wait"; then
+  room=$((ticks_left - 2 * ticks_per_second))
+  wifi_ticks=$((wifi_wait * ticks_per_second))
+  [ "$wifi_ticks" -le "$room" ] || wifi_ticks=$room
+  [ "$wifi_ticks" -ge 0 ] || wifi_ticks=0
+  if ! wait_for_network "$wifi_ticks"; then
     rm -rf "$lock"
     no_network_text
     exit 0
@@ -484,12 +494,9 @@ fi
 # before it does.
 [ -f "$lock/pid" ] || echo $! > "$lock/pid"
 
-deadline=$((started_at + budget))
-while [ -d "$lock" ] && [ "$(date +%s)" -lt "$deadline" ]; do
-  if [ -f "$lock/pid" ] && ! runner_alive; then
-    break
-  fi
+while [ -d "$lock" ] && [ "$ticks_left" -gt 0 ] && [ "$(date +%s)" -lt "$deadline" ]; do
   sleep "$tick"
+  ticks_left=$((ticks_left - 1))
 done
 if [ -d "$lock" ] && runner_alive; then
   text=$(printf 'Lumbra: "%s" is still running in the background and is ended after %s at the latest. Choose Lumbra last result later to see how it went.' \
