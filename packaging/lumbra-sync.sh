@@ -23,7 +23,7 @@
 # up with a default route, as the menu entry's Wi-Fi action does not wait.
 # Where that is read, for tests: LUMBRA_NET_DIR (default /sys/class/net),
 # LUMBRA_ROUTE_TABLE (default /proc/net/route), LUMBRA_WIFI_INTERFACE (default:
-# the interfaces that have wireless entries there).
+# the interfaces that have wireless entries there, else eth0 and wlan0).
 #
 # A missing config.ini is created from config.ini.example, which the package
 # ships instead, so that unpacking a new version never replaces the settings.
@@ -84,9 +84,17 @@ wifi_interfaces() {
     echo "$LUMBRA_WIFI_INTERFACE"
     return
   fi
+  found=""
   for entry in "$net_dir"/*; do
-    if [ -d "$entry/wireless" ] || [ -e "$entry/phy80211" ]; then echo "${entry##*/}"; fi
+    if [ -d "$entry/wireless" ] || [ -e "$entry/phy80211" ]; then echo "${entry##*/}"; found=yes; fi
   done
+  # Drivers that show no wireless entries: the names Kobo models give their
+  # Wi-Fi interface.
+  if [ -z "$found" ]; then
+    for name in eth0 wlan0; do
+      if [ -e "$net_dir/$name/operstate" ]; then echo "$name"; fi
+    done
+  fi
 }
 
 # Succeeds when interface $1 is up and carries the default route.
