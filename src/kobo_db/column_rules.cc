@@ -14,7 +14,7 @@ std::string type_error(sqlite3_stmt* row, int index, int type) {
 
 // Reads a value already known to be TEXT. sqlite3_column_bytes must follow
 // sqlite3_column_text so that it counts the bytes of the text form.
-Result<std::string> text_value(sqlite3_stmt* row, int index) {
+Result<std::string_view> text_value(sqlite3_stmt* row, int index) {
   const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, index));
   const auto size = static_cast<std::size_t>(sqlite3_column_bytes(row, index));
   std::string_view text = bytes ? std::string_view(bytes, size) : std::string_view();
@@ -22,7 +22,7 @@ Result<std::string> text_value(sqlite3_stmt* row, int index) {
     return fail(fill("Conversion error from type Text at index: {}, {}",
                      {std::to_string(index), error->describe()}));
   }
-  return std::string(text);
+  return text;
 }
 
 }  // namespace
@@ -37,20 +37,20 @@ std::string_view storage_class_name(int type) {
   }
 }
 
-Result<std::string> required_text(sqlite3_stmt* row, int index) {
+Result<std::string_view> required_text(sqlite3_stmt* row, int index) {
   const int type = sqlite3_column_type(row, index);
   if (type != SQLITE_TEXT) return fail(type_error(row, index, type));
   return text_value(row, index);
 }
 
-Result<std::optional<std::string>> optional_text(sqlite3_stmt* row, int index) {
+Result<std::optional<std::string_view>> optional_text(sqlite3_stmt* row, int index) {
   const int type = sqlite3_column_type(row, index);
-  if (type == SQLITE_NULL) return std::optional<std::string>();
+  if (type == SQLITE_NULL) return std::optional<std::string_view>();
   if (type != SQLITE_TEXT) return fail(type_error(row, index, type));
   auto text = text_value(row, index);
   if (!text) return fail(std::move(text.error()));
-  if (text->empty()) return std::optional<std::string>();
-  return std::optional<std::string>(std::move(*text));
+  if (text->empty()) return std::optional<std::string_view>();
+  return std::optional<std::string_view>(*text);
 }
 
 std::optional<double> optional_number(sqlite3_stmt* row, int index) {
