@@ -138,8 +138,9 @@ Result<Value> Parser::parse_value() {
         if (Status s = parse_colon(); !s) return fail(std::move(s.error()));
         Result<Value> member = parse_value();
         if (!member) return member;
-        object.insert_or_assign(std::move(**name), std::move(*member));
+        object.append_unsorted(**name, std::move(*member));
       }
+      object.settle();
       close_nested();
       if (Status s = close_object(); !s) return fail(std::move(s.error()));
       return Value(std::move(object));

@@ -92,11 +92,6 @@ void append_integer(std::string& out, Integer value) {
   out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
-template <typename... Visitors>
-struct Overloaded : Visitors... {
-  using Visitors::operator()...;
-};
-
 }  // namespace
 
 std::string format_double(double value) {
@@ -225,32 +220,31 @@ void Writer::string(std::string_view text) {
 }
 
 void Writer::value(const Value& value) {
-  std::visit(Overloaded{
-                 [&](std::nullptr_t) { null(); },
-                 [&](bool b) { boolean(b); },
-                 [&](std::int64_t i) { integer(i); },
-                 [&](std::uint64_t u) {
-                   before_value();
-                   append_integer(out_, u);
-                   after_value();
-                 },
-                 [&](double d) { number(d); },
-                 [&](const std::string& s) { string(s); },
-                 [&](const Array& array) {
-                   begin_array();
-                   for (const Value& element : array) this->value(element);
-                   end_array();
-                 },
-                 [&](const Object& object) {
-                   begin_object();
-                   for (const auto& [name, member] : object) {
-                     key(name);
-                     this->value(member);
-                   }
-                   end_object();
-                 },
-             },
-             value.storage());
+  switch (value.kind()) {
+    case Kind::Null: null(); break;
+    case Kind::Bool: boolean(value.as<bool>()); break;
+    case Kind::Int64: integer(value.as<std::int64_t>()); break;
+    case Kind::Uint64:
+      before_value();
+      append_integer(out_, value.as<std::uint64_t>());
+      after_value();
+      break;
+    case Kind::Double: number(value.as<double>()); break;
+    case Kind::String: string(value.as<std::string>()); break;
+    case Kind::Array:
+      begin_array();
+      for (const Value& element : value.as<Array>()) this->value(element);
+      end_array();
+      break;
+    case Kind::Object:
+      begin_object();
+      for (const auto& [name, member] : value.as<Object>()) {
+        key(name);
+        this->value(member);
+      }
+      end_object();
+      break;
+  }
 }
 
 std::string to_text(const Value& value, Style style) {

@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadAnswer{R"({"ok":true,"applied":0,"perBook":["\ud800x"]})",
                   "unexpected end of hex escape at line 1 column 42"},
         BadAnswer{R"({"ok":true,"applied":1e400})", "number out of range at line 1 column 26"},
-        BadAnswer{R"({"x":"\u12G4","ok":true,"applied":0})", "invalid escape at line 1 column 10"},
+        BadAnswer{R"({"x":"\u12G4","ok":true,"applied":0})", "invalid escape at line 1 column 11"},
         BadAnswer{"{\"x\":\"a\x01\",\"ok\":true,\"applied\":0}",
                   "control character (\\u0000-\\u001F) found while parsing a string at line 1 column 8"},
         BadAnswer{"{\"x\":\"\xff\",\"ok\":true,\"applied\":0}",

@@ -170,6 +170,15 @@ std::string reference_body(const std::vector<KoboBook>& books, const std::vector
   return out + "],\"ratings\":[],\"reviews\":[],\"syncedAt\":" + std::to_string(synced_at) + "}";
 }
 
+// Where two long texts first differ, with some context of each.
+std::string first_difference(const std::string& actual, const std::string& expected) {
+  std::size_t at = 0;
+  while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
+  const std::size_t from = at < 80 ? 0 : at - 80;
+  return "first difference at byte " + std::to_string(at) + "\n  actual:   " + actual.substr(from, 160) +
+         "\n  expected: " + expected.substr(from, 160);
+}
+
 class SyncReferenceTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -224,7 +233,8 @@ TEST_F(SyncReferenceTest, DryRunAndRequestBodyEqualTheReferenceWriter) {
 
     const ProcessResult dry_run = tool_.run({"sync", "--dry-run"});
     ASSERT_EQ(dry_run.exit_status, 0) << dry_run.err;
-    EXPECT_TRUE(dry_run.out == reference_dry_run(selected_, bookmarks)) << "dry-run document differs";
+    const std::string expected_document = reference_dry_run(selected_, bookmarks);
+    EXPECT_TRUE(dry_run.out == expected_document) << first_difference(dry_run.out, expected_document);
 
     const ProcessResult sync = tool_.run({"sync"});
     ASSERT_EQ(sync.exit_status, 0) << sync.err;
@@ -233,8 +243,7 @@ TEST_F(SyncReferenceTest, DryRunAndRequestBodyEqualTheReferenceWriter) {
     ASSERT_TRUE(std::regex_search(body.end() - std::min<std::size_t>(body.size(), 40), body.end(), synced_at,
                                   std::regex(R"("syncedAt":(-?\d+)\}$)")));
     const std::string expected = reference_body(selected_, bookmarks, "kobo", std::stoll(synced_at[1]));
-    EXPECT_EQ(body.size(), expected.size());
-    EXPECT_TRUE(body == expected) << "request body differs";
+    EXPECT_TRUE(body == expected) << first_difference(body, expected);
   }
 }
 

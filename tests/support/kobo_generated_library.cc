@@ -71,8 +71,11 @@ std::optional<std::string> awkward_date(Random& random) {
   return date ? std::optional<std::string>(date) : std::nullopt;
 }
 
+// SQLite keeps a whole REAL as an integer, so -0.0 reads back as 0.0.
 double awkward_number(Random& random) {
-  return kAwkwardNumbers[static_cast<std::size_t>(random.below(static_cast<int>(kAwkwardNumbers.size())))];
+  const double number =
+      kAwkwardNumbers[static_cast<std::size_t>(random.below(static_cast<int>(kAwkwardNumbers.size())))];
+  return number == 0.0 ? 0.0 : number;
 }
 
 std::string two_digits(int value) {
@@ -330,7 +333,13 @@ std::optional<KoboBookmark> add_generated_bookmark(Random& random, const StoredB
     if (selected && random.chance(30)) text = random.pick(kAwkwardTexts);
     if (random.chance(20)) annotation = random.pick(kAwkwardTexts);
     if (random.chance(30)) created = awkward_date(random);
-    if (random.chance(30)) progress = random.chance(20) ? std::nullopt : std::optional<double>(awkward_number(random));
+    if (random.chance(30)) {
+      if (random.chance(20)) {
+        progress.reset();
+      } else {
+        progress = awkward_number(random);
+      }
+    }
   }
   const std::string start_path = "span#kobo\\." + std::to_string(1 + random.below(80)) + "\\." +
                                  std::to_string(1 + random.below(20));
