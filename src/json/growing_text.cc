@@ -44,7 +44,7 @@ void GrowingText::grow(std::size_t needed) {
 
 std::string GrowingText::take_string() {
   // A multiple of the page size, and the mapping starts on a page.
-  constexpr std::size_t kStep = std::size_t{1} << 20;
+  constexpr std::size_t kStep = std::size_t{256} << 10;
   std::string out;
   out.reserve(size_);
   for (std::size_t offset = 0; offset < size_; offset += kStep) {

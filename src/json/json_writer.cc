@@ -100,12 +100,35 @@ std::string format_double(double value) {
   return out;
 }
 
+namespace {
+
+// Whether any of the eight bytes of `word` is below 0x20, '"' or '\\'.
+bool needs_escape(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  auto has_zero_byte = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighBits; };
+  // Below 0x20: the byte minus 0x20 borrows into its high bit (the bytes
+  // at or above 0x80 are excluded by `~word`).
+  const std::uint64_t control = (word - kOnes * 0x20) & ~word & kHighBits;
+  return (control | has_zero_byte(word ^ (kOnes * '"')) | has_zero_byte(word ^ (kOnes * '\\'))) != 0;
+}
+
+}  // namespace
+
 void append_quoted(std::string& out, std::string_view text) {
   out.push_back('"');
   const char* run = text.data();
   const char* const end = run + text.size();
   const char* p = run;
   for (; p != end; ++p) {
+    // Long plain stretches are passed over eight bytes at a time.
+    while (end - p >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, sizeof word);
+      if (needs_escape(word)) break;
+      p += 8;
+    }
+    if (p == end) break;
     const auto byte = static_cast<unsigned char>(*p);
     if (!kNeedsEscape[byte]) continue;
     out.append(run, p);

@@ -38,6 +38,11 @@ void use_plain_file_names() {
   (void)once;
 }
 
+// Each scan reads its table once from start to end, so a page cache larger
+// than the tree's inner pages only adds to the memory of a sync; SQLite
+// recycles its cached pages above this much heap.
+constexpr sqlite3_int64 kSqliteHeapLimit = 1 << 20;
+
 // Prepares `sql`, binds `values`, steps through every row decoding each with
 // `decode` into a view handed to `visit`, and resets the statement on every
 // path (the Statement handle finalizes it).
@@ -115,6 +120,7 @@ Result<KoboDatabase> KoboDatabase::open(std::string_view path) {
   }
   const std::string file_name(path);
   use_plain_file_names();
+  sqlite3_soft_heap_limit64(kSqliteHeapLimit);
   sqlite3* raw = nullptr;
   // Read-only and nothing else: no CREATE (a missing file stays missing), no URI.
   const int rc = sqlite3_open_v2(file_name.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
