@@ -143,15 +143,6 @@ void SyncBatchBody::finish(std::span<const KoboBook> books, std::int64_t synced_
   writer_.flush();
 }
 
-std::string build_sync_batch_body(std::span<const KoboBook> books,
-                                  std::span<const KoboBookmark> bookmarks,
-                                  ConflictResolution policy, std::int64_t synced_at_ms) {
-  SyncBatchBody body(policy);
-  for (const KoboBookmark& bookmark : bookmarks) body.add_bookmark(view_of(bookmark));
-  body.finish(books, synced_at_ms);
-  return body.take_text();
-}
-
 Result<SyncBatchResponse> sync_batch(const ApiClient& client, const Config& config,
                                      std::string body) {
   const Result<std::string> text = fetch_success_body(client, config, HttpMethod::Post, "/koboSyncBatch",
@@ -161,15 +152,6 @@ Result<SyncBatchResponse> sync_batch(const ApiClient& client, const Config& conf
   Result<SyncBatchResponse> response = decode_sync_batch_response(*text);
   if (!response) return fail(fill(kTemplates.decode, {response.error(), *text}));
   return response;
-}
-
-Result<SyncBatchResponse> sync_batch(const ApiClient& client, const Config& config,
-                                     std::span<const KoboBook> books,
-                                     std::span<const KoboBookmark> bookmarks) {
-  SyncBatchBody body(config.conflict_resolution);
-  for (const KoboBookmark& bookmark : bookmarks) body.add_bookmark(view_of(bookmark));
-  body.finish(books, unix_millis_now());
-  return sync_batch(client, config, body.take_text());
 }
 
 }  // namespace lumbra

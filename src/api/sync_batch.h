@@ -62,22 +62,11 @@ class SyncBatchBody {
 void write_book_entry(json::Writer& writer, const KoboBook& book, std::string_view policy);
 void write_bookmark_entry(json::Writer& writer, const KoboBookmarkView& bookmark);
 
-/// The whole body for held records, as one text.
-std::string build_sync_batch_body(std::span<const KoboBook> books,
-                                  std::span<const KoboBookmark> bookmarks,
-                                  ConflictResolution policy, std::int64_t synced_at_ms);
-
 /// Sends `body` (a complete body text, see SyncBatchBody) and decodes the
 /// answer. Failures are complete messages: "POST {url} failed: …",
 /// "read response body failed: …", "koboSyncBatch returned {status}: {body}"
 /// or "decode batch response failed: {why}; body={body}".
 Result<SyncBatchResponse> sync_batch(const ApiClient& client, const Config& config,
                                      std::string body);
-
-/// The same for held records, with `config.conflict_resolution` and the
-/// current time.
-Result<SyncBatchResponse> sync_batch(const ApiClient& client, const Config& config,
-                                     std::span<const KoboBook> books,
-                                     std::span<const KoboBookmark> bookmarks);
 
 }  // namespace lumbra

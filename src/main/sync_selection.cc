@@ -21,19 +21,12 @@ void or_null(json::Writer& writer, const std::optional<T>& value) {
   }
 }
 
-// NaN compares false, so a percentage that is not a number counts as no progress.
-bool has_progress(std::optional<double> percent_read) {
-  return percent_read && *percent_read > 0.0;
-}
-
 }  // namespace
 
-std::vector<KoboBook> select_books(std::span<const KoboBook> scanned) {
-  std::vector<KoboBook> selected;
-  for (const KoboBook& book : scanned) {
-    if (has_progress(book.percent_read) || book.rating || book.review) selected.push_back(book);
-  }
-  return selected;
+bool worth_sending(const KoboBook& book) {
+  // NaN compares false, so a percentage that is not a number counts as no progress.
+  const bool has_progress = book.percent_read && *book.percent_read > 0.0;
+  return has_progress || book.rating || book.review;
 }
 
 BookmarkFilter::BookmarkFilter(SyncBookmarksPolicy policy, std::span<const KoboBook> selected_books)
@@ -56,9 +49,9 @@ bool BookmarkFilter::keeps(std::string_view kobo_content_id) const {
 Result<Selection> read_selection(KoboDatabase& database, SyncBookmarksPolicy policy,
                                  const std::function<void(const KoboBookmarkView&)>& on_bookmark) {
   Selection selection;
-  // The scan fills neither rating nor review, so progress alone decides.
-  Status books = database.visit_books([&](const KoboBookView& book) {
-    if (has_progress(book.percent_read)) selection.books.push_back(to_record(book));
+  Status books = database.visit_books([&](const KoboBookView& row) {
+    KoboBook book = to_record(row);
+    if (worth_sending(book)) selection.books.push_back(std::move(book));
   });
   if (!books) return fail(std::move(books.error()));
   if (policy == SyncBookmarksPolicy::Never) return selection;
@@ -136,13 +129,6 @@ void DryRunDocument::finish(std::span<const KoboBook> books) {
   writer_.end_array();
   writer_.end_object();
   writer_.flush();
-}
-
-std::string dry_run_text(std::span<const KoboBook> books, std::span<const KoboBookmark> bookmarks) {
-  DryRunDocument document;
-  for (const KoboBookmark& bookmark : bookmarks) document.add_bookmark(view_of(bookmark));
-  document.finish(books);
-  return std::string(document.text());
 }
 
 }  // namespace lumbra

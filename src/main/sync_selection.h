@@ -22,9 +22,9 @@
 
 namespace lumbra {
 
-/// The books worth sending, in scan order: reading progress above zero, or a
-/// rating or review present.
-std::vector<KoboBook> select_books(std::span<const KoboBook> scanned);
+/// Whether a book is worth sending: reading progress above zero (a value that
+/// is not a number is none), or a rating or review present.
+bool worth_sending(const KoboBook& book);
 
 /// Which highlights a policy lets through, judged by their book's content id:
 /// under `finished` those of the selected books with read status 2 (exact,
@@ -46,7 +46,7 @@ struct Selection {
   std::size_t bookmark_count = 0;
 };
 
-/// Scans the books, selects them, then (unless the policy is `never`) scans
+/// Scans the books, keeps those worth sending, in scan order, then (unless the policy is `never`) scans
 /// the highlights and hands each selected one to `on_bookmark`, in scan
 /// order. Fails with the scans' messages; `on_bookmark` may have been called
 /// before a failure.
@@ -75,8 +75,5 @@ class DryRunDocument {
 /// The entries of the dry-run document, one writer per kind.
 void write_book_record(json::Writer& writer, const KoboBook& book);
 void write_bookmark_record(json::Writer& writer, const KoboBookmarkView& bookmark);
-
-/// The whole dry-run document for held records.
-std::string dry_run_text(std::span<const KoboBook> books, std::span<const KoboBookmark> bookmarks);
 
 }  // namespace lumbra

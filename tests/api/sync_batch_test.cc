@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,16 +20,25 @@ namespace {
 // 2024-03-01T10:00:00Z in milliseconds since the epoch.
 constexpr std::int64_t kMarch1 = 1709287200000;
 
+/// The body of held records, written as the sync writes it.
+std::string build_body(std::span<const KoboBook> books, std::span<const KoboBookmark> bookmarks,
+                       ConflictResolution policy, std::int64_t synced_at) {
+  SyncBatchBody body(policy);
+  for (const KoboBookmark& bookmark : bookmarks) body.add_bookmark(view_of(bookmark));
+  body.finish(books, synced_at);
+  return body.take_text();
+}
+
 std::string body_text(const std::vector<KoboBook>& books, const std::vector<KoboBookmark>& bookmarks,
                       ConflictResolution policy = ConflictResolution::Auto,
                       std::int64_t synced_at = kMarch1) {
-  return build_sync_batch_body(books, bookmarks, policy, synced_at);
+  return build_body(books, bookmarks, policy, synced_at);
 }
 
 /// The body read back as a generic value, to look at single entries.
 json::Value body_value(std::span<const KoboBook> books, std::span<const KoboBookmark> bookmarks,
                        ConflictResolution policy, std::int64_t synced_at) {
-  return json::parse_json(build_sync_batch_body(books, bookmarks, policy, synced_at)).value();
+  return json::parse_json(build_body(books, bookmarks, policy, synced_at)).value();
 }
 
 /// The compact text of the only book entry of a one-book batch.
@@ -251,7 +261,8 @@ class SyncBatchExchangeTest : public ::testing::Test {
 
   Result<SyncBatchResponse> send(const std::vector<KoboBook>& books = {},
                                  const std::vector<KoboBookmark>& bookmarks = {}) {
-    return sync_batch(client_, config_, books, bookmarks);
+    return sync_batch(client_, config_,
+                      build_body(books, bookmarks, config_.conflict_resolution, unix_millis_now()));
   }
 
   TestHttpServer server_;

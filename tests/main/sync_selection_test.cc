@@ -26,10 +26,26 @@ KoboBookmark mark(std::string id, std::string content_id) {
   return m;
 }
 
+std::vector<KoboBook> select_books(const std::vector<KoboBook>& scanned) {
+  std::vector<KoboBook> selected;
+  for (const KoboBook& b : scanned) {
+    if (worth_sending(b)) selected.push_back(b);
+  }
+  return selected;
+}
+
 std::vector<std::string> ids(const std::vector<KoboBook>& books) {
   std::vector<std::string> out;
   for (const auto& b : books) out.push_back(b.kobo_content_id);
   return out;
+}
+
+/// The dry-run document of held records, written as the sync writes it.
+std::string dry_run_text(std::span<const KoboBook> books, std::span<const KoboBookmark> bookmarks) {
+  DryRunDocument document;
+  for (const KoboBookmark& bookmark : bookmarks) document.add_bookmark(view_of(bookmark));
+  document.finish(books);
+  return std::string(document.text());
 }
 
 /// The ids of the highlights the policy lets through, in order.
