@@ -367,15 +367,6 @@ std::pair<Member*, bool> Object::emplace(std::string_view name, Value value) {
   return {insert_at(it, name, std::move(value)), true};
 }
 
-std::pair<Member*, bool> Object::insert_or_assign(std::string_view name, Value value) {
-  Member* it = lower_bound(name);
-  if (it != end() && it->first.view() == name) {
-    it->second = std::move(value);
-    return {it, false};
-  }
-  return {insert_at(it, name, std::move(value)), true};
-}
-
 void Object::append_unsorted(std::string_view name, Value&& value) {
   insert_at(data_ + size_, name, std::move(value));
 }

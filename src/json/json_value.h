@@ -141,8 +141,6 @@ class Object {
 
   Member* find(std::string_view name);
   const Member* find(std::string_view name) const;
-  bool contains(std::string_view name) const { return find(name) != end(); }
-  std::size_t count(std::string_view name) const { return contains(name) ? 1 : 0; }
   /// Throws std::out_of_range.
   Value& at(std::string_view name);
   const Value& at(std::string_view name) const;
@@ -150,8 +148,6 @@ class Object {
   Value& operator[](std::string_view name);
   /// Adds the member unless one of that name exists (then nothing changes).
   std::pair<Member*, bool> emplace(std::string_view name, Value value);
-  /// Adds the member or replaces the value of the one of that name.
-  std::pair<Member*, bool> insert_or_assign(std::string_view name, Value value);
 
   friend bool operator==(const Object& a, const Object& b);
 
