@@ -160,7 +160,7 @@ Key::Key(std::string_view text) {
     std::memcpy(bytes + 1, text.data(), text.size());
     return;
   }
-  if (text.size() > UINT32_MAX) throw std::length_error("member name too long");
+  if (std::uint64_t{text.size()} > UINT32_MAX) throw std::length_error("member name too long");
   auto* block = static_cast<KeyBlock*>(detail::take_block(sizeof(std::uint32_t) + text.size()));
   block->length = static_cast<std::uint32_t>(text.size());
   std::memcpy(block->text, text.data(), text.size());
@@ -250,7 +250,7 @@ const Value& Array::at(std::size_t i) const {
 
 void Array::reserve(std::size_t count) {
   if (count <= capacity()) return;
-  if (count > UINT32_MAX) throw std::length_error("json::Array too long");
+  if (std::uint64_t{count} > UINT32_MAX) throw std::length_error("json::Array too long");
   const std::uint8_t log2 = capacity_log2_for<Value>(count);
   data_ = regrow(data_, capacity(), size_, std::size_t{1} << log2);
   capacity_log2_ = log2;
