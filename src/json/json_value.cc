@@ -88,7 +88,8 @@ Pool& pool() {
   return *instance;
 }
 
-std::size_t rounded(std::size_t bytes) { return (bytes + kGrain - 1) / kGrain * kGrain; }
+// Every block can hold a free-list link.
+std::size_t rounded(std::size_t bytes) { return bytes <= kGrain ? kGrain : (bytes + kGrain - 1) / kGrain * kGrain; }
 
 bool pooled(std::size_t bytes) { return kPooled && bytes <= kLargestPooled; }
 
