@@ -1,6 +1,5 @@
 #include "api/sync_batch.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>

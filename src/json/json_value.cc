@@ -137,7 +137,7 @@ struct KeyBlock {
 
 constexpr std::size_t kInPlace = 7;
 
-template <typename Element>
+// Capacities are powers of two, so a block's size follows from its count.
 std::uint8_t capacity_log2_for(std::size_t count) {
   return static_cast<std::uint8_t>(std::bit_width(std::bit_ceil(count)) - 1);
 }
@@ -252,7 +252,7 @@ const Value& Array::at(std::size_t i) const {
 void Array::reserve(std::size_t count) {
   if (count <= capacity()) return;
   if (std::uint64_t{count} > UINT32_MAX) throw std::length_error("json::Array too long");
-  const std::uint8_t log2 = capacity_log2_for<Value>(count);
+  const std::uint8_t log2 = capacity_log2_for(count);
   data_ = regrow(data_, capacity(), size_, std::size_t{1} << log2);
   capacity_log2_ = log2;
 }
@@ -345,7 +345,7 @@ Member* Object::insert_at(Member* position, std::string_view name, Value&& value
   Key key(name);
   if (size_ == capacity()) {
     if (size_ == UINT32_MAX) throw std::length_error("json::Object too long");
-    const std::uint8_t log2 = capacity_log2_for<Member>(std::size_t{size_} + 1);
+    const std::uint8_t log2 = capacity_log2_for(std::size_t{size_} + 1);
     data_ = regrow(data_, capacity(), size_, std::size_t{1} << log2);
     capacity_log2_ = log2;
   }
