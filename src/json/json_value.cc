@@ -137,6 +137,10 @@ struct KeyBlock {
 
 constexpr std::size_t kInPlace = 7;
 
+// Sizes are kept in 32 bits. A shift, not a comparison, so that a 32-bit
+// size_t does not make it a comparison that is always false.
+bool beyond_32_bits(std::size_t count) { return (std::uint64_t{count} >> 32) != 0; }
+
 // Capacities are powers of two, so a block's size follows from its count.
 std::uint8_t capacity_log2_for(std::size_t count) {
   return static_cast<std::uint8_t>(std::bit_width(std::bit_ceil(count)) - 1);
@@ -161,7 +165,7 @@ Key::Key(std::string_view text) {
     std::memcpy(bytes + 1, text.data(), text.size());
     return;
   }
-  if (std::uint64_t{text.size()} > UINT32_MAX) throw std::length_error("member name too long");
+  if (beyond_32_bits(text.size())) throw std::length_error("member name too long");
   auto* block = static_cast<KeyBlock*>(detail::take_block(sizeof(std::uint32_t) + text.size()));
   block->length = static_cast<std::uint32_t>(text.size());
   std::memcpy(block->text, text.data(), text.size());
@@ -251,7 +255,7 @@ const Value& Array::at(std::size_t i) const {
 
 void Array::reserve(std::size_t count) {
   if (count <= capacity()) return;
-  if (std::uint64_t{count} > UINT32_MAX) throw std::length_error("json::Array too long");
+  if (beyond_32_bits(count)) throw std::length_error("json::Array too long");
   const std::uint8_t log2 = capacity_log2_for(count);
   data_ = regrow(data_, capacity(), size_, std::size_t{1} << log2);
   capacity_log2_ = log2;
