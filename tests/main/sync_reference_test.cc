@@ -179,7 +179,7 @@ std::string first_difference(const std::string& actual, const std::string& expec
          "\n  expected: " + expected.substr(from, 160);
 }
 
-class SyncReferenceTest : public ::testing::Test {
+class E2ESyncReferenceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     library_ = fixture_.add_library({.books = 400, .bookmarks = 4000, .seed = 29, .awkward_values = true});
@@ -215,7 +215,7 @@ class SyncReferenceTest : public ::testing::Test {
   ToolSandbox tool_;
 };
 
-TEST_F(SyncReferenceTest, DryRunAndRequestBodyEqualTheReferenceWriter) {
+TEST_F(E2ESyncReferenceTest, DryRunAndRequestBodyEqualTheReferenceWriter) {
   // The library must hold what the test claims to cover.
   ASSERT_GT(selected_.size(), 100u);
   ASSERT_GT(bookmarks_under("finished").size(), 20u);
