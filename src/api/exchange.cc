@@ -1,5 +1,6 @@
 #include "api/exchange.h"
 
+#include <optional>
 #include <utility>
 
 #include "api/http_status.h"
@@ -20,16 +21,17 @@ std::string endpoint_url(const Config& config, std::string_view path) {
   return url;
 }
 
-Result<std::string> fetch_success_body(const ApiClient& client, const Config& config,
-                                       HttpMethod method, std::string_view path,
-                                       const json::Value* body,
-                                       const ExchangeTemplates& templates) {
+namespace {
+
+Result<std::string> fetch(const ApiClient& client, const Config& config, HttpMethod method,
+                          std::string_view path, std::optional<std::string> json_body,
+                          const ExchangeTemplates& templates) {
   HttpRequest request;
   request.method = method;
   request.url = endpoint_url(config, path);
   request.headers.emplace_back("Authorization", "Bearer " + config.authorization);
-  if (body != nullptr) {
-    request.body = json::to_text(*body, json::Style::Compact);
+  if (json_body) {
+    request.body = std::move(json_body);
     request.headers.emplace_back("Content-Type", "application/json");
   }
 
@@ -44,12 +46,32 @@ Result<std::string> fetch_success_body(const ApiClient& client, const Config& co
     return fail(fill(transport, {url_for_message(request.url), failure.description}));
   }
 
-  // Every text of the server passes here; an echo of a secret ends here too.
-  std::string text = mask_secrets(utf8::decode_lossy(response->body), config);
+  // Valid text, the usual case, is taken as it is rather than copied. Every
+  // text of the server passes here; an echo of a secret ends here too.
+  std::string text = utf8::is_valid(response->body) ? std::move(response->body)
+                                                     : utf8::decode_lossy(response->body);
+  text = mask_secrets(std::move(text), config);
   if (response->status < 200 || response->status > 299) {
     return fail(fill(templates.status, {status_line(response->status), text}));
   }
   return text;
+}
+
+}  // namespace
+
+Result<std::string> fetch_success_body(const ApiClient& client, const Config& config,
+                                       HttpMethod method, std::string_view path,
+                                       const json::Value* body,
+                                       const ExchangeTemplates& templates) {
+  std::optional<std::string> json_body;
+  if (body != nullptr) json_body = json::to_text(*body, json::Style::Compact);
+  return fetch(client, config, method, path, std::move(json_body), templates);
+}
+
+Result<std::string> fetch_success_body(const ApiClient& client, const Config& config,
+                                       HttpMethod method, std::string_view path,
+                                       std::string json_body, const ExchangeTemplates& templates) {
+  return fetch(client, config, method, path, std::move(json_body), templates);
 }
 
 Result<json::Value> perform_exchange(const ApiClient& client, const Config& config,

@@ -35,6 +35,11 @@ Result<std::string> fetch_success_body(const ApiClient& client, const Config& co
                                        const json::Value* body,
                                        const ExchangeTemplates& templates);
 
+/// The same with a body already written as compact JSON text, sent as it is.
+Result<std::string> fetch_success_body(const ApiClient& client, const Config& config,
+                                       HttpMethod method, std::string_view path,
+                                       std::string json_body, const ExchangeTemplates& templates);
+
 /// fetch_success_body, then the body parsed as one generic JSON document; a
 /// body that is not JSON gives the decode template filled with the reader's
 /// description and the whole body.

@@ -1,9 +1,7 @@
 #include "api/sync_batch.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "api/exchange.h"
@@ -19,93 +17,135 @@ constexpr ExchangeTemplates kTemplates{
     .decode = "decode batch response failed: {}; body={}",
 };
 
-json::Value text_or_null(const std::optional<std::string>& text) {
-  return text ? json::Value(*text) : json::Value(nullptr);
+template <typename Text>
+void text_or_null(json::Writer& writer, const std::optional<Text>& text) {
+  if (text) {
+    writer.string(*text);
+  } else {
+    writer.null();
+  }
 }
 
 /// A stored date that cannot be read is sent as unknown rather than failing
 /// the whole batch.
-json::Value date_or_null(const std::optional<std::string>& text) {
-  if (!text) return nullptr;
-  const std::optional<std::int64_t> millis = rfc3339_to_unix_millis(*text);
-  return millis ? json::Value(*millis) : json::Value(nullptr);
+template <typename Text>
+void date_or_null(json::Writer& writer, const std::optional<Text>& text) {
+  const std::optional<std::int64_t> millis = text ? rfc3339_to_unix_millis(*text) : std::nullopt;
+  if (millis) {
+    writer.integer(*millis);
+  } else {
+    writer.null();
+  }
 }
 
-/// JSON has no NaN or infinity.
-json::Value finite_or_null(std::optional<double> number) {
-  return number && std::isfinite(*number) ? json::Value(*number) : json::Value(nullptr);
-}
-
-json::Value book_entry(const KoboBook& book, std::string_view policy) {
-  json::Object entry;
-  if (book.author) entry.emplace("author", *book.author);
-  entry.emplace("conflictResolution", std::string(policy));
-  entry.emplace("isbn", text_or_null(book.isbn));
-  entry.emplace("koboContentId", book.kobo_content_id);
-  entry.emplace("lastReadAt", date_or_null(book.date_last_read));
-  entry.emplace("percent", finite_or_null(book.percent_read.value_or(0.0)));
-  entry.emplace("timeSpent", book.time_spent_reading.value_or(0));
-  if (book.title) entry.emplace("title", *book.title);
-  return json::Value(std::move(entry));
-}
-
-json::Value bookmark_entry(const KoboBookmark& bookmark) {
-  json::Object entry;
-  entry.emplace("annotation", text_or_null(bookmark.annotation));
-  entry.emplace("chapterProgress", finite_or_null(bookmark.chapter_progress));
-  entry.emplace("createdAt", date_or_null(bookmark.created_at));
-  entry.emplace("koboBookmarkId", bookmark.kobo_bookmark_id);
-  entry.emplace("koboContentId", bookmark.kobo_content_id);
-  entry.emplace("text", bookmark.text);
-  return json::Value(std::move(entry));
+/// JSON has no NaN or infinity; the writer turns those into null.
+void number_or_null(json::Writer& writer, std::optional<double> number) {
+  if (number) {
+    writer.number(*number);
+  } else {
+    writer.null();
+  }
 }
 
 }  // namespace
 
-json::Value build_sync_batch_body(std::span<const KoboBook> books,
-                                  std::span<const KoboBookmark> bookmarks,
-                                  ConflictResolution policy, std::int64_t synced_at_ms) {
-  const std::string_view policy_text = to_string(policy);
-  json::Array book_entries;
-  book_entries.reserve(books.size());
-  for (const KoboBook& book : books) book_entries.push_back(book_entry(book, policy_text));
-
-  json::Array bookmark_entries;
-  bookmark_entries.reserve(bookmarks.size());
-  for (const KoboBookmark& bookmark : bookmarks) {
-    bookmark_entries.push_back(bookmark_entry(bookmark));
+void write_book_entry(json::Writer& writer, const KoboBook& book, std::string_view policy) {
+  writer.begin_object();
+  if (book.author) {
+    writer.key("author");
+    writer.string(*book.author);
   }
+  writer.key("conflictResolution");
+  writer.string(policy);
+  writer.key("isbn");
+  text_or_null(writer, book.isbn);
+  writer.key("koboContentId");
+  writer.string(book.kobo_content_id);
+  writer.key("lastReadAt");
+  date_or_null(writer, book.date_last_read);
+  writer.key("percent");
+  writer.number(book.percent_read.value_or(0.0));
+  writer.key("timeSpent");
+  writer.integer(book.time_spent_reading.value_or(0));
+  if (book.title) {
+    writer.key("title");
+    writer.string(*book.title);
+  }
+  writer.end_object();
+}
 
-  json::Array ratings;
+void write_bookmark_entry(json::Writer& writer, const KoboBookmarkView& bookmark) {
+  writer.begin_object();
+  writer.key("annotation");
+  text_or_null(writer, bookmark.annotation);
+  writer.key("chapterProgress");
+  number_or_null(writer, bookmark.chapter_progress);
+  writer.key("createdAt");
+  date_or_null(writer, bookmark.created_at);
+  writer.key("koboBookmarkId");
+  writer.string(bookmark.kobo_bookmark_id);
+  writer.key("koboContentId");
+  writer.string(bookmark.kobo_content_id);
+  writer.key("text");
+  writer.string(bookmark.text);
+  writer.end_object();
+}
+
+SyncBatchBody::SyncBatchBody(ConflictResolution policy)
+    : policy_(to_string(policy)),
+      writer_(json::Style::Compact, [this](std::string_view chunk) { text_.append(chunk); }) {
+  writer_.begin_object();
+  writer_.key("bookmarks");
+  writer_.begin_array();
+}
+
+void SyncBatchBody::add_bookmark(const KoboBookmarkView& bookmark) {
+  write_bookmark_entry(writer_, bookmark);
+}
+
+void SyncBatchBody::finish(std::span<const KoboBook> books, std::int64_t synced_at_ms) {
+  writer_.end_array();
+  writer_.key("books");
+  writer_.begin_array();
+  for (const KoboBook& book : books) write_book_entry(writer_, book, policy_);
+  writer_.end_array();
+
+  writer_.key("ratings");
+  writer_.begin_array();
   for (const KoboBook& book : books) {
     if (!book.rating) continue;
-    ratings.emplace_back(json::Object{{"koboContentId", book.kobo_content_id},
-                                      {"rating", static_cast<double>(*book.rating)}});
+    writer_.begin_object();
+    writer_.key("koboContentId");
+    writer_.string(book.kobo_content_id);
+    writer_.key("rating");
+    writer_.number(static_cast<double>(*book.rating));
+    writer_.end_object();
   }
-  json::Array reviews;
+  writer_.end_array();
+
+  writer_.key("reviews");
+  writer_.begin_array();
   for (const KoboBook& book : books) {
     if (!book.review) continue;
-    reviews.emplace_back(
-        json::Object{{"koboContentId", book.kobo_content_id}, {"review", *book.review}});
+    writer_.begin_object();
+    writer_.key("koboContentId");
+    writer_.string(book.kobo_content_id);
+    writer_.key("review");
+    writer_.string(*book.review);
+    writer_.end_object();
   }
+  writer_.end_array();
 
-  // emplace, not an initializer list, so the arrays are moved rather than copied.
-  json::Object body;
-  body.emplace("bookmarks", std::move(bookmark_entries));
-  body.emplace("books", std::move(book_entries));
-  body.emplace("ratings", std::move(ratings));
-  body.emplace("reviews", std::move(reviews));
-  body.emplace("syncedAt", synced_at_ms);
-  return json::Value(std::move(body));
+  writer_.key("syncedAt");
+  writer_.integer(synced_at_ms);
+  writer_.end_object();
+  writer_.flush();
 }
 
 Result<SyncBatchResponse> sync_batch(const ApiClient& client, const Config& config,
-                                     std::span<const KoboBook> books,
-                                     std::span<const KoboBookmark> bookmarks) {
-  const json::Value body =
-      build_sync_batch_body(books, bookmarks, config.conflict_resolution, unix_millis_now());
-  const Result<std::string> text =
-      fetch_success_body(client, config, HttpMethod::Post, "/koboSyncBatch", &body, kTemplates);
+                                     std::string body) {
+  const Result<std::string> text = fetch_success_body(client, config, HttpMethod::Post, "/koboSyncBatch",
+                                                      std::move(body), kTemplates);
   if (!text) return fail(text.error());
 
   Result<SyncBatchResponse> response = decode_sync_batch_response(*text);

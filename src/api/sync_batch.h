@@ -2,15 +2,22 @@
 // The sync batch exchange: every selected book and highlight of the e-reader,
 // with ratings, reviews and the time of the sync, uploaded in one POST to
 // "/koboSyncBatch", and the service's answer.
+//
+// The body is written once, entry by entry, straight into its final text:
+// highlights as the scan reads them, then the books. Nothing else of the
+// batch is held, so a sync costs about the size of its body.
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "api/api_client.h"
 #include "api/sync_batch_response.h"
 #include "common/result.h"
 #include "config/config.h"
-#include "json/json_value.h"
+#include "json/growing_text.h"
+#include "json/json_writer.h"
 #include "kobo_db/kobo_records.h"
 
 namespace lumbra {
@@ -18,7 +25,7 @@ namespace lumbra {
 /// The request body: {"bookmarks":[…],"books":[…],"ratings":[…],"reviews":[…],
 /// "syncedAt":synced_at_ms}, one entry per record in the order given.
 ///
-/// A book entry carries "conflictResolution" (`policy`), "isbn" (null when
+/// A book entry carries "conflictResolution" (the policy), "isbn" (null when
 /// absent), "koboContentId", "lastReadAt" (the stored date in milliseconds,
 /// null when absent or unreadable), "percent" (0.0 when absent, null when not
 /// finite), "timeSpent" (0 when absent), and "author" and "title" only when
@@ -27,17 +34,39 @@ namespace lumbra {
 /// "lastReadAt"), "koboBookmarkId", "koboContentId" and "text". Books with a
 /// rating add {"koboContentId","rating"} (a double), books with a review
 /// {"koboContentId","review"}.
-json::Value build_sync_batch_body(std::span<const KoboBook> books,
-                                  std::span<const KoboBookmark> bookmarks,
-                                  ConflictResolution policy, std::int64_t synced_at_ms);
+///
+/// Highlights are added one by one while they are scanned; `finish` then adds
+/// the books and the time. Neither copyable nor movable: the writer hands its
+/// chunks to the text of the same object.
+class SyncBatchBody {
+ public:
+  explicit SyncBatchBody(ConflictResolution policy);
+  SyncBatchBody(const SyncBatchBody&) = delete;
+  SyncBatchBody& operator=(const SyncBatchBody&) = delete;
 
-/// Sends the batch built from the records, `config.conflict_resolution` and the
-/// current time, and decodes the answer. Failures are complete messages:
-/// "POST {url} failed: …", "read response body failed: …",
-/// "koboSyncBatch returned {status}: {body}" or
-/// "decode batch response failed: {why}; body={body}".
+  void add_bookmark(const KoboBookmarkView& bookmark);
+  void finish(std::span<const KoboBook> books, std::int64_t synced_at_ms);
+
+  /// The complete body, after `finish`.
+  std::string_view text() const { return text_.view(); }
+  /// The same, handed over as the request's own text; the body is then empty.
+  std::string take_text() { return text_.take_string(); }
+
+ private:
+  std::string_view policy_;
+  json::GrowingText text_;
+  json::Writer writer_;
+};
+
+/// The entries of the body, one writer per kind.
+void write_book_entry(json::Writer& writer, const KoboBook& book, std::string_view policy);
+void write_bookmark_entry(json::Writer& writer, const KoboBookmarkView& bookmark);
+
+/// Sends `body` (a complete body text, see SyncBatchBody) and decodes the
+/// answer. Failures are complete messages: "POST {url} failed: …",
+/// "read response body failed: …", "koboSyncBatch returned {status}: {body}"
+/// or "decode batch response failed: {why}; body={body}".
 Result<SyncBatchResponse> sync_batch(const ApiClient& client, const Config& config,
-                                     std::span<const KoboBook> books,
-                                     std::span<const KoboBookmark> bookmarks);
+                                     std::string body);
 
 }  // namespace lumbra

@@ -130,7 +130,9 @@ Result<SyncBatchResponse> decode_object(Parser& parser) {
     if (Status s = parser.parse_colon(); !s) return fail(std::move(s.error()));
     if (field < kFieldNames.size()) {
       if (Status s = fields.read(field, parser); !s) return fail(std::move(s.error()));
-    } else if (Result<Value> skipped = parser.parse_value(); !skipped) {
+    } else if (Status skipped = parser.skip_value(); !skipped) {
+      // Skipped members are only checked against the grammar: whatever
+      // valid JSON they hold, nothing is made of it.
       return fail(std::move(skipped.error()));
     }
   }

@@ -138,8 +138,9 @@ Result<Value> Parser::parse_value() {
         if (Status s = parse_colon(); !s) return fail(std::move(s.error()));
         Result<Value> member = parse_value();
         if (!member) return member;
-        object.insert_or_assign(std::move(**name), std::move(*member));
+        object.append_unsorted(**name, std::move(*member));
       }
+      object.settle();
       close_nested();
       if (Status s = close_object(); !s) return fail(std::move(s.error()));
       return Value(std::move(object));
@@ -244,7 +245,7 @@ Result<unsigned> Parser::parse_hex4() {
   return value;
 }
 
-Result<Value> Parser::parse_number() {
+Result<std::string_view> Parser::scan_number() {
   const std::size_t start = index_;
   auto next_is_digit = [&] { return !at_end() && is_digit(text_[index_]); };
   if (text_[index_] == '-') ++index_;
@@ -274,10 +275,91 @@ Result<Value> Parser::parse_number() {
     if (!is_digit(text_[index_++])) return fail(error_here("invalid number"));
     while (next_is_digit()) ++index_;
   }
+  return text_.substr(start, index_ - start);
+}
 
-  std::optional<Value> value = number_value(text_.substr(start, index_ - start));
+Result<Value> Parser::parse_number() {
+  const Result<std::string_view> token = scan_number();
+  if (!token) return fail(token.error());
+  std::optional<Value> value = number_value(*token);
   if (!value) return fail(error_here("number out of range"));
   return std::move(*value);
+}
+
+Status Parser::skip_value() {
+  const std::optional<char> next = peek_token();
+  if (!next) return fail(error_at_next("EOF while parsing a value"));
+  switch (*next) {
+    case 'n': advance(); return parse_literal_rest("ull");
+    case 't': advance(); return parse_literal_rest("rue");
+    case 'f': advance(); return parse_literal_rest("alse");
+    case '"': advance(); return skip_string_body();
+    case '[': {
+      if (Status s = open_nested(); !s) return s;
+      bool first = true;
+      for (;;) {
+        Result<bool> more = has_next_element(first);
+        if (!more) return fail(std::move(more.error()));
+        if (!*more) break;
+        if (Status s = skip_value(); !s) return s;
+      }
+      close_nested();
+      return close_array();
+    }
+    case '{': {
+      if (Status s = open_nested(); !s) return s;
+      bool first = true;
+      for (;;) {
+        Result<bool> more = has_next_member(first);
+        if (!more) return fail(std::move(more.error()));
+        if (!*more) break;
+        if (Status s = skip_string_body(); !s) return s;
+        if (Status s = parse_colon(); !s) return s;
+        if (Status s = skip_value(); !s) return s;
+      }
+      close_nested();
+      return close_object();
+    }
+    default:
+      if (*next == '-' || is_digit(*next)) {
+        Result<std::string_view> token = scan_number();
+        if (!token) return fail(std::move(token.error()));
+        return {};
+      }
+      return fail(error_at_next("expected value"));
+  }
+}
+
+Status Parser::skip_string_body() {
+  std::size_t segment = index_;
+  for (;;) {
+    while (!at_end()) {
+      const auto byte = static_cast<unsigned char>(text_[index_]);
+      if (byte == '"' || byte == '\\' || byte < 0x20) break;
+      ++index_;
+    }
+    if (at_end()) return fail(error_here("EOF while parsing a string"));
+    const std::string_view raw = text_.substr(segment, index_ - segment);
+    if (const auto error = utf8::validate(raw)) {
+      return fail(error_at(segment + error->valid_up_to + 1, "invalid unicode code point"));
+    }
+    const char c = text_[index_++];
+    if (c == '"') return {};
+    if (c != '\\') {
+      return fail(error_here("control character (\\u0000-\\u001F) found while parsing a string"));
+    }
+    if (at_end()) return fail(error_here("EOF while parsing a string"));
+    switch (text_[index_++]) {
+      case '"': case '\\': case '/': case 'b': case 'f': case 'n': case 'r': case 't': break;
+      case 'u': {
+        const Result<unsigned> unit = parse_hex4();
+        if (!unit) return fail(unit.error());
+        break;
+      }
+      default: return fail(error_here("invalid escape"));
+    }
+    segment = index_;
+  }
 }
 
 Status Parser::open_nested() {
@@ -303,10 +385,10 @@ Result<bool> Parser::has_next_element(bool& first) {
   return true;
 }
 
-Result<std::optional<std::string>> Parser::next_member_name(bool& first) {
+Result<bool> Parser::has_next_member(bool& first) {
   std::optional<char> next = peek_token();
   if (!next) return fail(error_at_next("EOF while parsing an object"));
-  if (*next == '}') return std::optional<std::string>();
+  if (*next == '}') return false;
   if (first) {
     first = false;
   } else if (*next == ',') {
@@ -319,6 +401,13 @@ Result<std::optional<std::string>> Parser::next_member_name(bool& first) {
   if (*next == '}') return fail(error_at_next("trailing comma"));
   if (*next != '"') return fail(error_at_next("key must be a string"));
   advance();
+  return true;
+}
+
+Result<std::optional<std::string>> Parser::next_member_name(bool& first) {
+  Result<bool> more = has_next_member(first);
+  if (!more) return fail(std::move(more.error()));
+  if (!*more) return std::optional<std::string>();
   Result<std::string> name = parse_string_body();
   if (!name) return fail(std::move(name.error()));
   return std::optional<std::string>(std::move(*name));

@@ -41,6 +41,12 @@ class Parser {
   /// the last of several members with the same name.
   Result<Value> parse_value();
 
+  /// Reads past one complete value of any kind without keeping it: the
+  /// grammar is checked as by `parse_value`, but a string escape may name any
+  /// code unit (a lone surrogate such as "\ud800" included) and a number may
+  /// lie beyond the range of a double, since nothing is made of either.
+  Status skip_value();
+
   /// The remaining bytes of a literal whose first byte was consumed ("ull").
   Status parse_literal_rest(std::string_view rest);
   /// A string whose opening quote was consumed, through its closing quote,
@@ -64,6 +70,9 @@ class Parser {
   /// Inside an object: the next member's name, through its closing quote, or
   /// nothing at the closing brace (not consumed).
   Result<std::optional<std::string>> next_member_name(bool& first);
+  /// The same up to the name's opening quote (consumed): true when a member
+  /// follows, false at the closing brace.
+  Result<bool> has_next_member(bool& first);
   /// The ":" between a member's name and its value.
   Status parse_colon();
   /// The closing bracket after the last element a reader wanted; more
@@ -83,6 +92,9 @@ class Parser {
  private:
   bool at_end() const { return index_ >= text_.size(); }
   std::string error_at(std::size_t offset, std::string_view message) const;
+  Status skip_string_body();
+  /// The number grammar from the next byte ('-' or a digit) on; the token.
+  Result<std::string_view> scan_number();
   Status parse_escape(std::string& out);
   Status parse_unicode_escape(std::string& out);
   Result<unsigned> parse_hex4();

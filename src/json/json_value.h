@@ -1,53 +1,276 @@
 #pragma once
 // The generic JSON value. Objects keep their members in ascending byte order
 // of the names, whatever order they were inserted or received in.
+//
+// Compact, because answers are held whole before they are printed: a Value
+// is 16 bytes (a kind and a number, or the size and address of its
+// elements); an Object is a sorted array of members, each an 8-byte name
+// (short names stored in place) and a Value; small blocks come from a pool
+// without per-block overhead. An answer costs a small multiple of its text.
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
-#include <map>
+#include <initializer_list>
 #include <string>
-#include <variant>
-#include <vector>
+#include <string_view>
+#include <utility>
 
 namespace lumbra::json {
 
 class Value;
-using Array = std::vector<Value>;
-/// std::string compares like memcmp, i.e. by unsigned byte value.
-using Object = std::map<std::string, Value, std::less<>>;
+class Parser;
+
+/// Which of the JSON kinds a Value holds; integers that fit keep an integer
+/// kind: negative ones as int64, the others as uint64 when they exceed the
+/// int64 range.
+enum class Kind : std::uint8_t { Null, Bool, Int64, Uint64, Double, String, Array, Object };
+
+namespace detail {
+
+/// Blocks of up to 64 bytes come from a pool of slabs; larger ones from
+/// malloc. A block is returned with the size it was taken with.
+void* take_block(std::size_t bytes);
+void give_block(void* block, std::size_t bytes);
+/// A block of `new_bytes` holding the first `used_bytes` of `block`, which is
+/// given back (moved bit for bit: the elements hold no pointers to themselves).
+void* regrow_block(void* block, std::size_t old_bytes, std::size_t used_bytes, std::size_t new_bytes);
+
+}  // namespace detail
+
+/// A member name: up to 7 bytes stored in place, longer ones in a block.
+class Key {
+ public:
+  explicit Key(std::string_view text);
+  Key(const Key& other) : Key(other.view()) {}
+  Key(Key&& other) noexcept : bits_(std::exchange(other.bits_, kEmpty)) {}
+  Key& operator=(const Key& other);
+  Key& operator=(Key&& other) noexcept;
+  ~Key() { release(); }
+
+  std::string_view view() const;
+  operator std::string_view() const { return view(); }
+
+  friend bool operator==(const Key& a, const Key& b) { return a.view() == b.view(); }
+  friend bool operator==(const Key& a, std::string_view b) { return a.view() == b; }
+  friend auto operator<=>(const Key& a, const Key& b) { return a.view() <=> b.view(); }
+  friend auto operator<=>(const Key& a, std::string_view b) { return a.view() <=> b; }
+
+ private:
+  static_assert(std::endian::native == std::endian::little, "the in-place form relies on the low byte first");
+  // In place: the low byte is (length << 1) | 1 and the bytes above it are
+  // the text. In a block: the block's address (even), holding a 32-bit
+  // length and the text.
+  static constexpr std::uint64_t kEmpty = 1;
+  void release();
+  std::uint64_t bits_ = kEmpty;
+};
+
+class Array {
+ public:
+  using value_type = Value;
+  using iterator = Value*;
+  using const_iterator = const Value*;
+  using size_type = std::size_t;
+
+  Array() = default;
+  Array(std::initializer_list<Value> values);
+  Array(const Array& other);
+  Array(Array&& other) noexcept;
+  Array& operator=(const Array& other);
+  Array& operator=(Array&& other) noexcept;
+  ~Array();
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  Value* begin() { return data_; }
+  Value* end();
+  const Value* begin() const { return data_; }
+  const Value* end() const;
+  Value& operator[](std::size_t i);
+  const Value& operator[](std::size_t i) const;
+  /// Throws std::out_of_range.
+  Value& at(std::size_t i);
+  const Value& at(std::size_t i) const;
+  Value& back();
+  const Value& back() const;
+
+  void reserve(std::size_t count);
+  void push_back(Value value);
+  template <typename... Args>
+  Value& emplace_back(Args&&... args);
+
+  friend bool operator==(const Array& a, const Array& b);
+
+ private:
+  friend class Value;
+  std::size_t capacity() const { return data_ ? std::size_t{1} << capacity_log2_ : 0; }
+  void clear();
+
+  // Shares its first member with every other form of Value (see Value).
+  Kind kind_ = Kind::Array;
+  std::uint8_t capacity_log2_ = 0;
+  std::uint32_t size_ = 0;
+  Value* data_ = nullptr;
+};
+
+struct Member;
+
+class Object {
+ public:
+  using value_type = Member;
+  using iterator = Member*;
+  using const_iterator = const Member*;
+  using size_type = std::size_t;
+
+  Object() = default;
+  /// Members in any order; of several with the same name the first is kept.
+  Object(std::initializer_list<std::pair<std::string_view, Value>> members);
+  Object(const Object& other);
+  Object(Object&& other) noexcept;
+  Object& operator=(const Object& other);
+  Object& operator=(Object&& other) noexcept;
+  ~Object();
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  Member* begin() { return data_; }
+  Member* end();
+  const Member* begin() const { return data_; }
+  const Member* end() const;
+
+  Member* find(std::string_view name);
+  const Member* find(std::string_view name) const;
+  /// Throws std::out_of_range.
+  Value& at(std::string_view name);
+  const Value& at(std::string_view name) const;
+  /// The member's value, a new null member when there is none.
+  Value& operator[](std::string_view name);
+  /// Adds the member unless one of that name exists (then nothing changes).
+  std::pair<Member*, bool> emplace(std::string_view name, Value value);
+
+  friend bool operator==(const Object& a, const Object& b);
+
+ private:
+  friend class Value;
+  friend class Parser;
+  std::size_t capacity() const { return data_ ? std::size_t{1} << capacity_log2_ : 0; }
+  Member* lower_bound(std::string_view name) const;
+  Member* insert_at(Member* position, std::string_view name, Value&& value);
+  void clear();
+  /// The reader's way in: members appended as they come, then put in order
+  /// once, the last of several with the same name kept.
+  void append_unsorted(std::string_view name, Value&& value);
+  void settle();
+
+  Kind kind_ = Kind::Object;
+  std::uint8_t capacity_log2_ = 0;
+  std::uint32_t size_ = 0;
+  Member* data_ = nullptr;
+};
 
 class Value {
  public:
-  /// Integers that fit keep an integer kind: negative ones as int64, the
-  /// others as uint64 when they exceed the int64 range.
-  using Storage = std::variant<std::nullptr_t, bool, std::int64_t, std::uint64_t, double,
-                               std::string, Array, Object>;
+  Value() noexcept : scalar_{} {}
+  Value(std::nullptr_t) noexcept : scalar_{} {}
+  Value(bool b) noexcept : scalar_{Kind::Bool, {.b = b}} {}
+  Value(int i) noexcept : scalar_{Kind::Int64, {.i = i}} {}
+  Value(std::int64_t i) noexcept : scalar_{Kind::Int64, {.i = i}} {}
+  Value(std::uint64_t u) noexcept : scalar_{Kind::Uint64, {.u = u}} {}
+  Value(double d) noexcept : scalar_{Kind::Double, {.d = d}} {}
+  Value(const char* s) : Value(std::string(s)) {}
+  Value(std::string s);
+  Value(Array a) noexcept : array_(std::move(a)) {}
+  Value(Object o) noexcept : object_(std::move(o)) {}
 
-  Value() : storage_(nullptr) {}
-  Value(std::nullptr_t) : storage_(nullptr) {}
-  Value(bool b) : storage_(b) {}
-  Value(int i) : storage_(std::int64_t{i}) {}
-  Value(std::int64_t i) : storage_(i) {}
-  Value(std::uint64_t u) : storage_(u) {}
-  Value(double d) : storage_(d) {}
-  Value(const char* s) : storage_(std::string(s)) {}
-  Value(std::string s) : storage_(std::move(s)) {}
-  Value(Array a) : storage_(std::move(a)) {}
-  Value(Object o) : storage_(std::move(o)) {}
+  Value(const Value& other);
+  Value(Value&& other) noexcept;
+  Value& operator=(const Value& other);
+  Value& operator=(Value&& other) noexcept;
+  ~Value() { destroy(); }
 
-  const Storage& storage() const { return storage_; }
-
-  bool is_null() const { return std::holds_alternative<std::nullptr_t>(storage_); }
+  Kind kind() const { return scalar_.kind; }
+  bool is_null() const { return kind() == Kind::Null; }
   template <typename T>
-  bool is() const { return std::holds_alternative<T>(storage_); }
+  bool is() const { return kind() == kind_of<T>(); }
+  /// Throws std::bad_variant_access for another kind.
   template <typename T>
-  const T& as() const { return std::get<T>(storage_); }
+  const T& as() const;
   template <typename T>
-  T& as() { return std::get<T>(storage_); }
+  T& as() { return const_cast<T&>(std::as_const(*this).as<T>()); }
 
-  friend bool operator==(const Value&, const Value&) = default;
+  friend bool operator==(const Value& a, const Value& b);
 
  private:
-  Storage storage_;
+  template <typename T>
+  static constexpr Kind kind_of() {
+    if constexpr (std::is_same_v<T, std::nullptr_t>) return Kind::Null;
+    else if constexpr (std::is_same_v<T, bool>) return Kind::Bool;
+    else if constexpr (std::is_same_v<T, std::int64_t>) return Kind::Int64;
+    else if constexpr (std::is_same_v<T, std::uint64_t>) return Kind::Uint64;
+    else if constexpr (std::is_same_v<T, double>) return Kind::Double;
+    else if constexpr (std::is_same_v<T, std::string>) return Kind::String;
+    else if constexpr (std::is_same_v<T, Array>) return Kind::Array;
+    else {
+      static_assert(std::is_same_v<T, Object>, "not a JSON kind");
+      return Kind::Object;
+    }
+  }
+  [[noreturn]] static void wrong_kind();
+  void destroy() noexcept;
+  void steal(Value& other) noexcept;
+
+  struct Scalar {
+    Kind kind = Kind::Null;
+    union {
+      std::nullptr_t null;
+      bool b;
+      std::int64_t i;
+      std::uint64_t u;
+      double d;
+      std::string* s;
+    } v{.null = nullptr};
+  };
+  // Every form starts with its Kind (a common initial sequence), so the kind
+  // can be read whichever form is active.
+  union {
+    Scalar scalar_;
+    Array array_;
+    Object object_;
+  };
 };
+
+struct Member {
+  Key first;
+  Value second;
+};
+
+template <typename T>
+const T& Value::as() const {
+  if (kind() != kind_of<T>()) wrong_kind();
+  if constexpr (std::is_same_v<T, std::nullptr_t>) return scalar_.v.null;
+  else if constexpr (std::is_same_v<T, bool>) return scalar_.v.b;
+  else if constexpr (std::is_same_v<T, std::int64_t>) return scalar_.v.i;
+  else if constexpr (std::is_same_v<T, std::uint64_t>) return scalar_.v.u;
+  else if constexpr (std::is_same_v<T, double>) return scalar_.v.d;
+  else if constexpr (std::is_same_v<T, std::string>) return *scalar_.v.s;
+  else if constexpr (std::is_same_v<T, Array>) return array_;
+  else return object_;
+}
+
+inline Value* Array::end() { return data_ + size_; }
+inline const Value* Array::end() const { return data_ + size_; }
+inline Value& Array::operator[](std::size_t i) { return data_[i]; }
+inline const Value& Array::operator[](std::size_t i) const { return data_[i]; }
+inline Value& Array::back() { return data_[size_ - 1]; }
+inline const Value& Array::back() const { return data_[size_ - 1]; }
+inline Member* Object::end() { return data_ + size_; }
+inline const Member* Object::end() const { return data_ + size_; }
+
+template <typename... Args>
+Value& Array::emplace_back(Args&&... args) {
+  push_back(Value(std::forward<Args>(args)...));
+  return back();
+}
 
 }  // namespace lumbra::json

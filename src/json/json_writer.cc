@@ -1,76 +1,139 @@
 #include "json/json_writer.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstring>
 
 namespace lumbra::json {
 namespace {
 
 constexpr char kHexDigits[] = "0123456789abcdef";
 
-template <typename... Visitors>
-struct Overloaded : Visitors... {
-  using Visitors::operator()...;
-};
+// Which bytes a string literal cannot carry as they are.
+constexpr std::array<bool, 256> kNeedsEscape = [] {
+  std::array<bool, 256> table{};
+  for (int byte = 0; byte < 0x20; ++byte) table[static_cast<std::size_t>(byte)] = true;
+  table['"'] = true;
+  table['\\'] = true;
+  return table;
+}();
+
+// Writes the text form of a finite, non-zero double at `out` (at least 32
+// bytes) and returns the end. The shortest round-trip digits come from
+// to_chars in scientific form, "-d.ddde±x", and are then placed by exponent.
+char* write_nonzero_double(char* out, double value) {
+  char sci[40];
+  const char* end = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific).ptr;
+  const char* p = sci;
+  if (*p == '-') *out++ = *p++;
+
+  char digits[24];
+  std::size_t count = 0;
+  while (*p != 'e') {
+    if (*p != '.') digits[count++] = *p;
+    ++p;
+  }
+  ++p;  // 'e'
+  const bool negative_exponent = *p == '-';
+  ++p;  // the exponent's sign is always written
+  int exponent = 0;
+  for (; p < end; ++p) exponent = exponent * 10 + (*p - '0');
+  if (negative_exponent) exponent = -exponent;
+
+  if (exponent >= -5 && exponent <= 15) {
+    if (exponent < 0) {
+      *out++ = '0';
+      *out++ = '.';
+      for (int i = -1; i > exponent; --i) *out++ = '0';
+      std::memcpy(out, digits, count);
+      return out + count;
+    }
+    const auto integral = static_cast<std::size_t>(exponent) + 1;
+    if (count <= integral) {
+      std::memcpy(out, digits, count);
+      out += count;
+      for (std::size_t i = count; i < integral; ++i) *out++ = '0';
+      *out++ = '.';
+      *out++ = '0';
+      return out;
+    }
+    std::memcpy(out, digits, integral);
+    out += integral;
+    *out++ = '.';
+    std::memcpy(out, digits + integral, count - integral);
+    return out + (count - integral);
+  }
+  *out++ = digits[0];
+  if (count > 1) {
+    *out++ = '.';
+    std::memcpy(out, digits + 1, count - 1);
+    out += count - 1;
+  }
+  *out++ = 'e';
+  *out++ = exponent < 0 ? '-' : '+';
+  return std::to_chars(out, out + 8, exponent < 0 ? -exponent : exponent).ptr;
+}
+
+void append_double(std::string& out, double value) {
+  if (!std::isfinite(value)) {
+    out += "null";
+  } else if (value == 0.0) {
+    out += std::signbit(value) ? "-0.0" : "0.0";
+  } else {
+    char buffer[48];
+    out.append(buffer, write_nonzero_double(buffer, value));
+  }
+}
+
+template <typename Integer>
+void append_integer(std::string& out, Integer value) {
+  char buffer[24];
+  out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
 
 }  // namespace
 
 std::string format_double(double value) {
-  if (!std::isfinite(value)) return "null";
-  if (value == 0.0) return std::signbit(value) ? "-0.0" : "0.0";
-
-  // The shortest round-trip digits, in scientific form: "d.ddde±x".
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-  const std::string_view sci(buffer, static_cast<std::size_t>(result.ptr - buffer));
-
-  const bool negative = sci.front() == '-';
-  const std::size_t e_pos = sci.find('e');
-  const std::string_view mantissa = sci.substr(negative ? 1 : 0, e_pos - (negative ? 1 : 0));
-  const int exponent = std::atoi(std::string(sci.substr(e_pos + 1)).c_str());
-  std::string digits;
-  for (char c : mantissa) {
-    if (c != '.') digits.push_back(c);
-  }
-
-  std::string out = negative ? "-" : "";
-  if (exponent >= -5 && exponent <= 15) {
-    if (exponent < 0) {
-      out += "0.";
-      out.append(static_cast<std::size_t>(-exponent - 1), '0');
-      out += digits;
-    } else {
-      const auto integral = static_cast<std::size_t>(exponent) + 1;
-      if (digits.size() <= integral) {
-        out += digits;
-        out.append(integral - digits.size(), '0');
-        out += ".0";
-      } else {
-        out += digits.substr(0, integral);
-        out += '.';
-        out += digits.substr(integral);
-      }
-    }
-  } else {
-    out += digits.front();
-    if (digits.size() > 1) {
-      out += '.';
-      out += digits.substr(1);
-    }
-    out += exponent < 0 ? "e-" : "e+";
-    out += std::to_string(std::abs(exponent));
-  }
+  std::string out;
+  append_double(out, value);
   return out;
 }
 
+namespace {
+
+// Whether any of the eight bytes of `word` is below 0x20, '"' or '\\'.
+bool needs_escape(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  auto has_zero_byte = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighBits; };
+  // Below 0x20: the byte minus 0x20 borrows into its high bit (the bytes
+  // at or above 0x80 are excluded by `~word`).
+  const std::uint64_t control = (word - kOnes * 0x20) & ~word & kHighBits;
+  return (control | has_zero_byte(word ^ (kOnes * '"')) | has_zero_byte(word ^ (kOnes * '\\'))) != 0;
+}
+
+}  // namespace
+
 void append_quoted(std::string& out, std::string_view text) {
   out.push_back('"');
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    switch (c) {
+  const char* run = text.data();
+  const char* const end = run + text.size();
+  const char* p = run;
+  for (; p != end; ++p) {
+    // Long plain stretches are passed over eight bytes at a time.
+    while (end - p >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, sizeof word);
+      if (needs_escape(word)) break;
+      p += 8;
+    }
+    if (p == end) break;
+    const auto byte = static_cast<unsigned char>(*p);
+    if (!kNeedsEscape[byte]) continue;
+    out.append(run, p);
+    run = p + 1;
+    switch (byte) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
       case '\b': out += "\\b"; break;
@@ -78,17 +141,24 @@ void append_quoted(std::string& out, std::string_view text) {
       case '\n': out += "\\n"; break;
       case '\f': out += "\\f"; break;
       case '\r': out += "\\r"; break;
-      default:
-        if (byte < 0x20) {
-          out += "\\u00";
-          out.push_back(kHexDigits[byte >> 4]);
-          out.push_back(kHexDigits[byte & 0xF]);
-        } else {
-          out.push_back(c);
-        }
+      default: {
+        const char escape[6] = {'\\', 'u', '0', '0', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
+        out.append(escape, sizeof escape);
+      }
     }
   }
+  out.append(run, p);
   out.push_back('"');
+}
+
+Writer::Writer(Style style, Sink sink) : style_(style), sink_(std::move(sink)) {
+  if (sink_) out_.reserve(kChunk + kChunk / 4);
+}
+
+void Writer::flush() {
+  if (!sink_ || out_.empty()) return;
+  sink_(out_);
+  out_.clear();
 }
 
 void Writer::new_line() {
@@ -102,30 +172,34 @@ void Writer::before_value() {
     return;
   }
   if (levels_.empty()) return;
-  Level& level = levels_.back();
-  if (!level.empty) out_.push_back(',');
-  level.empty = false;
+  if (levels_.back()) out_.push_back(',');
+  levels_.back() = true;
   if (style_ == Style::Indented) new_line();
 }
 
 void Writer::begin_object() {
   before_value();
   out_.push_back('{');
-  levels_.push_back({});
+  levels_.push_back(false);
 }
 
 void Writer::key(std::string_view name) {
   before_value();
   append_quoted(out_, name);
-  out_ += style_ == Style::Indented ? ": " : ":";
+  if (style_ == Style::Indented) {
+    out_ += ": ";
+  } else {
+    out_.push_back(':');
+  }
   after_key_ = true;
 }
 
 void Writer::close(char bracket) {
-  const bool empty = levels_.back().empty;
+  const bool empty = !levels_.back();
   levels_.pop_back();
   if (!empty && style_ == Style::Indented) new_line();
   out_.push_back(bracket);
+  after_value();
 }
 
 void Writer::end_object() { close('}'); }
@@ -133,34 +207,67 @@ void Writer::end_object() { close('}'); }
 void Writer::begin_array() {
   before_value();
   out_.push_back('[');
-  levels_.push_back({});
+  levels_.push_back(false);
 }
 
 void Writer::end_array() { close(']'); }
 
+void Writer::null() {
+  before_value();
+  out_ += "null";
+  after_value();
+}
+
+void Writer::boolean(bool b) {
+  before_value();
+  out_ += b ? "true" : "false";
+  after_value();
+}
+
+void Writer::integer(std::int64_t i) {
+  before_value();
+  append_integer(out_, i);
+  after_value();
+}
+
+void Writer::number(double d) {
+  before_value();
+  append_double(out_, d);
+  after_value();
+}
+
+void Writer::string(std::string_view text) {
+  before_value();
+  append_quoted(out_, text);
+  after_value();
+}
+
 void Writer::value(const Value& value) {
-  std::visit(Overloaded{
-                 [&](std::nullptr_t) { before_value(); out_ += "null"; },
-                 [&](bool b) { before_value(); out_ += b ? "true" : "false"; },
-                 [&](std::int64_t i) { before_value(); out_ += std::to_string(i); },
-                 [&](std::uint64_t u) { before_value(); out_ += std::to_string(u); },
-                 [&](double d) { before_value(); out_ += format_double(d); },
-                 [&](const std::string& s) { before_value(); append_quoted(out_, s); },
-                 [&](const Array& array) {
-                   begin_array();
-                   for (const Value& element : array) this->value(element);
-                   end_array();
-                 },
-                 [&](const Object& object) {
-                   begin_object();
-                   for (const auto& [name, member] : object) {
-                     key(name);
-                     this->value(member);
-                   }
-                   end_object();
-                 },
-             },
-             value.storage());
+  switch (value.kind()) {
+    case Kind::Null: null(); break;
+    case Kind::Bool: boolean(value.as<bool>()); break;
+    case Kind::Int64: integer(value.as<std::int64_t>()); break;
+    case Kind::Uint64:
+      before_value();
+      append_integer(out_, value.as<std::uint64_t>());
+      after_value();
+      break;
+    case Kind::Double: number(value.as<double>()); break;
+    case Kind::String: string(value.as<std::string>()); break;
+    case Kind::Array:
+      begin_array();
+      for (const Value& element : value.as<Array>()) this->value(element);
+      end_array();
+      break;
+    case Kind::Object:
+      begin_object();
+      for (const auto& [name, member] : value.as<Object>()) {
+        key(name);
+        this->value(member);
+      }
+      end_object();
+      break;
+  }
 }
 
 std::string to_text(const Value& value, Style style) {

@@ -3,8 +3,13 @@
 // bodies, indented by two spaces on the console.
 //
 // `to_text` writes a generic Value. `Writer` is the streaming form underneath,
-// used directly for typed records whose members keep their declaration order.
+// used directly for typed records whose members keep their declaration order
+// and for documents written entry by entry (request bodies, the dry run),
+// which never exist as a Value. With a sink the writer hands its text on in
+// chunks of about 64 KiB, so a long document never sits in one growing string.
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +32,10 @@ void append_quoted(std::string& out, std::string_view text);
 
 class Writer {
  public:
-  explicit Writer(Style style) : style_(style) {}
+  /// Receives the text in order, chunk by chunk.
+  using Sink = std::function<void(std::string_view)>;
+
+  explicit Writer(Style style, Sink sink = {});
 
   void begin_object();
   /// Starts a member of the current object; the next call writes its value.
@@ -35,22 +43,37 @@ class Writer {
   void end_object();
   void begin_array();
   void end_array();
+
+  void null();
+  void boolean(bool b);
+  void integer(std::int64_t i);
+  /// Not finite gives null.
+  void number(double d);
+  void string(std::string_view text);
   void value(const Value& value);
 
+  /// Hands everything written so far to the sink (nothing without one).
+  void flush();
+
+  /// Without a sink: the whole text written so far.
   const std::string& text() const { return out_; }
   std::string take() { return std::move(out_); }
 
  private:
-  struct Level {
-    bool empty = true;
-  };
   void before_value();
   void close(char bracket);
   void new_line();
+  void after_value() {
+    if (sink_ && out_.size() >= kChunk) flush();
+  }
+
+  static constexpr std::size_t kChunk = 64 * 1024;
 
   Style style_;
+  Sink sink_;
   std::string out_;
-  std::vector<Level> levels_;
+  /// One entry per open array or object: whether it has an element yet.
+  std::vector<bool> levels_;
   bool after_key_ = false;
 };
 

@@ -23,12 +23,13 @@ namespace lumbra::kobo_db {
 std::string_view storage_class_name(int type);
 
 /// TEXT holding valid UTF-8 gives the text (possibly empty); invalid UTF-8 is
-/// a conversion error; every other storage class is a type error.
-Result<std::string> required_text(sqlite3_stmt* row, int index);
+/// a conversion error; every other storage class is a type error. The text is
+/// SQLite's own and lives until the statement steps on or is reset.
+Result<std::string_view> required_text(sqlite3_stmt* row, int index);
 
 /// NULL and the empty text give nothing; other TEXT as `required_text`;
 /// INTEGER, REAL and BLOB are type errors.
-Result<std::optional<std::string>> optional_text(sqlite3_stmt* row, int index);
+Result<std::optional<std::string_view>> optional_text(sqlite3_stmt* row, int index);
 
 /// INTEGER (converted) and REAL give a double; NULL, TEXT and BLOB give
 /// nothing. Never fails.

@@ -40,11 +40,17 @@ void use_plain_file_names() {
   (void)once;
 }
 
+// Each scan reads its table once from start to end, so a page cache larger
+// than the tree's inner pages only adds to the memory of a sync; SQLite
+// recycles its cached pages above this much heap.
+constexpr sqlite3_int64 kSqliteHeapLimit = 1 << 20;
+
 // Prepares `sql`, binds `values`, steps through every row decoding each with
-// `decode`, and finalizes the statement on every path.
-template <typename Record, typename Decode>
-Result<std::vector<Record>> scan(sqlite3* db, std::string_view sql, std::span<const std::string_view> values,
-                                 const ScanMessages& messages, Decode decode) {
+// `decode` into a view handed to `visit`, and resets the statement on every
+// path (the Statement handle finalizes it).
+template <typename View, typename Decode>
+Status scan(sqlite3* db, std::string_view sql, std::span<const std::string_view> values,
+            const ScanMessages& messages, Decode decode, const std::function<void(const View&)>& visit) {
   auto statement = kobo_db::prepare(db, sql);
   if (!statement) return fail(fill(messages.prepare_failed, {statement.error()}));
   sqlite3_stmt* row = statement->get();
@@ -52,16 +58,17 @@ Result<std::vector<Record>> scan(sqlite3* db, std::string_view sql, std::span<co
     return fail(fill(messages.execute_failed, {bound.error()}));
   }
 
-  std::vector<Record> records;
+  View view;
   for (;;) {
     const int rc = sqlite3_step(row);
     if (rc == SQLITE_ROW) {
-      auto record = decode(row);
-      if (!record) return fail(fill(messages.row_failed, {record.error()}));
-      records.push_back(std::move(*record));
+      if (Status decoded = decode(row, view); !decoded) {
+        return fail(fill(messages.row_failed, {decoded.error()}));
+      }
+      visit(view);
     } else if (rc == SQLITE_DONE) {
       sqlite3_reset(row);
-      return records;
+      return {};
     } else {
       // The message belongs to the failed step; read it before the reset.
       const std::string why = error_text(db);
@@ -71,17 +78,16 @@ Result<std::vector<Record>> scan(sqlite3* db, std::string_view sql, std::span<co
   }
 }
 
-// Moves a column's value into `field`, or passes its failure on.
+// Stores a column's value in `field`, or passes its failure on.
 template <typename Field>
 Status take(Field& field, Result<Field> value) {
   if (!value) return fail(std::move(value.error()));
-  field = std::move(*value);
+  field = *value;
   return {};
 }
 
-Result<KoboBook> decode_book(sqlite3_stmt* row) {
+Status decode_book(sqlite3_stmt* row, KoboBookView& book) {
   using namespace kobo_db;
-  KoboBook book;
   // Columns are read in index order; the first failure ends the row.
   Status status = take(book.kobo_content_id, required_text(row, 0));
   if (status) status = take(book.title, optional_text(row, 1));
@@ -92,21 +98,18 @@ Result<KoboBook> decode_book(sqlite3_stmt* row) {
   book.time_spent_reading = optional_integer(row, 6);
   if (status) status = take(book.date_last_read, optional_text(row, 7));
   if (status) status = take(book.date_added, optional_text(row, 8));
-  if (!status) return fail(std::move(status.error()));
-  return book;
+  return status;
 }
 
-Result<KoboBookmark> decode_bookmark(sqlite3_stmt* row) {
+Status decode_bookmark(sqlite3_stmt* row, KoboBookmarkView& bookmark) {
   using namespace kobo_db;
-  KoboBookmark bookmark;
   Status status = take(bookmark.kobo_bookmark_id, required_text(row, 0));
   if (status) status = take(bookmark.kobo_content_id, required_text(row, 1));
   if (status) status = take(bookmark.text, required_text(row, 2));
   if (status) status = take(bookmark.annotation, optional_text(row, 3));
   bookmark.chapter_progress = optional_number(row, 4);
   if (status) status = take(bookmark.created_at, optional_text(row, 5));
-  if (!status) return fail(std::move(status.error()));
-  return bookmark;
+  return status;
 }
 
 }  // namespace
@@ -125,6 +128,7 @@ Result<KoboDatabase> KoboDatabase::open(std::string_view path) {
     return fail(fill(kOpenFailed, {path, "not a regular file"}));
   }
   use_plain_file_names();
+  sqlite3_soft_heap_limit64(kSqliteHeapLimit);
   sqlite3* raw = nullptr;
   // Read-only and nothing else: no CREATE (a missing file stays missing), no URI.
   const int rc = sqlite3_open_v2(file_name.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
@@ -142,14 +146,29 @@ Result<KoboDatabase> KoboDatabase::open(std::string_view path) {
   return KoboDatabase(std::move(connection));
 }
 
+Status KoboDatabase::visit_books(const std::function<void(const KoboBookView&)>& visit) {
+  return scan<KoboBookView>(connection_.get(), kobo_db::kBooksQuery, {}, kBookMessages, decode_book, visit);
+}
+
+Status KoboDatabase::visit_bookmarks(const std::function<void(const KoboBookmarkView&)>& visit) {
+  const std::array<std::string_view, 1> values{kobo_db::kBookmarksModifiedAfter};
+  return scan<KoboBookmarkView>(connection_.get(), kobo_db::kBookmarksQuery, values, kBookmarkMessages,
+                                decode_bookmark, visit);
+}
+
 Result<std::vector<KoboBook>> KoboDatabase::scan_books() {
-  return scan<KoboBook>(connection_.get(), kobo_db::kBooksQuery, {}, kBookMessages, decode_book);
+  std::vector<KoboBook> books;
+  Status scanned = visit_books([&](const KoboBookView& book) { books.push_back(to_record(book)); });
+  if (!scanned) return fail(std::move(scanned.error()));
+  return books;
 }
 
 Result<std::vector<KoboBookmark>> KoboDatabase::scan_bookmarks() {
-  const std::array<std::string_view, 1> values{kobo_db::kBookmarksModifiedAfter};
-  return scan<KoboBookmark>(connection_.get(), kobo_db::kBookmarksQuery, values, kBookmarkMessages,
-                            decode_bookmark);
+  std::vector<KoboBookmark> bookmarks;
+  Status scanned =
+      visit_bookmarks([&](const KoboBookmarkView& bookmark) { bookmarks.push_back(to_record(bookmark)); });
+  if (!scanned) return fail(std::move(scanned.error()));
+  return bookmarks;
 }
 
 }  // namespace lumbra

@@ -2,6 +2,7 @@
 // Read-only access to the e-reader's library database (KoboReader.sqlite):
 // opening it and scanning its books and visible highlights into records.
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,14 @@ class KoboDatabase {
   /// nothing: fails with "prepare bookmarks query failed: {}",
   /// "execute bookmarks query failed: {}" or "bookmarks row decode failed: {}".
   Result<std::vector<KoboBookmark>> scan_bookmarks();
+
+  /// The scans above without holding the rows: each row is handed to `visit`
+  /// as a view that lives only during the call, and the next row is read
+  /// when it returns. Same order, same failures; a failure can come after
+  /// some rows were visited, so a caller that must be all or nothing keeps
+  /// what it makes of them until the scan has succeeded.
+  Status visit_books(const std::function<void(const KoboBookView&)>& visit);
+  Status visit_bookmarks(const std::function<void(const KoboBookmarkView&)>& visit);
 
  private:
   explicit KoboDatabase(kobo_db::Connection connection) : connection_(std::move(connection)) {}

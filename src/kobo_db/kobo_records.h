@@ -2,10 +2,15 @@
 // Books and highlights as read from the e-reader database: texts exactly as
 // stored (an empty optional text counts as absent), numbers unscaled, dates
 // as the stored text.
+//
+// The records own their texts. The row views carry the same fields over
+// texts that live only while the scan stands on their row: a scan hands each
+// row to its caller as a view, so a long scan holds nothing per row.
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace lumbra {
 
@@ -31,5 +36,32 @@ struct KoboBookmark {
   std::optional<double> chapter_progress;
   std::optional<std::string> created_at;
 };
+
+/// One book row as the scan reads it; the scan never fills rating or review.
+struct KoboBookView {
+  std::string_view kobo_content_id;
+  std::optional<std::string_view> title;
+  std::optional<std::string_view> author;
+  std::optional<std::string_view> isbn;
+  std::optional<double> percent_read;
+  std::optional<std::int64_t> read_status;
+  std::optional<std::int64_t> time_spent_reading;
+  std::optional<std::string_view> date_last_read;
+  std::optional<std::string_view> date_added;
+};
+
+struct KoboBookmarkView {
+  std::string_view kobo_bookmark_id;
+  std::string_view kobo_content_id;
+  std::string_view text;
+  std::optional<std::string_view> annotation;
+  std::optional<double> chapter_progress;
+  std::optional<std::string_view> created_at;
+};
+
+KoboBook to_record(const KoboBookView& row);
+KoboBookmark to_record(const KoboBookmarkView& row);
+/// A view of a held record, valid while the record is unchanged.
+KoboBookmarkView view_of(const KoboBookmark& bookmark);
 
 }  // namespace lumbra

@@ -1,5 +1,6 @@
 #include "main/console.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -39,14 +40,30 @@ void write_stderr(std::string_view text) {
   write_all(STDERR_FILENO, text, error);
 }
 
+// The text goes out chunk by chunk as it is written, never whole.
 void print_json(const json::Value& value) {
-  print_json_text(json::to_text(value, json::Style::Indented));
+  json::Writer writer(json::Style::Indented, [](std::string_view chunk) { write_stdout(chunk); });
+  writer.value(value);
+  writer.flush();
+  write_stdout("\n");
 }
 
 void print_json_text(std::string_view indented_text) {
-  std::string out(indented_text);
-  out.push_back('\n');
-  write_stdout(out);
+  // A short text and its line feed in one write; a long one in large chunks
+  // and no copy.
+  constexpr std::size_t kChunk = std::size_t{1} << 20;
+  if (indented_text.size() < kChunk) {
+    std::string out(indented_text);
+    out.push_back('\n');
+    write_stdout(out);
+    return;
+  }
+  while (!indented_text.empty()) {
+    const std::size_t length = std::min(kChunk, indented_text.size());
+    write_stdout(indented_text.substr(0, length));
+    indented_text.remove_prefix(length);
+  }
+  write_stdout("\n");
 }
 
 void debug_log(std::string_view message) {

@@ -2,38 +2,50 @@
 
 #include "api/sync_batch.h"
 #include "api/sync_batch_response.h"
+#include "dates/rfc3339.h"
 #include "kobo_db/kobo_database.h"
 #include "main/commands.h"
 #include "main/console.h"
 #include "main/sync_selection.h"
 
 namespace lumbra {
+namespace {
 
+void log_selection(const Selection& selection) {
+  debug_log("kobo sqlite scan: " + std::to_string(selection.books.size()) + " books, " +
+            std::to_string(selection.bookmark_count) + " bookmarks");
+}
+
+}  // namespace
+
+// All or nothing: the highlights are written into the document or the body as
+// they are scanned, and nothing is printed or sent before both scans succeeded.
 Status sync_command(const ApiClient& client, const Config& config, const SyncArgs& args) {
   // The connection stays open until the command ends, upload included.
   auto database = KoboDatabase::open(config.sqlite_path);
   if (!database) return fail(database.error());
 
-  auto scanned_books = database->scan_books();
-  if (!scanned_books) return fail(scanned_books.error());
-  const std::vector<KoboBook> books = select_books(*scanned_books);
-
-  std::vector<KoboBookmark> bookmarks;
-  if (config.sync_bookmarks != SyncBookmarksPolicy::Never) {
-    auto scanned_bookmarks = database->scan_bookmarks();
-    if (!scanned_bookmarks) return fail(scanned_bookmarks.error());
-    bookmarks = select_bookmarks(config.sync_bookmarks, books, std::move(*scanned_bookmarks));
-  }
-
-  debug_log("kobo sqlite scan: " + std::to_string(books.size()) + " books, " +
-            std::to_string(bookmarks.size()) + " bookmarks");
-
   if (args.dry_run) {
-    print_json(dry_run_document(books, bookmarks));
+    DryRunDocument document;
+    auto selection = read_selection(*database, config.sync_bookmarks,
+                                    [&](const KoboBookmarkView& bookmark) { document.add_bookmark(bookmark); });
+    if (!selection) return fail(selection.error());
+    document.finish(selection->books);
+    log_selection(*selection);
+    print_json_text(document.text());
     return {};
   }
 
-  auto response = sync_batch(client, config, books, bookmarks);
+  SyncBatchBody body(config.conflict_resolution);
+  auto selection = read_selection(*database, config.sync_bookmarks,
+                                  [&](const KoboBookmarkView& bookmark) { body.add_bookmark(bookmark); });
+  if (!selection) return fail(selection.error());
+  body.finish(selection->books, unix_millis_now());
+  log_selection(*selection);
+  // The records are no longer needed once the body holds them.
+  selection->books = {};
+
+  auto response = sync_batch(client, config, body.take_text());
   if (!response) return fail(response.error());
   print_json_text(to_indented_text(*response));
   return {};

@@ -1,8 +1,7 @@
 #include "main/sync_selection.h"
 
+#include <algorithm>
 #include <optional>
-#include <string>
-#include <unordered_set>
 
 namespace lumbra {
 namespace {
@@ -10,76 +9,126 @@ namespace {
 constexpr std::int64_t kReadStatusFinished = 2;
 
 template <typename T>
-json::Value or_null(const std::optional<T>& value) {
-  if (!value) return nullptr;
-  return json::Value(*value);
-}
-
-json::Value book_object(const KoboBook& book) {
-  return json::Object{
-      {"author", or_null(book.author)},
-      {"date_added", or_null(book.date_added)},
-      {"date_last_read", or_null(book.date_last_read)},
-      {"isbn", or_null(book.isbn)},
-      {"kobo_content_id", book.kobo_content_id},
-      {"percent_read", or_null(book.percent_read)},
-      {"rating", or_null(book.rating)},
-      {"read_status", or_null(book.read_status)},
-      {"review", or_null(book.review)},
-      {"time_spent_reading", or_null(book.time_spent_reading)},
-      {"title", or_null(book.title)},
-  };
-}
-
-json::Value bookmark_object(const KoboBookmark& bookmark) {
-  return json::Object{
-      {"annotation", or_null(bookmark.annotation)},
-      {"chapter_progress", or_null(bookmark.chapter_progress)},
-      {"created_at", or_null(bookmark.created_at)},
-      {"kobo_bookmark_id", bookmark.kobo_bookmark_id},
-      {"kobo_content_id", bookmark.kobo_content_id},
-      {"text", bookmark.text},
-  };
+void or_null(json::Writer& writer, const std::optional<T>& value) {
+  if (!value) {
+    writer.null();
+  } else if constexpr (std::is_same_v<T, double>) {
+    writer.number(*value);
+  } else if constexpr (std::is_same_v<T, std::int64_t>) {
+    writer.integer(*value);
+  } else {
+    writer.string(*value);
+  }
 }
 
 }  // namespace
 
-std::vector<KoboBook> select_books(std::span<const KoboBook> scanned) {
-  std::vector<KoboBook> selected;
-  for (const KoboBook& book : scanned) {
-    // NaN compares false, so a percentage that is not a number counts as no progress.
-    const bool has_progress = book.percent_read && *book.percent_read > 0.0;
-    if (has_progress || book.rating || book.review) selected.push_back(book);
-  }
-  return selected;
+bool worth_sending(const KoboBook& book) {
+  // NaN compares false, so a percentage that is not a number counts as no progress.
+  const bool has_progress = book.percent_read && *book.percent_read > 0.0;
+  return has_progress || book.rating || book.review;
 }
 
-std::vector<KoboBookmark> select_bookmarks(SyncBookmarksPolicy policy,
-                                           std::span<const KoboBook> selected_books,
-                                           std::vector<KoboBookmark> scanned) {
-  if (policy == SyncBookmarksPolicy::Never) return {};
-  if (policy == SyncBookmarksPolicy::Always) return scanned;
-
-  std::unordered_set<std::string> finished;
+BookmarkFilter::BookmarkFilter(SyncBookmarksPolicy policy, std::span<const KoboBook> selected_books)
+    : policy_(policy) {
+  if (policy != SyncBookmarksPolicy::Finished) return;
   for (const KoboBook& book : selected_books) {
-    if (book.read_status == kReadStatusFinished) finished.insert(book.kobo_content_id);
+    if (book.read_status == kReadStatusFinished) finished_.push_back(book.kobo_content_id);
   }
-  std::vector<KoboBookmark> kept;
-  for (KoboBookmark& bookmark : scanned) {
-    if (finished.contains(bookmark.kobo_content_id)) kept.push_back(std::move(bookmark));
-  }
-  return kept;
+  std::sort(finished_.begin(), finished_.end());
 }
 
-json::Value dry_run_document(std::span<const KoboBook> books,
-                             std::span<const KoboBookmark> bookmarks) {
-  json::Array book_values;
-  book_values.reserve(books.size());
-  for (const KoboBook& book : books) book_values.push_back(book_object(book));
-  json::Array bookmark_values;
-  bookmark_values.reserve(bookmarks.size());
-  for (const KoboBookmark& bookmark : bookmarks) bookmark_values.push_back(bookmark_object(bookmark));
-  return json::Object{{"bookmarks", std::move(bookmark_values)}, {"books", std::move(book_values)}};
+bool BookmarkFilter::keeps(std::string_view kobo_content_id) const {
+  switch (policy_) {
+    case SyncBookmarksPolicy::Always: return true;
+    case SyncBookmarksPolicy::Never: return false;
+    default: return std::binary_search(finished_.begin(), finished_.end(), kobo_content_id, std::less<>());
+  }
+}
+
+Result<Selection> read_selection(KoboDatabase& database, SyncBookmarksPolicy policy,
+                                 const std::function<void(const KoboBookmarkView&)>& on_bookmark) {
+  Selection selection;
+  Status books = database.visit_books([&](const KoboBookView& row) {
+    KoboBook book = to_record(row);
+    if (worth_sending(book)) selection.books.push_back(std::move(book));
+  });
+  if (!books) return fail(std::move(books.error()));
+  if (policy == SyncBookmarksPolicy::Never) return selection;
+
+  const BookmarkFilter filter(policy, selection.books);
+  Status bookmarks = database.visit_bookmarks([&](const KoboBookmarkView& bookmark) {
+    if (!filter.keeps(bookmark.kobo_content_id)) return;
+    ++selection.bookmark_count;
+    on_bookmark(bookmark);
+  });
+  if (!bookmarks) return fail(std::move(bookmarks.error()));
+  return selection;
+}
+
+void write_book_record(json::Writer& writer, const KoboBook& book) {
+  writer.begin_object();
+  writer.key("author");
+  or_null(writer, book.author);
+  writer.key("date_added");
+  or_null(writer, book.date_added);
+  writer.key("date_last_read");
+  or_null(writer, book.date_last_read);
+  writer.key("isbn");
+  or_null(writer, book.isbn);
+  writer.key("kobo_content_id");
+  writer.string(book.kobo_content_id);
+  writer.key("percent_read");
+  or_null(writer, book.percent_read);
+  writer.key("rating");
+  or_null(writer, book.rating);
+  writer.key("read_status");
+  or_null(writer, book.read_status);
+  writer.key("review");
+  or_null(writer, book.review);
+  writer.key("time_spent_reading");
+  or_null(writer, book.time_spent_reading);
+  writer.key("title");
+  or_null(writer, book.title);
+  writer.end_object();
+}
+
+void write_bookmark_record(json::Writer& writer, const KoboBookmarkView& bookmark) {
+  writer.begin_object();
+  writer.key("annotation");
+  or_null(writer, bookmark.annotation);
+  writer.key("chapter_progress");
+  or_null(writer, bookmark.chapter_progress);
+  writer.key("created_at");
+  or_null(writer, bookmark.created_at);
+  writer.key("kobo_bookmark_id");
+  writer.string(bookmark.kobo_bookmark_id);
+  writer.key("kobo_content_id");
+  writer.string(bookmark.kobo_content_id);
+  writer.key("text");
+  writer.string(bookmark.text);
+  writer.end_object();
+}
+
+DryRunDocument::DryRunDocument()
+    : writer_(json::Style::Indented, [this](std::string_view chunk) { text_.append(chunk); }) {
+  writer_.begin_object();
+  writer_.key("bookmarks");
+  writer_.begin_array();
+}
+
+void DryRunDocument::add_bookmark(const KoboBookmarkView& bookmark) {
+  write_bookmark_record(writer_, bookmark);
+}
+
+void DryRunDocument::finish(std::span<const KoboBook> books) {
+  writer_.end_array();
+  writer_.key("books");
+  writer_.begin_array();
+  for (const KoboBook& book : books) write_book_record(writer_, book);
+  writer_.end_array();
+  writer_.end_object();
+  writer_.flush();
 }
 
 }  // namespace lumbra

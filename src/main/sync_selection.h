@@ -1,29 +1,79 @@
 #pragma once
 // Which scanned books and highlights a sync sends, and the document a dry run
 // prints instead of sending them.
+//
+// The library is read once: the selected books are kept as records (the
+// highlight policy and the books part of both documents need them), while
+// each selected highlight goes straight to its writer as the scan reads it.
 
+#include <cstddef>
+#include <functional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "common/result.h"
 #include "config/config.h"
-#include "json/json_value.h"
+#include "json/growing_text.h"
+#include "json/json_writer.h"
+#include "kobo_db/kobo_database.h"
 #include "kobo_db/kobo_records.h"
 
 namespace lumbra {
 
-/// The books worth sending, in scan order: reading progress above zero, or a
-/// rating or review present.
-std::vector<KoboBook> select_books(std::span<const KoboBook> scanned);
+/// Whether a book is worth sending: reading progress above zero (a value that
+/// is not a number is none), or a rating or review present.
+bool worth_sending(const KoboBook& book);
 
-/// Under `finished`, the highlights whose book (by exact content id) is among
-/// `selected_books` with read status 2; under `always`, all of them. Not
-/// called under `never`, which skips the highlight scan altogether.
-std::vector<KoboBookmark> select_bookmarks(SyncBookmarksPolicy policy,
-                                           std::span<const KoboBook> selected_books,
-                                           std::vector<KoboBookmark> scanned);
+/// Which highlights a policy lets through, judged by their book's content id:
+/// under `finished` those of the selected books with read status 2 (exact,
+/// case-sensitive match), under `always` all, under `never` none (the sync
+/// does not even scan them then).
+class BookmarkFilter {
+ public:
+  BookmarkFilter(SyncBookmarksPolicy policy, std::span<const KoboBook> selected_books);
+  bool keeps(std::string_view kobo_content_id) const;
 
-/// The records as held, under their field names: {"bookmarks": [...], "books": [...]}.
-json::Value dry_run_document(std::span<const KoboBook> books,
-                             std::span<const KoboBookmark> bookmarks);
+ private:
+  SyncBookmarksPolicy policy_;
+  std::vector<std::string> finished_;  ///< sorted
+};
+
+/// What one reading of the library selected.
+struct Selection {
+  std::vector<KoboBook> books;
+  std::size_t bookmark_count = 0;
+};
+
+/// Scans the books, keeps those worth sending, in scan order, then (unless the policy is `never`) scans
+/// the highlights and hands each selected one to `on_bookmark`, in scan
+/// order. Fails with the scans' messages; `on_bookmark` may have been called
+/// before a failure.
+Result<Selection> read_selection(KoboDatabase& database, SyncBookmarksPolicy policy,
+                                 const std::function<void(const KoboBookmarkView&)>& on_bookmark);
+
+/// The records as held, under their field names, in the indented form:
+/// {"bookmarks": [...], "books": [...]}. Highlights are added one by one,
+/// then `finish` adds the books. Neither copyable nor movable.
+class DryRunDocument {
+ public:
+  DryRunDocument();
+  DryRunDocument(const DryRunDocument&) = delete;
+  DryRunDocument& operator=(const DryRunDocument&) = delete;
+
+  void add_bookmark(const KoboBookmarkView& bookmark);
+  void finish(std::span<const KoboBook> books);
+  /// The complete document without a trailing line feed, after `finish`.
+  std::string_view text() const { return text_.view(); }
+
+ private:
+  json::GrowingText text_;
+  json::Writer writer_;
+};
+
+/// The entries of the dry-run document, one writer per kind.
+void write_book_record(json::Writer& writer, const KoboBook& book);
+void write_bookmark_record(json::Writer& writer, const KoboBookmarkView& bookmark);
 
 }  // namespace lumbra

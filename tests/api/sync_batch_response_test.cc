@@ -70,6 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
                    R"("b":false,"z":null,"applied":"yes","arr":[[]],"OK":1,"log_id":2,)"
                    R"("big":18446744073709551616})",
                    record(true, std::nullopt, "yes")},
+        // Skipped members are held to the grammar only, which admits any
+        // \u escape and any magnitude of number.
+        GoodAnswer{"LoneSurrogatesAndHugeNumbersInSkippedMembers",
+                   R"({"x":"\ud800","ok":true,"y":["a\ud83d\u0041",{"\udbff":"\uDFFF"}],)"
+                   R"("big":1e400,"tiny":-1e-400,"applied":1})",
+                   record(true, std::nullopt, 1)},
         GoodAnswer{"WhitespaceAroundEverything",
                    " \r\n\t{ \"ok\" : true ,\n \"applied\" : [ ] } \n",
                    record(true, std::nullopt, Array{})},
@@ -198,6 +204,22 @@ INSTANTIATE_TEST_SUITE_P(
     Syntax, RefusesAnswer,
     ::testing::Values(
         BadAnswer{R"({"ok":tru})", "expected ident at line 1 column 10"},
+        // Where the text is kept, a lone surrogate or a number beyond a
+        // double is refused; where it is skipped, malformed text still is.
+        BadAnswer{R"({"ok":true,"applied":"\ud800"})",
+                  "unexpected end of hex escape at line 1 column 29"},
+        BadAnswer{R"({"ok":true,"logId":"\udc00","applied":0})",
+                  "invalid unicode code point at line 1 column 26"},
+        BadAnswer{R"({"ok":true,"applied":0,"perBook":["\ud800x"]})",
+                  "unexpected end of hex escape at line 1 column 42"},
+        BadAnswer{R"({"ok":true,"applied":1e400})", "number out of range at line 1 column 26"},
+        BadAnswer{R"({"x":"\u12G4","ok":true,"applied":0})", "invalid escape at line 1 column 11"},
+        BadAnswer{"{\"x\":\"a\x01\",\"ok\":true,\"applied\":0}",
+                  "control character (\\u0000-\\u001F) found while parsing a string at line 1 column 8"},
+        BadAnswer{"{\"x\":\"\xff\",\"ok\":true,\"applied\":0}",
+                  "invalid unicode code point at line 1 column 7"},
+        BadAnswer{R"({"x":[1e],"ok":true,"applied":0})", "invalid number at line 1 column 9"},
+        BadAnswer{R"({"x":{"a" 1},"ok":true,"applied":0})", "expected `:` at line 1 column 11"},
         // Skipped members must still be JSON.
         BadAnswer{R"({"x":tru,"ok":true,"applied":0})", "expected ident at line 1 column 9"},
         BadAnswer{R"({"ok":true,"applied":0)", "EOF while parsing an object at line 1 column 22"},

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,22 +20,36 @@ namespace {
 // 2024-03-01T10:00:00Z in milliseconds since the epoch.
 constexpr std::int64_t kMarch1 = 1709287200000;
 
+/// The body of held records, written as the sync writes it.
+std::string build_body(std::span<const KoboBook> books, std::span<const KoboBookmark> bookmarks,
+                       ConflictResolution policy, std::int64_t synced_at) {
+  SyncBatchBody body(policy);
+  for (const KoboBookmark& bookmark : bookmarks) body.add_bookmark(view_of(bookmark));
+  body.finish(books, synced_at);
+  return body.take_text();
+}
+
 std::string body_text(const std::vector<KoboBook>& books, const std::vector<KoboBookmark>& bookmarks,
                       ConflictResolution policy = ConflictResolution::Auto,
                       std::int64_t synced_at = kMarch1) {
-  return json::to_text(build_sync_batch_body(books, bookmarks, policy, synced_at),
-                       json::Style::Compact);
+  return build_body(books, bookmarks, policy, synced_at);
+}
+
+/// The body read back as a generic value, to look at single entries.
+json::Value body_value(std::span<const KoboBook> books, std::span<const KoboBookmark> bookmarks,
+                       ConflictResolution policy, std::int64_t synced_at) {
+  return json::parse_json(build_body(books, bookmarks, policy, synced_at)).value();
 }
 
 /// The compact text of the only book entry of a one-book batch.
 std::string book_text(const KoboBook& book, ConflictResolution policy = ConflictResolution::Auto) {
-  const json::Value body = build_sync_batch_body({&book, 1}, {}, policy, 0);
+  const json::Value body = body_value({&book, 1}, {}, policy, 0);
   return json::to_text(body.as<json::Object>().at("books").as<json::Array>().at(0),
                        json::Style::Compact);
 }
 
 std::string bookmark_text(const KoboBookmark& bookmark) {
-  const json::Value body = build_sync_batch_body({}, {&bookmark, 1}, ConflictResolution::Auto, 0);
+  const json::Value body = body_value({}, {&bookmark, 1}, ConflictResolution::Auto, 0);
   return json::to_text(body.as<json::Object>().at("bookmarks").as<json::Array>().at(0),
                        json::Style::Compact);
 }
@@ -77,7 +92,7 @@ TEST(SyncBatchBody, FullBookHasEightMembersAndLeavesOutTheRest) {
 }
 
 TEST(SyncBatchBody, BookWithoutTitleAndAuthorHasSixMembersAndNullIsbn) {
-  const json::Value body = build_sync_batch_body(std::vector{bare_book("b1")}, {},
+  const json::Value body = body_value(std::vector{bare_book("b1")}, {},
                                                  ConflictResolution::Auto, 0);
   const json::Value& entry = body.as<json::Object>().at("books").as<json::Array>().at(0);
   EXPECT_EQ(entry.as<json::Object>().size(), 6u);
@@ -196,7 +211,7 @@ TEST(SyncBatchBody, EntriesKeepTheOrderOfTheRecords) {
   second.text = "2";
   KoboBookmark first = bare_bookmark("z", "y");
   first.text = "1";
-  const json::Value body = build_sync_batch_body(std::vector{bare_book("zz"), bare_book("aa")},
+  const json::Value body = body_value(std::vector{bare_book("zz"), bare_book("aa")},
                                                  std::vector{first, second}, ConflictResolution::Auto, 0);
   const json::Object& object = body.as<json::Object>();
   const json::Array& books = object.at("books").as<json::Array>();
@@ -246,7 +261,8 @@ class SyncBatchExchangeTest : public ::testing::Test {
 
   Result<SyncBatchResponse> send(const std::vector<KoboBook>& books = {},
                                  const std::vector<KoboBookmark>& bookmarks = {}) {
-    return sync_batch(client_, config_, books, bookmarks);
+    return sync_batch(client_, config_,
+                      build_body(books, bookmarks, config_.conflict_resolution, unix_millis_now()));
   }
 
   TestHttpServer server_;

@@ -39,7 +39,7 @@ TEST_P(ReaderAccepts, GivesValueOfTheRightKind) {
   ASSERT_TRUE(value.has_value()) << c.text << " -> " << value.error();
   // Value equality compares the variant alternative too, so int64 5 differs
   // from uint64 5 and from 5.0.
-  EXPECT_EQ(value->storage().index(), c.expected.storage().index()) << c.text;
+  EXPECT_EQ(value->kind(), c.expected.kind()) << c.text;
   EXPECT_EQ(*value, c.expected) << c.text;
 }
 

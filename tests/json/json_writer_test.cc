@@ -93,6 +93,41 @@ TEST(JsonWriterTest, IndentedForm) {
             "}");
 }
 
+// Plain stretches are skipped several bytes at a time, so every byte that
+// needs escaping must be found at every offset, next to bytes that look alike
+// (0x1f/0x20, 0x21/0x23, 0x5b/0x5d, bytes above 0x7f).
+TEST(JsonWriterTest, EscapesAreFoundAtEveryOffset) {
+  const std::string specials = std::string("\"\\\b\t\n\f\r\x01\x1f", 9) + std::string(1, '\0');
+  const std::string neighbours = " !#[]\x7f\xc3\xa9";
+  for (const char special : specials) {
+    for (std::size_t length = 1; length <= 24; ++length) {
+      for (std::size_t at = 0; at < length; ++at) {
+        std::string text;
+        for (std::size_t i = 0; i < length; ++i) text += neighbours[i % neighbours.size()];
+        text[at] = special;
+        std::string expected = "\"";
+        for (const char c : text) {
+          const auto byte = static_cast<unsigned char>(c);
+          if (c == '"' || c == '\\') {
+            expected += std::string("\\") + c;
+          } else if (c == '\b' || c == '\t' || c == '\n' || c == '\f' || c == '\r') {
+            expected += std::string("\\") + "btnfr"[std::string_view("\b\t\n\f\r").find(c)];
+          } else if (byte < 0x20) {
+            const char* hex = "0123456789abcdef";
+            expected += std::string("\\u00") + hex[byte >> 4] + hex[byte & 0xF];
+          } else {
+            expected += c;
+          }
+        }
+        expected += "\"";
+        std::string out;
+        append_quoted(out, text);
+        ASSERT_EQ(out, expected) << "byte " << int(special) << " at " << at << " of " << length;
+      }
+    }
+  }
+}
+
 TEST(JsonWriterTest, StreamingWriterKeepsDeclarationOrder) {
   Writer writer(Style::Indented);
   writer.begin_object();

@@ -265,6 +265,23 @@ TEST_F(E2ESyncTest, AnswerWithOkFalseStillSucceeds) {
                         "  \"unlinked\": [],\n  \"perBook\": []\n}\n");
 }
 
+TEST_F(E2ESyncTest, LoneSurrogateInASkippedMemberIsSkippedButRefusedWhereKept) {
+  configure();
+  server_.set_reply(Reply::json(R"({"ok":true,"note":"\ud800","applied":null,"debug":{"\udfff":["\ud83d"]}})"));
+  ProcessResult result = run({"sync"});
+  EXPECT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(result.out, "{\n  \"ok\": true,\n  \"logId\": null,\n  \"applied\": null,\n"
+                        "  \"unlinked\": [],\n  \"perBook\": []\n}\n");
+
+  const std::string kept = R"({"ok":true,"applied":"\ud800"})";
+  server_.set_reply(Reply::json(kept));
+  result = run({"sync"});
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "error: decode batch response failed: unexpected end of hex escape at line 1 column 29; body=" +
+                            kept + "\n");
+}
+
 struct FailureCase {
   std::string name;
   Reply reply;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "json/json_reader.h"
 #include "json/json_writer.h"
 
 namespace lumbra {
@@ -25,15 +26,36 @@ KoboBookmark mark(std::string id, std::string content_id) {
   return m;
 }
 
+std::vector<KoboBook> select_books(const std::vector<KoboBook>& scanned) {
+  std::vector<KoboBook> selected;
+  for (const KoboBook& b : scanned) {
+    if (worth_sending(b)) selected.push_back(b);
+  }
+  return selected;
+}
+
 std::vector<std::string> ids(const std::vector<KoboBook>& books) {
   std::vector<std::string> out;
   for (const auto& b : books) out.push_back(b.kobo_content_id);
   return out;
 }
 
-std::vector<std::string> ids(const std::vector<KoboBookmark>& marks) {
+/// The dry-run document of held records, written as the sync writes it.
+std::string dry_run_text(std::span<const KoboBook> books, std::span<const KoboBookmark> bookmarks) {
+  DryRunDocument document;
+  for (const KoboBookmark& bookmark : bookmarks) document.add_bookmark(view_of(bookmark));
+  document.finish(books);
+  return std::string(document.text());
+}
+
+/// The ids of the highlights the policy lets through, in order.
+std::vector<std::string> kept(SyncBookmarksPolicy policy, const std::vector<KoboBook>& selected,
+                              const std::vector<KoboBookmark>& marks) {
+  const BookmarkFilter filter(policy, selected);
   std::vector<std::string> out;
-  for (const auto& m : marks) out.push_back(m.kobo_bookmark_id);
+  for (const auto& m : marks) {
+    if (filter.keeps(m.kobo_content_id)) out.push_back(m.kobo_bookmark_id);
+  }
   return out;
 }
 
@@ -59,19 +81,18 @@ TEST(SelectBookmarksTest, PolicyDecidesWhichHighlightsGo) {
                                              mark("m3", "DONE"), mark("m4", "unknown"),
                                              mark("m5", "not-selected"), mark("m6", "done")};
 
-  EXPECT_EQ(ids(select_bookmarks(SyncBookmarksPolicy::Always, selected, scanned)),
+  EXPECT_EQ(kept(SyncBookmarksPolicy::Always, selected, scanned),
             (std::vector<std::string>{"m1", "m2", "m3", "m4", "m5", "m6"}));
-  EXPECT_TRUE(select_bookmarks(SyncBookmarksPolicy::Never, selected, scanned).empty());
+  EXPECT_TRUE(kept(SyncBookmarksPolicy::Never, selected, scanned).empty());
   // Exact, case-sensitive id match against finished (status 2) selected books only.
-  EXPECT_EQ(ids(select_bookmarks(SyncBookmarksPolicy::Finished, selected, scanned)),
+  EXPECT_EQ(kept(SyncBookmarksPolicy::Finished, selected, scanned),
             (std::vector<std::string>{"m1", "m6"}));
 }
 
 TEST(SelectBookmarksTest, FinishedBookWithoutProgressDropsItsHighlights) {
   // A finished book with no progress is not selected, so neither are its highlights.
   const std::vector<KoboBook> selected = select_books(std::vector<KoboBook>{book("done", 0.0, 2)});
-  EXPECT_TRUE(
-      select_bookmarks(SyncBookmarksPolicy::Finished, selected, {mark("m1", "done")}).empty());
+  EXPECT_TRUE(kept(SyncBookmarksPolicy::Finished, selected, {mark("m1", "done")}).empty());
 }
 
 TEST(DryRunDocumentTest, RecordsAsHeldWithNullsForAbsentFields) {
@@ -87,7 +108,7 @@ TEST(DryRunDocumentTest, RecordsAsHeldWithNullsForAbsentFields) {
 
   const std::vector<KoboBook> books = {full, book("bare", 1.0)};
   const std::vector<KoboBookmark> marks = {m};
-  EXPECT_EQ(json::to_text(dry_run_document(books, marks), json::Style::Compact),
+  EXPECT_EQ(json::to_text(json::parse_json(dry_run_text(books, marks)).value(), json::Style::Compact),
             "{\"bookmarks\":[{\"annotation\":null,\"chapter_progress\":0.5,\"created_at\":null,"
             "\"kobo_bookmark_id\":\"b1\",\"kobo_content_id\":\"file:///mnt/onboard/a.epub\","
             "\"text\":\"passage\"}],"
@@ -99,7 +120,7 @@ TEST(DryRunDocumentTest, RecordsAsHeldWithNullsForAbsentFields) {
             "{\"author\":null,\"date_added\":null,\"date_last_read\":null,\"isbn\":null,"
             "\"kobo_content_id\":\"bare\",\"percent_read\":1.0,\"rating\":null,"
             "\"read_status\":null,\"review\":null,\"time_spent_reading\":null,\"title\":null}]}");
-  EXPECT_EQ(json::to_text(dry_run_document({}, {}), json::Style::Indented),
+  EXPECT_EQ(dry_run_text({}, {}),
             "{\n  \"bookmarks\": [],\n  \"books\": []\n}");
 }
 

@@ -35,6 +35,11 @@ struct LibrarySize {
   int books = 0;
   int bookmarks = 0;
   std::uint64_t seed = 1;  ///< same seed, same database
+  /// Also store values that test a writer's edges: texts with quotes,
+  /// backslashes, control characters, U+2028 and non-ASCII; numbers at the
+  /// edges of the float text form, infinities and negative zero; dates in
+  /// every zone form, impossible, unreadable, empty or NULL.
+  bool awkward_values = false;
 };
 
 /// What a generated library holds, as the tool's scans are expected to read it.

@@ -1,6 +1,7 @@
 #include "support/kobo_fixture.h"
 
 #include <array>
+#include <limits>
 #include <cstdio>
 #include <set>
 #include <stdexcept>
@@ -45,6 +46,37 @@ constexpr std::array<const char*, 12> kLastNames{"Smith", "Núñez", "O'Brien", 
 constexpr std::array<const char*, 16> kPassageWords{
     "the", "light", "fell", "across", "water", "and", "she", "remembered", "nothing", "—", "«mais»", "naïve",
     "🙂", "\"said\"", "it's", "forever"};
+
+constexpr std::array<const char*, 12> kAwkwardTexts{
+    "tab\there", "quote \" and \\ backslash", "control \x01\x1f\x7f end", "line\u2028sep\u2029para",
+    "\b\f\r\n", "slash / </script>", "é ü 中文 🙂 \xef\xbf\xbf", "\\u0041 not an escape",
+    "trailing backslash \\", "\"", "\x1b[31mred\x1b[0m", "nbsp\u00a0zwj\u200d"};
+
+constexpr std::array<double, 24> kAwkwardNumbers{
+    0.0, -0.0, 1e-5, 9.99999e-6, 1.5e-6, 1e15, 999999999999999.9, 1e16, 1234567890123456.7,
+    0.1, 1.0 / 3.0, 2.0 / 3.0, 5e-324, 2.2250738585072014e-308, 1.7976931348623157e308, 100.0,
+    0.5, 123456.789, -1e-7, 4.35, 1e21, 1e-7, std::numeric_limits<double>::infinity(),
+    -std::numeric_limits<double>::infinity()};
+
+// Dates the device could hold or a broken sync could leave behind; nullptr is
+// a NULL column.
+constexpr std::array<const char*, 14> kAwkwardDates{
+    nullptr, "", "2024-03-01T10:00:00.123456789123Z", "2024-02-30T10:00:00Z", "2024-03-01 10:00:00+01:00",
+    "2024-03-01T10:00:00\u221205:30", "1969-12-31T23:59:59.9995Z", "2024-03-01T10:00:00+0100",
+    "2016-12-31T23:59:60Z", "2024-03-01T10:00:00.000", "2024-03-01t10:00:00z", "2024-03-01T24:00:00Z",
+    "0001-01-01T00:00:00Z", "9999-12-31T23:59:59.999-23:59"};
+
+std::optional<std::string> awkward_date(Random& random) {
+  const char* date = kAwkwardDates[static_cast<std::size_t>(random.below(static_cast<int>(kAwkwardDates.size())))];
+  return date ? std::optional<std::string>(date) : std::nullopt;
+}
+
+// SQLite keeps a whole REAL as an integer, so -0.0 reads back as 0.0.
+double awkward_number(Random& random) {
+  const double number =
+      kAwkwardNumbers[static_cast<std::size_t>(random.below(static_cast<int>(kAwkwardNumbers.size())))];
+  return number == 0.0 ? 0.0 : number;
+}
 
 std::string two_digits(int value) {
   char buffer[8];
@@ -175,7 +207,7 @@ struct StoredBook {
 };
 
 StoredBook add_generated_book(Random& random, int index, std::set<std::string>& used_ids, Insert& content,
-                              std::size_t& content_rows) {
+                              std::size_t& content_rows, bool awkward) {
   const bool store_book = random.chance(35);
   const std::string author =
       std::string(random.pick(kFirstNames)) + " " + random.pick(kLastNames);
@@ -210,13 +242,24 @@ StoredBook add_generated_book(Random& random, int index, std::set<std::string>& 
   std::optional<std::string> last_read;
   if (read_status != 0 || random.chance(10)) last_read = random_book_date(random);
   const std::string created = random_book_date(random);
+  SqlValue stored_percent = percent;
+  double read_percent = static_cast<double>(percent);
+  if (awkward) {
+    if (random.chance(30)) stored_title = random.pick(kAwkwardTexts);
+    if (random.chance(20)) stored_author = random.pick(kAwkwardTexts);
+    if (random.chance(30)) last_read = awkward_date(random);
+    if (random.chance(25)) {
+      read_percent = awkward_number(random);
+      stored_percent = read_percent;
+    }
+  }
 
   const std::string user = store_book ? "3f2c1d9e-0b7a-4c55-9e01-5a6b7c8d9e0f" : "adobe_user";
   const std::string mime = store_book ? "application/x-kobo-epub+zip" : "application/kepub+zip";
   content.run({id, std::string("6"), mime, SqlValue(), SqlValue(), optional_value(stored_title),
                optional_value(stored_author), std::string("A generated description."), created,
                std::string("Fixture Press"), optional_value(last_read), read_status, created, user,
-               std::int64_t{100000 + random.below(5000000)}, percent, std::int64_t{-1}, std::string("en"),
+               std::int64_t{100000 + random.below(5000000)}, stored_percent, std::int64_t{-1}, std::string("en"),
                optional_value(isbn), SqlValue(), SqlValue(), seconds, SqlValue()});
   ++content_rows;
 
@@ -225,10 +268,10 @@ StoredBook add_generated_book(Random& random, int index, std::set<std::string>& 
   book.read.title = as_read(stored_title);
   book.read.author = as_read(stored_author);
   book.read.isbn = as_read(isbn);
-  book.read.percent_read = static_cast<double>(percent);
+  book.read.percent_read = read_percent;
   book.read.read_status = read_status;
   book.read.time_spent_reading = seconds;
-  book.read.date_last_read = last_read;
+  book.read.date_last_read = as_read(last_read);
   book.read.date_added = created;
 
   // Chapters carry progress of their own, which the book scan must not pick up.
@@ -252,11 +295,12 @@ StoredBook add_generated_book(Random& random, int index, std::set<std::string>& 
 }
 
 // Adds one bookmark row; returns it as the scan reads it when the scan selects it.
-std::optional<KoboBookmark> add_generated_bookmark(Random& random, const StoredBook& book, Insert& bookmarks) {
+std::optional<KoboBookmark> add_generated_bookmark(Random& random, const StoredBook& book, Insert& bookmarks,
+                                                   bool awkward) {
   const std::string id = random_uuid(random);
   const std::string& chapter = book.chapters[static_cast<std::size_t>(
       random.below(static_cast<int>(book.chapters.size())))];
-  const std::string created = random_date_time(random) + random_millis(random);
+  std::optional<std::string> created = random_date_time(random) + random_millis(random);
   std::optional<std::string> modified = random_date_time(random) + (random.chance(50) ? "Z" : random_millis(random) + "Z");
   std::optional<std::string> text = random_passage(random);
   std::optional<std::string> annotation;
@@ -284,16 +328,29 @@ std::optional<KoboBookmark> add_generated_bookmark(Random& random, const StoredB
     text = "";
     selected = false;
   }
-  const double progress = random.below(1001) / 1000.0;
+  std::optional<double> progress = random.below(1001) / 1000.0;
+  if (awkward) {
+    if (selected && random.chance(30)) text = random.pick(kAwkwardTexts);
+    if (random.chance(20)) annotation = random.pick(kAwkwardTexts);
+    if (random.chance(30)) created = awkward_date(random);
+    if (random.chance(30)) {
+      if (random.chance(20)) {
+        progress.reset();
+      } else {
+        progress = awkward_number(random);
+      }
+    }
+  }
   const std::string start_path = "span#kobo\\." + std::to_string(1 + random.below(80)) + "\\." +
                                  std::to_string(1 + random.below(20));
   bookmarks.run({id, book.read.kobo_content_id, chapter, start_path, std::int64_t{0},
                  std::int64_t{random.below(200)}, start_path, std::int64_t{0}, std::int64_t{random.below(400)},
-                 optional_value(text), optional_value(annotation), SqlValue(), created, progress, hidden,
+                 optional_value(text), optional_value(annotation), SqlValue(), optional_value(created),
+                 progress ? SqlValue(*progress) : SqlValue(), hidden,
                  SqlValue(), optional_value(modified), std::string("fixture"), id, std::string("adobe_user"),
                  SqlValue(), std::string("false"), SqlValue(), type});
   if (!selected) return std::nullopt;
-  return KoboBookmark{id, book.read.kobo_content_id, *text, as_read(annotation), progress, created};
+  return KoboBookmark{id, book.read.kobo_content_id, *text, as_read(annotation), progress, as_read(created)};
 }
 
 }  // namespace
@@ -314,7 +371,7 @@ GeneratedLibrary KoboFixture::add_library(const LibrarySize& size) const {
                     "ChapterIDBookmarked", "adobe_location", "TimeSpentReading", "Depth"});
     std::set<std::string> used_ids;
     for (int i = 0; i < size.books; ++i) {
-      books.push_back(add_generated_book(random, i, used_ids, content, library.content_rows));
+      books.push_back(add_generated_book(random, i, used_ids, content, library.content_rows, size.awkward_values));
       library.books.push_back(books.back().read);
     }
     Insert bookmarks(connection.get(), "Bookmark",
@@ -324,7 +381,7 @@ GeneratedLibrary KoboFixture::add_library(const LibrarySize& size) const {
                       "Creator", "UUID", "UserID", "SyncTime", "Published", "ContextString", "Type"});
     for (int i = 0; i < size.bookmarks; ++i) {
       const auto& book = books[static_cast<std::size_t>(random.below(size.books))];
-      if (auto read = add_generated_bookmark(random, book, bookmarks)) library.bookmarks.push_back(std::move(*read));
+      if (auto read = add_generated_bookmark(random, book, bookmarks, size.awkward_values)) library.bookmarks.push_back(std::move(*read));
       ++library.bookmark_rows;
     }
   }

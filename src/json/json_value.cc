@@ -1,0 +1,478 @@
+#include "json/json_value.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <stdexcept>
+#include <variant>
+
+namespace lumbra::json {
+namespace detail {
+namespace {
+
+constexpr std::size_t kGrain = 8;
+constexpr std::size_t kLargestPooled = 64;
+constexpr std::size_t kSlabBytes = std::size_t{256} << 10;
+
+// Small blocks without malloc's per-block header: an answer of two million
+// one-member objects would otherwise pay a third more. Slabs are never given
+// back to the system; freed blocks are kept for reuse, one list per size.
+// Under AddressSanitizer every block is its own allocation, so misuse is
+// still caught.
+class Pool {
+ public:
+  void* take(std::size_t bytes) {
+    const std::size_t index = bytes / kGrain;
+    Lock lock(busy_);
+    if (FreeBlock* block = free_[index]) {
+      free_[index] = block->next;
+      return block;
+    }
+    if (bytes > left_) {
+      current_ = static_cast<char*>(std::malloc(kSlabBytes));
+      if (current_ == nullptr) throw std::bad_alloc();
+      slabs_ = new Slab{slabs_, current_};  // keeps every slab reachable
+      left_ = kSlabBytes;
+    }
+    void* block = current_;
+    current_ += bytes;
+    left_ -= bytes;
+    return block;
+  }
+
+  void give(void* block, std::size_t bytes) {
+    const std::size_t index = bytes / kGrain;
+    Lock lock(busy_);
+    free_[index] = new (block) FreeBlock{free_[index]};
+  }
+
+ private:
+  struct FreeBlock {
+    FreeBlock* next;
+  };
+  struct Slab {
+    Slab* next;
+    char* memory;
+  };
+  class Lock {
+   public:
+    explicit Lock(std::atomic_flag& flag) : flag_(flag) {
+      while (flag_.test_and_set(std::memory_order_acquire)) flag_.wait(true, std::memory_order_relaxed);
+    }
+    ~Lock() {
+      flag_.clear(std::memory_order_release);
+      flag_.notify_one();
+    }
+
+   private:
+    std::atomic_flag& flag_;
+  };
+
+  std::atomic_flag busy_;
+  FreeBlock* free_[kLargestPooled / kGrain + 1] = {};
+  char* current_ = nullptr;
+  std::size_t left_ = 0;
+  Slab* slabs_ = nullptr;
+};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+
+Pool& pool() {
+  static Pool* const instance = new Pool;  // never destroyed: values may outlive static destructors
+  return *instance;
+}
+
+// Every block can hold a free-list link.
+std::size_t rounded(std::size_t bytes) { return bytes <= kGrain ? kGrain : (bytes + kGrain - 1) / kGrain * kGrain; }
+
+bool pooled(std::size_t bytes) { return kPooled && bytes <= kLargestPooled; }
+
+}  // namespace
+
+void* take_block(std::size_t bytes) {
+  bytes = rounded(bytes);
+  if (pooled(bytes)) return pool().take(bytes);
+  void* block = std::malloc(bytes);
+  if (block == nullptr) throw std::bad_alloc();
+  return block;
+}
+
+void give_block(void* block, std::size_t bytes) {
+  if (block == nullptr) return;
+  bytes = rounded(bytes);
+  if (pooled(bytes)) {
+    pool().give(block, bytes);
+  } else {
+    std::free(block);
+  }
+}
+
+void* regrow_block(void* block, std::size_t old_bytes, std::size_t used_bytes, std::size_t new_bytes) {
+  if (block != nullptr && !pooled(rounded(old_bytes)) && !pooled(rounded(new_bytes))) {
+    // Large blocks are remapped rather than copied.
+    void* grown = std::realloc(block, rounded(new_bytes));
+    if (grown == nullptr) throw std::bad_alloc();
+    return grown;
+  }
+  void* grown = take_block(new_bytes);
+  if (used_bytes > 0) std::memcpy(grown, block, used_bytes);
+  give_block(block, old_bytes);
+  return grown;
+}
+
+}  // namespace detail
+
+namespace {
+
+struct KeyBlock {
+  std::uint32_t length;
+  char text[1];
+};
+
+constexpr std::size_t kInPlace = 7;
+
+// Sizes are kept in 32 bits. A shift, not a comparison, so that a 32-bit
+// size_t does not make it a comparison that is always false.
+bool beyond_32_bits(std::size_t count) { return (std::uint64_t{count} >> 32) != 0; }
+
+// Capacities are powers of two, so a block's size follows from its count.
+std::uint8_t capacity_log2_for(std::size_t count) {
+  return static_cast<std::uint8_t>(std::bit_width(std::bit_ceil(count)) - 1);
+}
+
+// Elements are moved bit for bit: they hold no pointers to themselves.
+template <typename Element>
+Element* regrow(Element* data, std::size_t capacity, std::size_t size, std::size_t new_capacity) {
+  return static_cast<Element*>(detail::regrow_block(static_cast<void*>(data), capacity * sizeof(Element),
+                                                    size * sizeof(Element), new_capacity * sizeof(Element)));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Key
+
+Key::Key(std::string_view text) {
+  if (text.size() <= kInPlace) {
+    bits_ = static_cast<std::uint64_t>(text.size() << 1 | 1);
+    auto* bytes = reinterpret_cast<unsigned char*>(&bits_);
+    std::memcpy(bytes + 1, text.data(), text.size());
+    return;
+  }
+  if (beyond_32_bits(text.size())) throw std::length_error("member name too long");
+  auto* block = static_cast<KeyBlock*>(detail::take_block(sizeof(std::uint32_t) + text.size()));
+  block->length = static_cast<std::uint32_t>(text.size());
+  std::memcpy(block->text, text.data(), text.size());
+  bits_ = reinterpret_cast<std::uintptr_t>(block);
+}
+
+Key& Key::operator=(const Key& other) {
+  if (this != &other) *this = Key(other.view());
+  return *this;
+}
+
+Key& Key::operator=(Key&& other) noexcept {
+  if (this != &other) {
+    release();
+    bits_ = std::exchange(other.bits_, kEmpty);
+  }
+  return *this;
+}
+
+std::string_view Key::view() const {
+  if (bits_ & 1) {
+    const auto* bytes = reinterpret_cast<const char*>(&bits_);
+    return {bytes + 1, static_cast<std::size_t>((bits_ & 0xFF) >> 1)};
+  }
+  const auto* block = reinterpret_cast<const KeyBlock*>(static_cast<std::uintptr_t>(bits_));
+  return {block->text, block->length};
+}
+
+void Key::release() {
+  if (bits_ & 1) return;
+  auto* block = reinterpret_cast<KeyBlock*>(static_cast<std::uintptr_t>(bits_));
+  detail::give_block(block, sizeof(std::uint32_t) + block->length);
+  bits_ = kEmpty;
+}
+
+// ---------------------------------------------------------------------------
+// Array
+
+Array::Array(std::initializer_list<Value> values) {
+  reserve(values.size());
+  for (const Value& value : values) push_back(value);
+}
+
+Array::Array(const Array& other) {
+  reserve(other.size_);
+  for (const Value& value : other) push_back(value);
+}
+
+Array::Array(Array&& other) noexcept
+    : capacity_log2_(other.capacity_log2_),
+      size_(std::exchange(other.size_, 0)),
+      data_(std::exchange(other.data_, nullptr)) {}
+
+Array& Array::operator=(const Array& other) {
+  if (this != &other) *this = Array(other);
+  return *this;
+}
+
+Array& Array::operator=(Array&& other) noexcept {
+  if (this != &other) {
+    clear();
+    capacity_log2_ = other.capacity_log2_;
+    size_ = std::exchange(other.size_, 0);
+    data_ = std::exchange(other.data_, nullptr);
+  }
+  return *this;
+}
+
+Array::~Array() { clear(); }
+
+void Array::clear() {
+  for (Value& value : *this) value.~Value();
+  detail::give_block(static_cast<void*>(data_), capacity() * sizeof(Value));
+  data_ = nullptr;
+  size_ = 0;
+}
+
+Value& Array::at(std::size_t i) {
+  if (i >= size_) throw std::out_of_range("json::Array::at");
+  return data_[i];
+}
+
+const Value& Array::at(std::size_t i) const {
+  if (i >= size_) throw std::out_of_range("json::Array::at");
+  return data_[i];
+}
+
+void Array::reserve(std::size_t count) {
+  if (count <= capacity()) return;
+  if (beyond_32_bits(count)) throw std::length_error("json::Array too long");
+  const std::uint8_t log2 = capacity_log2_for(count);
+  data_ = regrow(data_, capacity(), size_, std::size_t{1} << log2);
+  capacity_log2_ = log2;
+}
+
+void Array::push_back(Value value) {
+  if (size_ == capacity()) reserve(std::size_t{size_} + 1);
+  new (static_cast<void*>(data_ + size_)) Value(std::move(value));
+  ++size_;
+}
+
+bool operator==(const Array& a, const Array& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
+// ---------------------------------------------------------------------------
+// Object
+
+Object::Object(std::initializer_list<std::pair<std::string_view, Value>> members) {
+  for (const auto& [name, value] : members) emplace(name, value);
+}
+
+Object::Object(const Object& other) {
+  if (other.size_ == 0) return;
+  data_ = static_cast<Member*>(detail::take_block(other.capacity() * sizeof(Member)));
+  capacity_log2_ = other.capacity_log2_;
+  for (const Member& member : other) {
+    new (static_cast<void*>(data_ + size_)) Member{member};
+    ++size_;
+  }
+}
+
+Object::Object(Object&& other) noexcept
+    : capacity_log2_(other.capacity_log2_),
+      size_(std::exchange(other.size_, 0)),
+      data_(std::exchange(other.data_, nullptr)) {}
+
+Object& Object::operator=(const Object& other) {
+  if (this != &other) *this = Object(other);
+  return *this;
+}
+
+Object& Object::operator=(Object&& other) noexcept {
+  if (this != &other) {
+    clear();
+    capacity_log2_ = other.capacity_log2_;
+    size_ = std::exchange(other.size_, 0);
+    data_ = std::exchange(other.data_, nullptr);
+  }
+  return *this;
+}
+
+Object::~Object() { clear(); }
+
+void Object::clear() {
+  for (Member& member : *this) member.~Member();
+  detail::give_block(static_cast<void*>(data_), capacity() * sizeof(Member));
+  data_ = nullptr;
+  size_ = 0;
+}
+
+Member* Object::lower_bound(std::string_view name) const {
+  return std::lower_bound(data_, data_ + size_, name,
+                          [](const Member& member, std::string_view n) { return member.first.view() < n; });
+}
+
+Member* Object::find(std::string_view name) {
+  Member* it = lower_bound(name);
+  return it != end() && it->first.view() == name ? it : end();
+}
+
+const Member* Object::find(std::string_view name) const {
+  const Member* it = lower_bound(name);
+  return it != end() && it->first.view() == name ? it : end();
+}
+
+Value& Object::at(std::string_view name) {
+  Member* it = find(name);
+  if (it == end()) throw std::out_of_range("json::Object::at");
+  return it->second;
+}
+
+const Value& Object::at(std::string_view name) const {
+  const Member* it = find(name);
+  if (it == end()) throw std::out_of_range("json::Object::at");
+  return it->second;
+}
+
+Member* Object::insert_at(Member* position, std::string_view name, Value&& value) {
+  const std::size_t index = static_cast<std::size_t>(position - data_);
+  Key key(name);
+  if (size_ == capacity()) {
+    if (size_ == UINT32_MAX) throw std::length_error("json::Object too long");
+    const std::uint8_t log2 = capacity_log2_for(std::size_t{size_} + 1);
+    data_ = regrow(data_, capacity(), size_, std::size_t{1} << log2);
+    capacity_log2_ = log2;
+  }
+  Member* slot = data_ + index;
+  std::memmove(static_cast<void*>(slot + 1), static_cast<const void*>(slot), (size_ - index) * sizeof(Member));
+  new (static_cast<void*>(slot)) Member{std::move(key), std::move(value)};
+  ++size_;
+  return slot;
+}
+
+Value& Object::operator[](std::string_view name) {
+  Member* it = lower_bound(name);
+  if (it != end() && it->first.view() == name) return it->second;
+  return insert_at(it, name, Value())->second;
+}
+
+std::pair<Member*, bool> Object::emplace(std::string_view name, Value value) {
+  Member* it = lower_bound(name);
+  if (it != end() && it->first.view() == name) return {it, false};
+  return {insert_at(it, name, std::move(value)), true};
+}
+
+void Object::append_unsorted(std::string_view name, Value&& value) {
+  insert_at(data_ + size_, name, std::move(value));
+}
+
+void Object::settle() {
+  auto by_name = [](const Member& a, const Member& b) { return a.first.view() < b.first.view(); };
+  if (!std::is_sorted(begin(), end(), by_name)) std::stable_sort(begin(), end(), by_name);
+  // Of equal names, the last one received stays.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < size_; ++i) {
+    if (i + 1 < size_ && data_[i + 1].first.view() == data_[i].first.view()) continue;
+    if (kept != i) data_[kept] = std::move(data_[i]);
+    ++kept;
+  }
+  for (std::size_t i = kept; i < size_; ++i) data_[i].~Member();
+  size_ = static_cast<std::uint32_t>(kept);
+}
+
+bool operator==(const Object& a, const Object& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Member& x, const Member& y) {
+    return x.first.view() == y.first.view() && x.second == y.second;
+  });
+}
+
+// ---------------------------------------------------------------------------
+// Value
+
+Value::Value(std::string s) : scalar_{Kind::String, {.null = nullptr}} {
+  void* block = detail::take_block(sizeof(std::string));
+  scalar_.v.s = new (block) std::string(std::move(s));
+}
+
+Value::Value(const Value& other) : scalar_{} {
+  switch (other.kind()) {
+    case Kind::String: new (this) Value(*other.scalar_.v.s); break;
+    case Kind::Array: new (&array_) Array(other.array_); break;
+    case Kind::Object: new (&object_) Object(other.object_); break;
+    default: scalar_ = other.scalar_;
+  }
+}
+
+Value::Value(Value&& other) noexcept : scalar_{} { steal(other); }
+
+Value& Value::operator=(const Value& other) {
+  if (this != &other) *this = Value(other);
+  return *this;
+}
+
+Value& Value::operator=(Value&& other) noexcept {
+  if (this != &other) {
+    // `other` may live inside this value; take it out before destroying.
+    Value taken(std::move(other));
+    destroy();
+    steal(taken);
+  }
+  return *this;
+}
+
+void Value::steal(Value& other) noexcept {
+  switch (other.kind()) {
+    case Kind::Array:
+      new (&array_) Array(std::move(other.array_));
+      other.array_.~Array();
+      break;
+    case Kind::Object:
+      new (&object_) Object(std::move(other.object_));
+      other.object_.~Object();
+      break;
+    default: scalar_ = other.scalar_;
+  }
+  new (&other.scalar_) Scalar{};
+}
+
+void Value::destroy() noexcept {
+  switch (kind()) {
+    case Kind::String:
+      scalar_.v.s->~basic_string();
+      detail::give_block(scalar_.v.s, sizeof(std::string));
+      break;
+    case Kind::Array: array_.~Array(); break;
+    case Kind::Object: object_.~Object(); break;
+    default: break;
+  }
+  new (&scalar_) Scalar{};
+}
+
+void Value::wrong_kind() { throw std::bad_variant_access(); }
+
+bool operator==(const Value& a, const Value& b) {
+  if (a.kind() != b.kind()) return false;
+  switch (a.kind()) {
+    case Kind::Null: return true;
+    case Kind::Bool: return a.scalar_.v.b == b.scalar_.v.b;
+    case Kind::Int64: return a.scalar_.v.i == b.scalar_.v.i;
+    case Kind::Uint64: return a.scalar_.v.u == b.scalar_.v.u;
+    case Kind::Double: return a.scalar_.v.d == b.scalar_.v.d;
+    case Kind::String: return *a.scalar_.v.s == *b.scalar_.v.s;
+    case Kind::Array: return a.array_ == b.array_;
+    case Kind::Object: return a.object_ == b.object_;
+  }
+  return false;
+}
+
+}  // namespace lumbra::json
