@@ -1,6 +1,7 @@
 // The INI reader and the configuration mapping on arbitrary bytes.
 // Properties: text the INI reader refuses is refused as configuration too;
-// an accepted configuration, written back as a "[Config]" section with every
+// every name and value it reads is valid UTF-8 (escapes give only Unicode
+// scalar values); an accepted configuration, written back as a "[Config]" section with every
 // value escaped, reads back to an equal record.
 
 #include <cstddef>
@@ -59,6 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   FUZZ_CHECK(document->contains(""));
+  for (const auto& [name, section] : *document) {
+    FUZZ_CHECK(lumbra::utf8::is_valid(name));
+    for (const auto& [key, value] : section) {
+      FUZZ_CHECK(lumbra::utf8::is_valid(key) && lumbra::utf8::is_valid(value));
+    }
+  }
   if (!config) {
     FUZZ_CHECK(!config.error().empty());
     return 0;
