@@ -7,6 +7,7 @@
 #include <string>
 
 #include "json/json_writer.h"
+#include "support/case_names.h"
 
 namespace lumbra {
 
@@ -33,6 +34,7 @@ struct GoodAnswer {
   std::string label;
   std::string body;
   SyncBatchResponse expected;
+  friend void PrintTo(const GoodAnswer& c, std::ostream* out) { *out << ::testing::PrintToString(c.body); }
 };
 
 class DecodesAnswer : public ::testing::TestWithParam<GoodAnswer> {};
@@ -103,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct BadAnswer {
   std::string body;
   std::string error;
+  friend void PrintTo(const BadAnswer& c, std::ostream* out) { *out << ::testing::PrintToString(c.body); }
 };
 
 class RefusesAnswer : public ::testing::TestWithParam<BadAnswer> {};
@@ -130,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadAnswer{R"({"unlinked":[],"unlinked":[]})",
                   "duplicate field `unlinked` at line 1 column 25"},
         BadAnswer{"{\n  \"ok\": true,\n  \"ok\" : false\n}",
-                  "duplicate field `ok` at line 3 column 7"}));
+                  "duplicate field `ok` at line 3 column 7"}),
+    test_names::NameByText<&BadAnswer::body>{});
 
 INSTANTIATE_TEST_SUITE_P(
     WrongKinds, RefusesAnswer,
@@ -165,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadAnswer{R"({"ok":true,"applied":0,"perBook":{"a":1}})",
                   "invalid type: map, expected a sequence at line 1 column 33"},
         BadAnswer{R"({"ok":true,"applied":0,"unlinked":"a\"b\\c"})",
-                  "invalid type: string \"a\\\"b\\\\c\", expected a sequence at line 1 column 43"}));
+                  "invalid type: string \"a\\\"b\\\\c\", expected a sequence at line 1 column 43"}),
+    test_names::NameByText<&BadAnswer::body>{});
 
 INSTANTIATE_TEST_SUITE_P(
     TopLevel, RefusesAnswer,
@@ -183,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadAnswer{"true",
                   "invalid type: boolean `true`, expected struct SyncBatchResponse at line 1 column 4"},
         BadAnswer{R"({"ok":true,"applied":0} x)", "trailing characters at line 1 column 25"},
-        BadAnswer{R"({"ok":true,"applied":0}{})", "trailing characters at line 1 column 24"}));
+        BadAnswer{R"({"ok":true,"applied":0}{})", "trailing characters at line 1 column 24"}),
+    test_names::NameByText<&BadAnswer::body>{});
 
 INSTANTIATE_TEST_SUITE_P(
     ArrayForm, RefusesAnswer,
@@ -198,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadAnswer{"[true,null,0,[],[],]", "trailing comma at line 1 column 20"},
         BadAnswer{"[true,null,0,[],[]", "EOF while parsing a list at line 1 column 18"},
         BadAnswer{"[null,null,0]", "invalid type: null, expected a boolean at line 1 column 5"},
-        BadAnswer{"[true,null,0,{}]", "invalid type: map, expected a sequence at line 1 column 13"}));
+        BadAnswer{"[true,null,0,{}]", "invalid type: map, expected a sequence at line 1 column 13"}),
+    test_names::NameByText<&BadAnswer::body>{});
 
 INSTANTIATE_TEST_SUITE_P(
     Syntax, RefusesAnswer,
@@ -227,7 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadAnswer{R"({"ok":true,"applied":0,"extra":1,})", "trailing comma at line 1 column 34"},
         BadAnswer{R"({"ok":true,"applied":1e400})", "number out of range at line 1 column 26"},
         BadAnswer{R"({"ok":true,"applied":)" + nested_arrays(127) + "}",
-                  "recursion limit exceeded at line 1 column 148"}));
+                  "recursion limit exceeded at line 1 column 148"}),
+    test_names::NameByText<&BadAnswer::body>{});
 
 // ---------------------------------------------------------------------------
 // Console text.

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/case_names.h"
+
 namespace lumbra::cli {
 namespace {
 
@@ -40,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerCase{"+9223372036854775807", kMax},
                       IntegerCase{"-9223372036854775808", kMin},
                       IntegerCase{"922337203685477580", 922337203685477580},
-                      IntegerCase{"-922337203685477580", -922337203685477580}));
+                      IntegerCase{"-922337203685477580", -922337203685477580}),
+    test_names::NameByText<&IntegerCase::text>{});
 
 INSTANTIATE_TEST_SUITE_P(
     Rejected, ReadInt64Test,
@@ -56,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerCase{"99999999999999999999", fail(kTooLarge)},
                       IntegerCase{"-9223372036854775809", fail(kTooSmall)},
                       IntegerCase{"-99999999999999999999", fail(kTooSmall)},
-                      IntegerCase{"99999999999999999999x", fail(kInvalid)}));
+                      IntegerCase{"99999999999999999999x", fail(kInvalid)}),
+    test_names::NameByText<&IntegerCase::text>{});
 
 }  // namespace
 }  // namespace lumbra::cli

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_names.h"
 #include "utf8/utf8.h"
 
 namespace lumbra::ini {
@@ -70,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                     UnescapeCase{"\\xe9", "\u00E9"}, UnescapeCase{"\\x00E9x", "\u00E9x"},
                     UnescapeCase{"\\xD7FF", "\uD7FF"}, UnescapeCase{"\\xE000", "\uE000"},
                     UnescapeCase{"\\xFFFF", "\uFFFF"}, UnescapeCase{"\\x0000", std::string("\0", 1)},
-                    UnescapeCase{"\\x7", "\a"}));
+                    UnescapeCase{"\\x7", "\a"}),
+    test_names::NameByText<&UnescapeCase::raw>{});
 
 struct UnescapeErrorCase {
   std::string raw;
@@ -103,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                     UnescapeErrorCase{"\\x41 and more", "invalid hexadecimal escape `\\x41 a`"},
                     // The four characters are taken before any escape inside them counts.
                     UnescapeErrorCase{"\\x4\\n", "invalid hexadecimal escape `\\x4\\n`"},
-                    UnescapeErrorCase{"\\x\u00E941", "invalid hexadecimal escape `\\x\u00E941`"}));
+                    UnescapeErrorCase{"\\x\u00E941", "invalid hexadecimal escape `\\x\u00E941`"}),
+    test_names::NameByText<&UnescapeErrorCase::raw>{});
 
 TEST(IniParse, SplitsSectionsKeysAndValues) {
   const auto document = parse(

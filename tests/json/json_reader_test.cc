@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "json/json_writer.h"
+#include "support/case_names.h"
 
 namespace lumbra::json {
 namespace {
@@ -29,6 +30,7 @@ std::string nested(int levels, std::string_view open, std::string_view inner,
 struct GoodCase {
   std::string text;
   Value expected;
+  friend void PrintTo(const GoodCase& c, std::ostream* out) { *out << ::testing::PrintToString(c.text); }
 };
 
 class ReaderAccepts : public ::testing::TestWithParam<GoodCase> {};
@@ -76,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{R"("\uDBFF\uDFFF")", Value("\xF4\x8F\xBF\xBF")},
         GoodCase{R"("a\u0000b")", Value(std::string("a\0b", 3))},
         GoodCase{"\"\xC3\xA9\xE2\x82\xAC\x7F\"", Value("\xC3\xA9\xE2\x82\xAC\x7F")},
-        GoodCase{" \t\r\n 7 \t\r\n ", Value(std::int64_t{7})}));
+        GoodCase{" \t\r\n 7 \t\r\n ", Value(std::int64_t{7})}),
+    test_names::NameByText<&GoodCase::text>{});
 
 INSTANTIATE_TEST_SUITE_P(
     Containers, ReaderAccepts,
@@ -93,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                    Value v = Array{};
                    for (int i = 1; i < 127; ++i) v = Array{v};
                    return v;
-                 }()}));
+                 }()}),
+    test_names::NameByText<&GoodCase::text>{});
 
 TEST(ReaderNumbers, MinusZeroKeepsItsSign) {
   for (const char* text : {"-0", "-0.0", "-1e-400"}) {
@@ -120,6 +124,7 @@ TEST(ReaderNesting, ObjectsAndArraysShareTheDepthLimit) {
 struct BadCase {
   std::string text;
   std::string error;
+  friend void PrintTo(const BadCase& c, std::ostream* out) { *out << ::testing::PrintToString(c.text); }
 };
 
 class ReaderRefuses : public ::testing::TestWithParam<BadCase> {};
@@ -167,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"[1] x", "trailing characters at line 1 column 5"},
         BadCase{"1 2", "trailing characters at line 1 column 3"},
         BadCase{"{}\f", "trailing characters at line 1 column 3"},
-        BadCase{std::string("\"a\"\0", 4), "trailing characters at line 1 column 4"}));
+        BadCase{std::string("\"a\"\0", 4), "trailing characters at line 1 column 4"}),
+    test_names::NameByText<&BadCase::text>{});
 
 INSTANTIATE_TEST_SUITE_P(
     Strings, ReaderRefuses,
@@ -193,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{R"("\uDE00\uD83D")", "invalid unicode code point at line 1 column 7"},
         // Raw bytes that are not UTF-8: the offending byte's position.
         BadCase{"\"ab\xFF\"", "invalid unicode code point at line 1 column 4"},
-        BadCase{"\"\xC3\"", "invalid unicode code point at line 1 column 2"}));
+        BadCase{"\"\xC3\"", "invalid unicode code point at line 1 column 2"}),
+    test_names::NameByText<&BadCase::text>{});
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, ReaderRefuses,
@@ -220,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"[-1e400 ]", "number out of range at line 1 column 7"},
         BadCase{"1.7976931348623159e308", "number out of range at line 1 column 22"},
         BadCase{"[1e99999999999999999999]", "number out of range at line 1 column 23"},
-        BadCase{"1" + std::string(400, '0'), "number out of range at line 1 column 401"}));
+        BadCase{"1" + std::string(400, '0'), "number out of range at line 1 column 401"}),
+    test_names::NameByText<&BadCase::text>{});
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ReaderRefuses,
@@ -230,7 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"{\r\n\"a\": tru\n}", "expected ident at line 3 column 0"},
         BadCase{"{\n  \"a\": 1\n}\n\n x", "trailing characters at line 5 column 2"},
         BadCase{"[\n\n", "EOF while parsing a list at line 3 column 0"},
-        BadCase{"[1,\n\"ab", "EOF while parsing a string at line 2 column 3"}));
+        BadCase{"[1,\n\"ab", "EOF while parsing a string at line 2 column 3"}),
+    test_names::NameByText<&BadCase::text>{});
 
 INSTANTIATE_TEST_SUITE_P(
     Depth, ReaderRefuses,
@@ -238,7 +247,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{nested(128, "[", "", "]"), "recursion limit exceeded at line 1 column 128"},
         BadCase{std::string(100000, '['), "recursion limit exceeded at line 1 column 128"},
         BadCase{"\n" + nested(128, "{\"a\":", "0", "}"),
-                "recursion limit exceeded at line 2 column 636"}));
+                "recursion limit exceeded at line 2 column 636"}),
+    test_names::NameByText<&BadCase::text>{});
 
 // ---------------------------------------------------------------------------
 // Robustness on arbitrary bytes.

@@ -5,12 +5,15 @@
 #include <cmath>
 #include <limits>
 
+#include "support/case_names.h"
+
 namespace lumbra::json {
 namespace {
 
 struct DoubleCase {
   double value;
   const char* text;
+  friend void PrintTo(const DoubleCase& c, std::ostream* out) { *out << ::testing::PrintToString(std::string(c.text)); }
 };
 
 class DoubleFormTest : public ::testing::TestWithParam<DoubleCase> {};
@@ -38,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DoubleCase{1.7976931348623157e308, "1.7976931348623157e+308"},
                       DoubleCase{std::nan(""), "null"},
                       DoubleCase{std::numeric_limits<double>::infinity(), "null"},
-                      DoubleCase{-std::numeric_limits<double>::infinity(), "null"}));
+                      DoubleCase{-std::numeric_limits<double>::infinity(), "null"}),
+    test_names::NameByText<&DoubleCase::text>{});
 
 TEST(JsonWriterTest, StringEscapes) {
   std::string all_controls;

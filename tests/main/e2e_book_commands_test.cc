@@ -21,6 +21,7 @@ struct BookCase {
   int status;
   std::string out;
   std::string err;  ///< {url} stands for the request URL
+  friend void PrintTo(const BookCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class E2EBookCommandTest : public ::testing::TestWithParam<BookCase> {};

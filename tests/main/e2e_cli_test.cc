@@ -39,6 +39,7 @@ struct CliCase {
   int status;
   std::string out;
   std::string err;
+  friend void PrintTo(const CliCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class E2ECommandLineTest : public ::testing::TestWithParam<CliCase> {};
@@ -116,6 +117,7 @@ TEST(E2EProgramNameTest, UsageNamesTheProgramFile) {
 struct ConfigCase {
   std::string name;
   std::string config;
+  friend void PrintTo(const ConfigCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class E2ETokenCheckTest : public ::testing::TestWithParam<ConfigCase> {};

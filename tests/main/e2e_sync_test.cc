@@ -286,6 +286,7 @@ struct FailureCase {
   std::string name;
   Reply reply;
   std::string message;  ///< after "error: "; URL written as {url}
+  friend void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class E2ESyncFailureTest : public E2ESyncTest, public ::testing::WithParamInterface<FailureCase> {};
