@@ -181,7 +181,8 @@ struct Hop {
   HttpMethod method = HttpMethod::Get;
   ParsedUrl url;
   HeaderList headers;
-  std::optional<std::string> body;
+  // The request's own body, not a copy: a batch can be tens of megabytes.
+  const std::string* body = nullptr;
 };
 
 // The request that a redirect to `target` asks for, or why it is not made.
@@ -195,7 +196,7 @@ std::expected<Hop, HttpFailure> follow(Hop hop, long status, const std::string& 
   if ((status == 301 || status == 302 || status == 303) && hop.method == HttpMethod::Post) {
     // The request turns into a GET; what described its body goes with it.
     hop.method = HttpMethod::Get;
-    hop.body.reset();
+    hop.body = nullptr;
     std::erase_if(hop.headers, [](const auto& header) { return is_header(header, "Content-Type"); });
   }
   if (next->scheme != origin.scheme || next->host != origin.host || next->port != origin.port) {
@@ -318,7 +319,7 @@ std::expected<HttpResponse, HttpFailure> ApiClient::send(const HttpRequest& requ
   // Redirects are followed here rather than inside libcurl, which would keep
   // the POST's Content-Type on the GET it turns into and would follow a
   // redirect from https to plain http.
-  Hop hop{request.method, *url, request.headers, request.body};
+  Hop hop{request.method, *url, request.headers, request.body ? &*request.body : nullptr};
   for (int redirects = 0;; ++redirects) {
     std::optional<Impl::Outcome> outcome = impl_->perform(hop);
     if (!outcome) return failure(HttpFailure::Stage::Send, "builder error");
