@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "api/url_check.h"
+#include "json/json_writer.h"
+#include "utf8/utf8.h"
 
 namespace lumbra {
 namespace {
@@ -86,24 +88,6 @@ const Secret* first_contained(std::string_view text, const std::vector<Secret>& 
   return nullptr;
 }
 
-void append_utf8(std::string& out, unsigned long code) {
-  if (code < 0x80) {
-    out.push_back(static_cast<char>(code));
-  } else if (code < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  } else if (code < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  }
-}
-
 std::optional<unsigned long> hex4(std::string_view text, std::size_t at) {
   if (at + 4 > text.size()) return std::nullopt;
   unsigned long value = 0;
@@ -148,39 +132,12 @@ std::optional<std::string> unescaped(std::string_view content) {
         }
         // A lone surrogate could not be written back as it was.
         if (*code >= 0xD800 && *code <= 0xDFFF) return std::nullopt;
-        append_utf8(out, *code);
+        utf8::append_code_point(out, static_cast<char32_t>(*code));
         break;
       }
       default: return std::nullopt;
     }
   }
-  return out;
-}
-
-// The string as the tool's JSON writer spells it, quotes included.
-std::string quoted(std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out = "\"";
-  for (const char c : text) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\f': out += "\\f"; break;
-      case '\r': out += "\\r"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          out += "\\u00";
-          out.push_back(kHex[(c >> 4) & 0xF]);
-          out.push_back(kHex[c & 0xF]);
-        } else {
-          out.push_back(c);
-        }
-    }
-  }
-  out.push_back('"');
   return out;
 }
 
@@ -210,7 +167,7 @@ void append_masked_literal(std::string& out, std::string_view literal,
   if (closed && content.find('\\') != std::string_view::npos) {
     const std::optional<std::string> text = unescaped(content);
     if (text && first_contained(*text, secrets) != nullptr) {
-      out += quoted(replace_all(*text, secrets));
+      json::append_quoted(out, replace_all(*text, secrets));
       return;
     }
   }
@@ -244,7 +201,7 @@ std::string mask_secrets(std::string original, const Config& config) {
       if (secret == nullptr) {
         out += number;
       } else {
-        out += quoted(secret->marker);
+        json::append_quoted(out, secret->marker);
       }
       i = end;
     } else {
