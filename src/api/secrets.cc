@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "api/url_check.h"
+#include "json/json_reader.h"
 #include "json/json_writer.h"
-#include "utf8/utf8.h"
 
 namespace lumbra {
 namespace {
@@ -88,59 +88,6 @@ const Secret* first_contained(std::string_view text, const std::vector<Secret>& 
   return nullptr;
 }
 
-std::optional<unsigned long> hex4(std::string_view text, std::size_t at) {
-  if (at + 4 > text.size()) return std::nullopt;
-  unsigned long value = 0;
-  for (std::size_t i = at; i < at + 4; ++i) {
-    const int digit = hex_value(text[i]);
-    if (digit < 0) return std::nullopt;
-    value = value * 16 + static_cast<unsigned long>(digit);
-  }
-  return value;
-}
-
-// The characters of a JSON string's content (between the quotes), or nothing
-// when it holds an escape that JSON does not know.
-std::optional<std::string> unescaped(std::string_view content) {
-  std::string out;
-  for (std::size_t i = 0; i < content.size(); ++i) {
-    if (content[i] != '\\') {
-      out.push_back(content[i]);
-      continue;
-    }
-    if (++i == content.size()) return std::nullopt;
-    switch (content[i]) {
-      case '"': out.push_back('"'); break;
-      case '\\': out.push_back('\\'); break;
-      case '/': out.push_back('/'); break;
-      case 'b': out.push_back('\b'); break;
-      case 'f': out.push_back('\f'); break;
-      case 'n': out.push_back('\n'); break;
-      case 'r': out.push_back('\r'); break;
-      case 't': out.push_back('\t'); break;
-      case 'u': {
-        std::optional<unsigned long> code = hex4(content, i + 1);
-        if (!code) return std::nullopt;
-        i += 4;
-        if (*code >= 0xD800 && *code <= 0xDBFF && i + 2 < content.size() && content[i + 1] == '\\' &&
-            content[i + 2] == 'u') {
-          const std::optional<unsigned long> low = hex4(content, i + 3);
-          if (low && *low >= 0xDC00 && *low <= 0xDFFF) {
-            code = 0x10000 + ((*code - 0xD800) << 10) + (*low - 0xDC00);
-            i += 6;
-          }
-        }
-        // A lone surrogate could not be written back as it was.
-        if (*code >= 0xD800 && *code <= 0xDFFF) return std::nullopt;
-        utf8::append_code_point(out, static_cast<char32_t>(*code));
-        break;
-      }
-      default: return std::nullopt;
-    }
-  }
-  return out;
-}
-
 // The end of the string literal that opens at `open` (one past its closing
 // quote, or the end of the text when it is never closed).
 std::size_t string_end(std::string_view text, std::size_t open) {
@@ -165,9 +112,12 @@ void append_masked_literal(std::string& out, std::string_view literal,
   const bool closed = literal.size() >= 2 && literal.back() == '"';
   const std::string_view content = literal.substr(1, literal.size() - (closed ? 2 : 1));
   if (closed && content.find('\\') != std::string_view::npos) {
-    const std::optional<std::string> text = unescaped(content);
-    if (text && first_contained(*text, secrets) != nullptr) {
-      json::append_quoted(out, replace_all(*text, secrets));
+    // A string literal is a JSON document of its own; the reader spells out
+    // its escapes (and refuses a lone surrogate, which could not be written
+    // back as it was).
+    const Result<json::Value> text = json::parse_json(literal);
+    if (text && first_contained(text->as<std::string>(), secrets) != nullptr) {
+      json::append_quoted(out, replace_all(text->as<std::string>(), secrets));
       return;
     }
   }
