@@ -1,0 +1,29 @@
+#pragma once
+// Small ASCII helpers shared by the readers of outside text (JSON, INI,
+// percent-encoding, HTTP header values).
+
+#include <string_view>
+
+namespace lumbra {
+
+/// The value 0-15 of a hexadecimal digit (either letter case), or -1 for any
+/// other character.
+constexpr int hex_digit_value(char32_t c) {
+  if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
+  if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a') + 10;
+  if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A') + 10;
+  return -1;
+}
+
+/// True for the blanks that HTTP and similar line protocols put around a
+/// value: space, tab, carriage return and line feed.
+constexpr bool is_ascii_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+/// `text` without leading and trailing ASCII blanks.
+constexpr std::string_view trim_ascii_blanks(std::string_view text) {
+  while (!text.empty() && is_ascii_blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_ascii_blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace lumbra
