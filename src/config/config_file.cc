@@ -26,19 +26,24 @@ class FileDescriptor {
   int fd_;
 };
 
-std::optional<std::string> read_whole_file(const std::string& path) {
+// Reads the whole file, or nothing when it cannot be read or holds more than
+// `limit` bytes; at most `limit` + 1 bytes are read either way, so a huge file
+// or an endless device costs no more than a small file.
+std::optional<std::string> read_whole_file(const std::string& path, std::size_t limit) {
   const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (file.get() < 0) return std::nullopt;
   std::string text;
   char buffer[8192];
   while (true) {
-    const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+    const std::size_t room = limit + 1 - text.size();
+    const ssize_t got = ::read(file.get(), buffer, room < sizeof buffer ? room : sizeof buffer);
     if (got < 0) {
       if (errno == EINTR) continue;
       return std::nullopt;  // EISDIR for a directory
     }
     if (got == 0) return text;
     text.append(buffer, static_cast<std::size_t>(got));
+    if (text.size() > limit) return std::nullopt;
   }
 }
 
@@ -78,7 +83,7 @@ std::string read_config_text(std::span<const std::string> candidates) {
   for (const std::string& candidate : candidates) {
     struct stat status {};
     if (::stat(candidate.c_str(), &status) != 0) continue;
-    auto text = read_whole_file(candidate);
+    auto text = read_whole_file(candidate, kMaxConfigBytes);
     if (!text || !utf8::is_valid(*text)) return {};
     return std::move(*text);
   }

@@ -19,6 +19,9 @@ inline constexpr std::string_view kAddOnConfigPath = "/mnt/onboard/.adds/LumbraS
 /// nothing when the system does not tell it.
 std::optional<std::string> running_program_path();
 
+/// A config.ini larger than this is treated as a file that cannot be read.
+inline constexpr std::size_t kMaxConfigBytes = std::size_t{1} << 20;
+
 /// The paths to look for config.ini, in order: next to the program file at
 /// `program_path` (only when that path has a parent directory), the add-on
 /// folder's file, and "./config.ini".
@@ -26,8 +29,9 @@ std::vector<std::string> config_candidates(const std::optional<std::string>& pro
 
 /// The text of the first candidate whose file-system status can be obtained
 /// (following symbolic links; a directory counts too). Empty when none
-/// exists, or when the chosen one cannot be opened or read (a directory) or is
-/// not valid UTF-8; later candidates are not tried then. A byte-order mark is
+/// exists, or when the chosen one cannot be opened or read (a directory), holds
+/// more than kMaxConfigBytes or is not valid UTF-8; later candidates are not
+/// tried then. A byte-order mark is
 /// kept as part of the text.
 std::string read_config_text(std::span<const std::string> candidates);
 

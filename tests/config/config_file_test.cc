@@ -97,6 +97,25 @@ TEST_F(ConfigFileChoice, ReadsTheWholeFile) {
   EXPECT_EQ(load_config_from(std::vector<std::string>{file}).authorization, "lmb_tail");
 }
 
+TEST_F(ConfigFileChoice, FileOfOneMebibyteIsReadOneByteMoreIsNot) {
+  const std::string tail = "\nauthorization = lmb_tail\n";
+  const std::string exact = std::string(kMaxConfigBytes - tail.size(), ';') + tail;
+  const std::string file = write("exact.ini", exact);
+  EXPECT_EQ(load_config_from(std::vector<std::string>{file}).authorization, "lmb_tail");
+
+  const std::string larger = write("larger.ini", ";" + exact);
+  const std::string later = write("later.ini", "authorization = later");
+  const std::vector<std::string> candidates = {larger, later};
+  EXPECT_EQ(read_config_text(candidates), "");
+  EXPECT_EQ(load_config_from(candidates), default_config());
+}
+
+TEST_F(ConfigFileChoice, EndlessDeviceIsReadNoFurtherThanTheBound) {
+  // Were it read whole, this would never end.
+  fs::create_symlink("/dev/zero", path("zero.ini"));
+  EXPECT_EQ(read_config_text(std::vector<std::string>{path("zero.ini")}), "");
+}
+
 TEST_F(ConfigFileChoice, DirectoryIsChosenAndYieldsDefaults) {
   fs::create_directory(path("config.ini"));
   const std::string later = write("later.ini", "authorization = later");
