@@ -93,8 +93,11 @@ std::optional<std::int64_t> rfc3339_to_unix_millis(std::string_view text) {
     }
   }
 
+  // No zone designator at all: the e-reader writes its creation times in UTC
+  // this way.
   int offset_seconds = 0;
-  if (!in.literal("Z") && !in.literal("z")) {
+  if (in.at_end()) {
+  } else if (!in.literal("Z") && !in.literal("z")) {
     int sign = 0;
     if (in.literal("+")) {
       sign = 1;

@@ -11,8 +11,9 @@ namespace lumbra {
 /// Reads an RFC 3339 date-time: "YYYY-MM-DD", then "T", "t" or one space, then
 /// "hh:mm:ss" (second 60 counts as second 0 of the next minute), an optional
 /// "." with one or more fraction digits (those after the ninth are ignored),
-/// and exactly one zone designator ending the text: "Z", "z", or a sign
-/// ("+", "-" or U+2212) with "hh:mm" below 24 hours. The date must exist.
+/// and at most one zone designator ending the text: "Z", "z", or a sign
+/// ("+", "-" or U+2212) with "hh:mm" below 24 hours. A text without a zone
+/// designator is UTC, as the e-reader writes it. The date must exist.
 /// Yields the instant (local time minus offset) floored to whole milliseconds
 /// toward the past, or nothing for any other text.
 std::optional<std::int64_t> rfc3339_to_unix_millis(std::string_view text);

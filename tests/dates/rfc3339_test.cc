@@ -56,14 +56,24 @@ const DateCase kAccepted[] = {
     {"PreEpochOffsetMovesPastEpoch", "1970-01-01T00:30:00+01:00", -30 * kMinute},
     {"FirstYear", "0001-01-01T00:00:00Z", -62135596800000},
     {"LastInstant", "9999-12-31T23:59:59.999Z", 253402300799999},
+    // The e-reader stores creation times in UTC without a zone designator.
+    {"NoZoneIsUtc", "2024-03-01T10:00:00", kMarch1},
+    {"NoZoneWithFraction", "2024-03-01T10:00:00.000", kMarch1},
+    {"NoZoneDeviceMillis", "2025-02-04T17:16:33.795", 1738689393795},
+    {"NoZoneSevenFractionDigits", "2018-03-22T00:00:00.0000000", 1521676800000},
+    {"NoZoneFractionFloored", "2024-12-15T21:53:12.9999999", 1734299592999},
+    {"NoZoneWithSpace", "2024-03-01 10:00:00", kMarch1},
 };
 
 const DateCase kRejected[] = {
     {"Empty", "", std::nullopt},
     {"DateOnly", "2024-03-01", std::nullopt},
     {"NoSeconds", "2024-03-01T10:00Z", std::nullopt},
-    {"NoZone", "2024-03-01T10:00:00", std::nullopt},
-    {"NoZoneWithFraction", "2024-03-01T10:00:00.000", std::nullopt},
+    {"NoZoneDotWithoutDigits", "2024-03-01T10:00:00.", std::nullopt},
+    {"NoZoneTrailingSpace", "2024-03-01T10:00:00 ", std::nullopt},
+    {"NoZoneTrailingText", "2024-03-01T10:00:00.000x", std::nullopt},
+    {"NoZoneHour24", "2024-03-01T24:00:00", std::nullopt},
+    {"NoZoneImpossibleDate", "2025-02-30T10:00:00", std::nullopt},
     {"OffsetWithoutColon", "2024-03-01T10:00:00+0100", std::nullopt},
     {"OffsetHoursOnly", "2024-03-01T10:00:00+01", std::nullopt},
     {"OffsetOf24Hours", "2024-03-01T10:00:00+24:00", std::nullopt},

@@ -52,7 +52,8 @@ std::optional<std::int64_t> expected_millis(std::string_view text) {
 
   const std::string_view zone = text.substr(pos);
   minutes offset{0};
-  if (zone != "Z" && zone != "z") {
+  // No zone at all reads as UTC.
+  if (!zone.empty() && zone != "Z" && zone != "z") {
     int sign = 0;
     std::string_view rest;
     if (zone.starts_with("+")) {
