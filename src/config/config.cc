@@ -10,8 +10,9 @@
 namespace lumbra {
 namespace {
 
-constexpr std::array<std::string_view, 6> kKeyNames{
-    "authorization", "server_url", "sqlite_path", "conflict_resolution", "sync_bookmarks", "debug"};
+constexpr std::array<std::string_view, 7> kKeyNames{"authorization",  "server_url", "sqlite_path",
+                                                   "conflict_resolution", "sync_bookmarks", "debug",
+                                                   "sync_ratings"};
 
 bool is_key_name(std::string_view name) {
   return std::find(kKeyNames.begin(), kKeyNames.end(), name) != kKeyNames.end();
@@ -38,6 +39,10 @@ Status apply_key(Config& config, std::string_view key, const std::string& value)
     auto parsed = parse_boolean(value);
     if (!parsed) return fail(parsed.error());
     config.debug = *parsed;
+  } else if (key == "sync_ratings") {
+    auto parsed = parse_boolean(value);
+    if (!parsed) return fail(parsed.error());
+    config.sync_ratings = *parsed;
   }
   return {};
 }

@@ -29,6 +29,8 @@ struct Config {
   ConflictResolution conflict_resolution = ConflictResolution::Auto;
   SyncBookmarksPolicy sync_bookmarks = SyncBookmarksPolicy::Always;
   bool debug = false;
+  /// Also send the reader's star ratings and reviews kept on the e-reader.
+  bool sync_ratings = false;
 
   friend bool operator==(const Config&, const Config&) = default;
 };

@@ -28,6 +28,9 @@ constexpr ScanMessages kBookmarkMessages{"prepare bookmarks query failed: {}",
                                          "execute bookmarks query failed: {}",
                                          "bookmarks row decode failed: {}"};
 
+constexpr ScanMessages kRatingMessages{"prepare ratings query failed: {}", "execute ratings query failed: {}",
+                                       "ratings row decode failed: {}"};
+
 std::string error_text(sqlite3* db) { return sqlite3_errmsg(db); }
 
 // Some SQLite builds (Debian's among them) read a name starting with "file:"
@@ -112,6 +115,18 @@ Status decode_bookmark(sqlite3_stmt* row, KoboBookmarkView& bookmark) {
   return status;
 }
 
+Status decode_rating(sqlite3_stmt* row, KoboRatingView& rating) {
+  using namespace kobo_db;
+  Status status = take(rating.kobo_content_id, required_text(row, 0));
+  rating.rating = optional_integer(row, 1);
+  if (rating.rating && (*rating.rating < 1 || *rating.rating > 5)) rating.rating.reset();
+  if (status) status = take(rating.review, optional_text(row, 2));
+  return status;
+}
+
+// A row of the table lookup says all there is to know.
+Status decode_nothing(sqlite3_stmt*, bool&) { return {}; }
+
 }  // namespace
 
 Result<KoboDatabase> KoboDatabase::open(std::string_view path) {
@@ -154,6 +169,15 @@ Status KoboDatabase::visit_bookmarks(const std::function<void(const KoboBookmark
   const std::array<std::string_view, 1> values{kobo_db::kBookmarksModifiedAfter};
   return scan<KoboBookmarkView>(connection_.get(), kobo_db::kBookmarksQuery, values, kBookmarkMessages,
                                 decode_bookmark, visit);
+}
+
+Status KoboDatabase::visit_ratings(const std::function<void(const KoboRatingView&)>& visit) {
+  bool has_table = false;
+  Status looked = scan<bool>(connection_.get(), kobo_db::kRatingsTableQuery, {}, kRatingMessages,
+                             decode_nothing, [&](const bool&) { has_table = true; });
+  if (!looked || !has_table) return looked;
+  return scan<KoboRatingView>(connection_.get(), kobo_db::kRatingsQuery, {}, kRatingMessages, decode_rating,
+                              visit);
 }
 
 Result<std::vector<KoboBook>> KoboDatabase::scan_books() {

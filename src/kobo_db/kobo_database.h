@@ -45,6 +45,12 @@ class KoboDatabase {
   Status visit_books(const std::function<void(const KoboBookView&)>& visit);
   Status visit_bookmarks(const std::function<void(const KoboBookmarkView&)>& visit);
 
+  /// Every row of the `ratings` table, in the order SQLite returns them; a
+  /// library without that table has none. A rating outside 1 to 5 (or not
+  /// stored as an integer) reads as absent. Fails with "prepare ratings query
+  /// failed: {}" or "ratings row decode failed: {}".
+  Status visit_ratings(const std::function<void(const KoboRatingView&)>& visit);
+
  private:
   explicit KoboDatabase(kobo_db::Connection connection) : connection_(std::move(connection)) {}
 

@@ -21,8 +21,9 @@ inline constexpr std::string_view kBooksQuery =
     "      FROM content\n"
     "      WHERE ContentType = 6";
 
-/// Visible, non-empty highlights of the `Bookmark` table modified after ?1:
-/// 256 bytes.
+/// Visible, non-empty highlights of the `Bookmark` table modified after ?1,
+/// or carrying no modification date at all (most highlights of newer
+/// firmware): 282 bytes.
 inline constexpr std::string_view kBookmarksQuery =
     "SELECT\n"
     "        BookmarkID,\n"
@@ -33,16 +34,29 @@ inline constexpr std::string_view kBookmarksQuery =
     "        DateCreated\n"
     "      FROM Bookmark\n"
     "      WHERE Hidden = 'false'\n"
-    "        AND DateModified > (?1)\n"
+    "        AND (DateModified IS NULL OR DateModified > (?1))\n"
     "        AND Text IS NOT NULL\n"
     "        AND Text != ''";
 
 /// The value bound to ?1 on every run: earlier than any real highlight, so
-/// every run reads all of them.
+/// every run reads all of them. A DateModified that is present and not later
+/// than this (a clock that was never set) still leaves its highlight out.
 inline constexpr std::string_view kBookmarksModifiedAfter = "2000-01-01T00:00:00.000";
 
+/// Whether the database has the `ratings` table (older libraries lack it).
+inline constexpr std::string_view kRatingsTableQuery =
+    "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'ratings' COLLATE NOCASE";
+
+/// The reader's star rating and review of each book in the `ratings` table.
+inline constexpr std::string_view kRatingsQuery =
+    "SELECT\n"
+    "        ContentID,\n"
+    "        Rating,\n"
+    "        Review\n"
+    "      FROM ratings";
+
 static_assert(kBooksQuery.size() == 234);
-static_assert(kBookmarksQuery.size() == 256);
+static_assert(kBookmarksQuery.size() == 282);
 static_assert(kBookmarksModifiedAfter.size() == 23);
 
 }  // namespace lumbra::kobo_db

@@ -24,8 +24,8 @@ struct KoboBook {
   std::optional<std::int64_t> time_spent_reading;
   std::optional<std::string> date_last_read;
   std::optional<std::string> date_added;
-  std::optional<std::int64_t> rating;  ///< never filled by the scan
-  std::optional<std::string> review;   ///< never filled by the scan
+  std::optional<std::int64_t> rating;  ///< 1 to 5; filled only from the ratings read
+  std::optional<std::string> review;   ///< filled only from the ratings read
 };
 
 struct KoboBookmark {
@@ -57,6 +57,14 @@ struct KoboBookmarkView {
   std::optional<std::string_view> annotation;
   std::optional<double> chapter_progress;
   std::optional<std::string_view> created_at;
+};
+
+/// One row of the `ratings` table: the reader's star rating (only a stored
+/// integer from 1 to 5 counts) and review of one book.
+struct KoboRatingView {
+  std::string_view kobo_content_id;
+  std::optional<std::int64_t> rating;
+  std::optional<std::string_view> review;
 };
 
 KoboBook to_record(const KoboBookView& row);

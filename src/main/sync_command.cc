@@ -24,10 +24,11 @@ Status sync_command(const ApiClient& client, const Config& config, const SyncArg
   // The connection stays open until the command ends, upload included.
   auto database = KoboDatabase::open(config.sqlite_path);
   if (!database) return fail(database.error());
+  const SelectionRules rules{.bookmarks = config.sync_bookmarks, .ratings = config.sync_ratings};
 
   if (args.dry_run) {
     DryRunDocument document;
-    auto selection = read_selection(*database, config.sync_bookmarks,
+    auto selection = read_selection(*database, rules,
                                     [&](const KoboBookmarkView& bookmark) { document.add_bookmark(bookmark); });
     if (!selection) return fail(selection.error());
     document.finish(selection->books);
@@ -37,7 +38,7 @@ Status sync_command(const ApiClient& client, const Config& config, const SyncArg
   }
 
   SyncBatchBody body(config.conflict_resolution);
-  auto selection = read_selection(*database, config.sync_bookmarks,
+  auto selection = read_selection(*database, rules,
                                   [&](const KoboBookmarkView& bookmark) { body.add_bookmark(bookmark); });
   if (!selection) return fail(selection.error());
   body.finish(selection->books, unix_millis_now());

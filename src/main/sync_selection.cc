@@ -21,6 +21,24 @@ void or_null(json::Writer& writer, const std::optional<T>& value) {
   }
 }
 
+// Fills `rating` and `review` of the books whose content id has a row in the
+// ratings table; rows of other books are passed over.
+Status add_ratings(KoboDatabase& database, std::vector<KoboBook>& books) {
+  std::vector<std::size_t> by_id(books.size());
+  for (std::size_t i = 0; i < by_id.size(); ++i) by_id[i] = i;
+  const auto id_less = [&](std::size_t a, std::size_t b) { return books[a].kobo_content_id < books[b].kobo_content_id; };
+  std::sort(by_id.begin(), by_id.end(), id_less);
+  return database.visit_ratings([&](const KoboRatingView& row) {
+    const auto found = std::lower_bound(by_id.begin(), by_id.end(), row.kobo_content_id,
+                                        [&](std::size_t i, std::string_view id) { return books[i].kobo_content_id < id; });
+    for (auto at = found; at != by_id.end() && books[*at].kobo_content_id == row.kobo_content_id; ++at) {
+      KoboBook& book = books[*at];
+      book.rating = row.rating;
+      book.review = row.review ? std::optional<std::string>(*row.review) : std::nullopt;
+    }
+  });
+}
+
 }  // namespace
 
 bool worth_sending(const KoboBook& book) {
@@ -46,17 +64,23 @@ bool BookmarkFilter::keeps(std::string_view kobo_content_id) const {
   }
 }
 
-Result<Selection> read_selection(KoboDatabase& database, SyncBookmarksPolicy policy,
+Result<Selection> read_selection(KoboDatabase& database, const SelectionRules& rules,
                                  const std::function<void(const KoboBookmarkView&)>& on_bookmark) {
   Selection selection;
+  // A book without progress may still be sent for its rating, known only
+  // once the ratings are read: until then every book is kept.
   Status books = database.visit_books([&](const KoboBookView& row) {
     KoboBook book = to_record(row);
-    if (worth_sending(book)) selection.books.push_back(std::move(book));
+    if (rules.ratings || worth_sending(book)) selection.books.push_back(std::move(book));
   });
   if (!books) return fail(std::move(books.error()));
-  if (policy == SyncBookmarksPolicy::Never) return selection;
+  if (rules.ratings) {
+    if (Status rated = add_ratings(database, selection.books); !rated) return fail(std::move(rated.error()));
+    std::erase_if(selection.books, [](const KoboBook& book) { return !worth_sending(book); });
+  }
+  if (rules.bookmarks == SyncBookmarksPolicy::Never) return selection;
 
-  const BookmarkFilter filter(policy, selection.books);
+  const BookmarkFilter filter(rules.bookmarks, selection.books);
   Status bookmarks = database.visit_bookmarks([&](const KoboBookmarkView& bookmark) {
     if (!filter.keeps(bookmark.kobo_content_id)) return;
     ++selection.bookmark_count;

@@ -46,11 +46,18 @@ struct Selection {
   std::size_t bookmark_count = 0;
 };
 
-/// Scans the books, keeps those worth sending, in scan order, then (unless the policy is `never`) scans
-/// the highlights and hands each selected one to `on_bookmark`, in scan
-/// order. Fails with the scans' messages; `on_bookmark` may have been called
-/// before a failure.
-Result<Selection> read_selection(KoboDatabase& database, SyncBookmarksPolicy policy,
+/// What a sync reads besides the books.
+struct SelectionRules {
+  SyncBookmarksPolicy bookmarks = SyncBookmarksPolicy::Always;
+  bool ratings = false;  ///< read the `ratings` table into the books
+};
+
+/// Scans the books; with `rules.ratings`, reads the ratings table into the
+/// scanned books of the same content id; keeps the books worth sending, in
+/// scan order; then (unless the policy is `never`) scans the highlights and
+/// hands each selected one to `on_bookmark`, in scan order. Fails with the
+/// scans' messages; `on_bookmark` may have been called before a failure.
+Result<Selection> read_selection(KoboDatabase& database, const SelectionRules& rules,
                                  const std::function<void(const KoboBookmarkView&)>& on_bookmark);
 
 /// The records as held, under their field names, in the indented form:

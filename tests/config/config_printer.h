@@ -12,7 +12,8 @@ inline void PrintTo(const Config& config, std::ostream* out) {
        << "\", sqlite_path=\"" << config.sqlite_path
        << "\", conflict_resolution=" << to_string(config.conflict_resolution)
        << ", sync_bookmarks=" << to_string(config.sync_bookmarks)
-       << ", debug=" << (config.debug ? "true" : "false") << "}";
+       << ", debug=" << (config.debug ? "true" : "false")
+       << ", sync_ratings=" << (config.sync_ratings ? "true" : "false") << "}";
 }
 
 }  // namespace lumbra

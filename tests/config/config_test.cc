@@ -33,6 +33,7 @@ TEST(DefaultConfig, HoldsTheBuiltInValues) {
   EXPECT_EQ(config.conflict_resolution, ConflictResolution::Auto);
   EXPECT_EQ(config.sync_bookmarks, SyncBookmarksPolicy::Always);
   EXPECT_FALSE(config.debug);
+  EXPECT_FALSE(config.sync_ratings);
   // The default base URL is an origin: no path and no trailing slash.
   EXPECT_TRUE(config.server_url.starts_with("https://"));
   EXPECT_EQ(config.server_url.find('/', std::string_view("https://").size()), std::string::npos);
@@ -118,6 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
                        c.sync_bookmarks = SyncBookmarksPolicy::Finished;
                      })},
         AcceptedCase{"DebugFalse", "debug = false", default_config()},
+        AcceptedCase{"SyncRatingsTrue", "sync_ratings = true",
+                     defaults_with([](Config& c) { c.sync_ratings = true; })},
+        AcceptedCase{"SyncRatingsFalse", "sync_ratings = false", default_config()},
         AcceptedCase{"KeysAreCaseSensitive", "Authorization = abc\nDEBUG = maybe\nserver-url = x",
                      default_config()},
         AcceptedCase{"TextValuesKeepCase", "sqlite_path = /Mnt/KoboReader.SQLITE",
@@ -164,6 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"DebugCapitalised", "authorization = abc\ndebug = True", "invalid boolean `True`"},
         RefusedCase{"DebugNumber", "authorization = abc\ndebug = 1", "invalid boolean `1`"},
         RefusedCase{"DebugEmpty", "authorization = abc\ndebug =", "invalid boolean ``"},
+        RefusedCase{"SyncRatingsYes", "authorization = abc\nsync_ratings = yes", "invalid boolean `yes`"},
         RefusedCase{"TrailingBackslash", "authorization = abc\\", "Backslash without escape"},
         RefusedCase{"BadEscapeInIgnoredSection", "[Config]\nauthorization = abc\n[Other]\nnote = x\\",
                     "Backslash without escape"},
@@ -174,6 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"HexWithoutDigits", "authorization = abc\\x", "invalid hexadecimal escape `\\x`"},
         RefusedCase{"SectionNamedLikeKey", "authorization = abc\n[debug]\nx = 1",
                     "`debug` is a section, not a value"},
+        RefusedCase{"SectionNamedLikeRatingsKey", "authorization = abc\n[sync_ratings]",
+                    "`sync_ratings` is a section, not a value"},
         RefusedCase{"EmptySectionNamedLikeKey", "authorization = abc\n[server_url]",
                     "`server_url` is a section, not a value"},
         RefusedCase{"NotUtf8", "authorization = abc\xFF", "invalid utf-8 sequence of 1 bytes from index 19"}),

@@ -45,6 +45,7 @@ std::string written(const lumbra::Config& config) {
   text += "conflict_resolution = " + std::string(to_string(config.conflict_resolution)) + "\n";
   text += "sync_bookmarks = " + std::string(to_string(config.sync_bookmarks)) + "\n";
   text += std::string("debug = ") + (config.debug ? "true" : "false") + "\n";
+  text += std::string("sync_ratings = ") + (config.sync_ratings ? "true" : "false") + "\n";
   return text;
 }
 

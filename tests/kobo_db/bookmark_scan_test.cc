@@ -31,7 +31,9 @@ const FilterCase kFilterCases[] = {
     {"HiddenOtherText", {{"Hidden", "'False'"}}, false},
     {"HiddenNull", {{"Hidden", "NULL"}}, false},
     {"HiddenZero", {{"Hidden", "0"}}, false},
-    {"NeverModified", {{"DateModified", "NULL"}}, false},
+    {"NeverModified", {{"DateModified", "NULL"}}, true},  // most highlights of newer firmware
+    {"NeverModifiedButHidden", {{"DateModified", "NULL"}, {"Hidden", "'true'"}}, false},
+    {"NeverModifiedWithoutText", {{"DateModified", "NULL"}, {"Text", "NULL"}}, false},
     {"ModifiedBeforeTheBound", {{"DateModified", "'1999-12-31T23:59:59.000'"}}, false},
     {"ModifiedAtTheBound", {{"DateModified", "'2000-01-01T00:00:00.000'"}}, false},
     {"ModifiedJustAfterTheBound", {{"DateModified", "'2000-01-01T00:00:00.001'"}}, true},
@@ -45,7 +47,7 @@ void PrintTo(const FilterCase& c, std::ostream* out) { *out << c.name; }
 
 class BookmarkFilterTest : public ::testing::TestWithParam<FilterCase> {};
 
-TEST_P(BookmarkFilterTest, OnlyVisibleNonEmptyModifiedHighlightsAreSelected) {
+TEST_P(BookmarkFilterTest, OnlyVisibleNonEmptyHighlightsNotDatedBefore2000AreSelected) {
   const FilterCase& c = GetParam();
   KoboFixture fixture;
   fixture.add_bookmark({{"BookmarkID", "'control'"}});

@@ -67,12 +67,13 @@ const std::string kExpectedBooksQuery =
     "      FROM content\n      WHERE ContentType = 6";
 const std::string kExpectedBookmarksQuery =
     "SELECT\n        BookmarkID,\n        VolumeID,\n        Text,\n        Annotation,\n        ChapterProgress,\n"
-    "        DateCreated\n      FROM Bookmark\n      WHERE Hidden = 'false'\n        AND DateModified > (?1)\n"
+    "        DateCreated\n      FROM Bookmark\n      WHERE Hidden = 'false'\n"
+    "        AND (DateModified IS NULL OR DateModified > (?1))\n"
     "        AND Text IS NOT NULL\n        AND Text != ''";
 
 TEST(KoboStatements, ScansRunExactlyTheTwoStatementsOnOneReadOnlyConnection) {
   ASSERT_EQ(kExpectedBooksQuery.size(), 234u);
-  ASSERT_EQ(kExpectedBookmarksQuery.size(), 256u);
+  ASSERT_EQ(kExpectedBookmarksQuery.size(), 282u);
   KoboFixture fixture;
   fixture.add_book();
   fixture.add_bookmark();

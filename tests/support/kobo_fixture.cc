@@ -97,6 +97,9 @@ std::string schema_sql(KoboSchema schema) {
   std::string sql = create_table("content", kContentColumns, "ContentID", schema) +
                     create_table("Bookmark", kBookmarkColumns, "BookmarkID", schema);
   if (schema == KoboSchema::device) {
+    // The ratings table as the firmware creates it.
+    sql += "CREATE TABLE ratings (ContentID TEXT NOT NULL, Rating INTEGER, Review TEXT, "
+           "DateModified TEXT NOT NULL, PRIMARY KEY (ContentID));\n";
     sql += "CREATE INDEX content_bookid_index ON content(BookID);\n"
            "CREATE INDEX bookmark_volumeid_index ON Bookmark(VolumeID);\n";
   }
@@ -189,6 +192,15 @@ void KoboFixture::add_bookmark(const ColumnValues& values) const {
                    {"Hidden", "'false'"},
                    {"DateModified", "'2022-03-08T03:55:38Z'"},
                    {"Type", "'highlight'"}},
+                  values));
+}
+
+void KoboFixture::add_rating(const ColumnValues& values) const {
+  exec(insert_sql("ratings",
+                  {{"ContentID", "'file:///mnt/onboard/Fixture/Book 0.kepub.epub'"},
+                   {"Rating", "4"},
+                   {"Review", "'A fine book.'"},
+                   {"DateModified", "'2024-12-15T21:53:12Z'"}},
                   values));
 }
 

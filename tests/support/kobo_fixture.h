@@ -22,7 +22,7 @@
 namespace lumbra::testing {
 
 enum class KoboSchema {
-  device,   ///< declared types, NOT NULL and keys as on the device
+  device,   ///< declared types, NOT NULL and keys as on the device, with the ratings table
   untyped,  ///< same column names without types or constraints: every value keeps the storage class it is given
   none,     ///< a valid database file without tables
 };
@@ -91,11 +91,15 @@ class KoboFixture {
   /// Inserts one `Bookmark` row: a visible highlight with valid values,
   /// replaced or extended by `values`.
   void add_bookmark(const ColumnValues& values = {}) const;
+  /// Inserts one `ratings` row (device schema only): rating 4 with a review
+  /// of the first book added, replaced or extended by `values`.
+  void add_rating(const ColumnValues& values = {}) const;
 
   /// Fills a fresh device-schema fixture with a generated library: side-loaded
   /// (file:///mnt/onboard/...kepub.epub) and store (UUID) books, their chapters
   /// (ContentType 9) and contents entries (899), and highlights, notes and
-  /// dog-ears, some hidden, some never modified, some with empty notes. Call once.
+  /// dog-ears, some hidden, some never modified (sent), some modified before
+  /// 2000 (not sent), some with empty notes. Call once.
   GeneratedLibrary add_library(const LibrarySize& size) const;
 
  private:

@@ -317,8 +317,10 @@ std::optional<KoboBookmark> add_generated_bookmark(Random& random, const StoredB
   } else if (kind < 20) {
     hidden = "true";
     selected = false;
+  } else if (kind < 23) {
+    modified = std::nullopt;  // what newer firmware stores for most highlights
   } else if (kind < 25) {
-    modified = std::nullopt;
+    modified = "1999-12-31T23:59:59.000";  // a device clock that was never set
     selected = false;
   } else if (kind < 30) {
     text = std::nullopt;
