@@ -94,8 +94,8 @@ std::string decode_lossy(std::string_view bytes) {
 
 std::size_t count_code_points(std::string_view text) {
   std::size_t count = 0;
-  for (unsigned char byte : text) {
-    if (!is_continuation(byte)) ++count;
+  for (const char byte : text) {
+    if (!is_continuation(static_cast<unsigned char>(byte))) ++count;
   }
   return count;
 }

@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         help_case("PingHelp", {"ping", "--help"}, sub_help(kPingHelp, "ping")),
         ExitCase{"PlainProgramName", {"lumbra-kobo", "sync", "--help"}, CliExit::Kind::Help,
                  help(kSyncHelp, "lumbra-kobo sync")}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& tested) { return tested.param.label; });
 
 INSTANTIATE_TEST_SUITE_P(
     ParseErrors, CliExitTest,
@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"RunLineWithoutPathInSubcommand", {"./bin/lumbra-kobo", "ping", "x"},
                  CliExit::Kind::Error,
                  "Unrecognized argument: x\n\nRun lumbra-kobo --help for more information.\n"}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& tested) { return tested.param.label; });
 
 // The two failures before parsing carry no "Run ... --help" line.
 INSTANTIATE_TEST_SUITE_P(
@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"ValueOfOptionChecked",
                  {"lumbra-kobo", "create-book", "--kobo-content-id", "a", "--title", "D\xFFne"},
                  CliExit::Kind::Error, "Invalid utf8: D\xEF\xBF\xBDne\n"}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& tested) { return tested.param.label; });
 
 std::string shown(const std::optional<std::string>& value) {
   return value ? "'" + *value + "'" : "<none>";
@@ -395,7 +395,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "total_pages=-9223372036854775808 cover_url=<none>"},
         CommandCase{"Ping", {"ping"}, "ping"},
         CommandCase{"PingAfterDashDash", {"ping", "--"}, "ping"}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& tested) { return tested.param.label; });
 
 // The program name appears in usage texts and in the hint after an error.
 struct ProgramNameCase {
@@ -437,7 +437,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ProgramNameCase{"Parent", "..", ".."},
                       ProgramNameCase{"EndsInParent", "/opt/tool/..", "/opt/tool/.."},
                       ProgramNameCase{"EndsInParentAndDot", "tool/../.", "tool/../."}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& tested) { return tested.param.label; });
 
 }  // namespace
 }  // namespace lumbra

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "\n  x" + std::string(17, ' ') + "a\n" + kIndent + repeat("w", 70) + "\n" +
                        kIndent + "b"},
         LayoutCase{"EmptyDescription", "--flag", "", "\n  --flag"}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& tested) { return tested.param.label; });
 
 // A level with every kind of entry, laid out as a whole.
 TEST(HelpTextTest, AllSectionsInOrder) {

@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{"LineWithoutEqualsIgnored", "this is no assignment\nauthorization = abc",
                      with_token("abc")},
         AcceptedCase{"UnknownKeysIgnored", "token = x\nauthorization = abc\nverbose = yes", with_token("abc")}),
-    [](const testing::TestParamInfo<AcceptedCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<AcceptedCase>& tested) { return tested.param.name; });
 
 struct RefusedCase {
   std::string name;
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"EmptySectionNamedLikeKey", "authorization = abc\n[server_url]",
                     "`server_url` is a section, not a value"},
         RefusedCase{"NotUtf8", "authorization = abc\xFF", "invalid utf-8 sequence of 1 bytes from index 19"}),
-    [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<RefusedCase>& tested) { return tested.param.name; });
 
 TEST(ValueReaders, FoldOnlyAsciiLetters) {
   EXPECT_EQ(parse_sync_bookmarks("ALWAYS"), SyncBookmarksPolicy::Always);

@@ -65,7 +65,7 @@ TEST_P(BookmarkFilterTest, OnlyVisibleNonEmptyHighlightsNotDatedBefore2000AreSel
 }
 
 INSTANTIATE_TEST_SUITE_P(Filters, BookmarkFilterTest, ::testing::ValuesIn(kFilterCases),
-                         [](const ::testing::TestParamInfo<FilterCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<FilterCase>& tested) { return tested.param.name; });
 
 TEST(BookmarkScan, GeneratedLibraryReadsBackExactly) {
   KoboFixture fixture;

@@ -230,7 +230,7 @@ TEST_P(ColumnRuleTest, StoredValueIsReadByTheColumnRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StorageClasses, ColumnRuleTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<RuleCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<RuleCase>& tested) { return tested.param.name; });
 
 }  // namespace
 }  // namespace lumbra

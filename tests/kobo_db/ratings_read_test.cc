@@ -74,7 +74,7 @@ TEST_P(RatingReadTest, ReadsStarsOneToFiveAndNonEmptyReviews) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RatingReadTest, ::testing::ValuesIn(kRatingCases),
-                         [](const ::testing::TestParamInfo<RatingCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<RatingCase>& tested) { return tested.param.name; });
 
 TEST(RatingRead, LibraryWithoutTheTableHasNoRatings) {
   KoboFixture fixture;

@@ -83,7 +83,7 @@ TEST_P(Utf8Table, ValidateDescribeAndDecodeLossy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByteStrings, Utf8Table, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Utf8Case>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<Utf8Case>& tested) { return tested.param.name; });
 
 TEST(Utf8CodePoints, RoundTripAcrossEveryEncodedLength) {
   const char32_t samples[] = {0x0, 0x41, 0x7F, 0x80, 0xE9, 0x7FF, 0x800, 0x20AC, 0xD7FF, 0xE000, 0xFFFD, 0xFFFF,
