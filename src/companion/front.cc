@@ -191,6 +191,11 @@ std::string run_menu_choice(const std::string& dir, const std::vector<std::strin
     // Detached from the menu, so that it goes on when the dialog gives up;
     // the dialog's pipe must not wait for it.
     ::setsid();
+    // The tool runs in the add-on folder, as from the launcher before.
+    if (::chdir(files.dir.c_str()) != 0) {
+      release_lock(files);
+      ::_exit(1);
+    }
     const int null = ::open("/dev/null", O_RDWR);
     for (int fd = 0; fd < 3; ++fd) ::dup2(null, fd);
     write_lock_info(files, {static_cast<long>(::getpid()), started, started_text, command});

@@ -106,13 +106,16 @@ std::string left_out_sentence(const BookmarkCensus& census, const std::string& s
   std::string text = fill("Highlights: {} {}", {std::to_string(census.sent), dry_run ? "to send" : "sent"});
   if (census.left_out_total() == 0) return text + ", none left out.";
   text += fill("; {} left out: ", {std::to_string(census.left_out_total())});
-  const std::string causes[kLeftOutCauses] = {
-      "deleted on the Kobo", "page marks without text", "dated before 2000",
-      fill("not sent with sync_bookmarks = {}", {sync_bookmarks})};
   bool first = true;
   for (std::size_t i = 0; i < kLeftOutCauses; ++i) {
-    if (census.left_out[i] == 0) continue;
-    text += (first ? "" : ", ") + std::to_string(census.left_out[i]) + " " + causes[i];
+    const std::int64_t count = census.left_out[i];
+    if (count == 0) continue;
+    const std::string cause =
+        i == 0   ? std::to_string(count) + " deleted on the Kobo"
+        : i == 1 ? plural(count, "page mark") + " without text"
+        : i == 2 ? std::to_string(count) + " dated before 2000"
+                 : fill("{} not sent with sync_bookmarks = {}", {std::to_string(count), sync_bookmarks});
+    text += (first ? "" : ", ") + cause;
     first = false;
   }
   return text + ".";
