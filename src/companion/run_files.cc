@@ -1,6 +1,5 @@
 #include "companion/run_files.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -24,6 +23,8 @@ std::optional<std::int64_t> number(const std::string& text) {
 }
 
 std::string first_line(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+constexpr const char* kLockEntries[] = {"pid", "started", "started_text", "command"};
 
 }  // namespace
 
@@ -93,13 +94,11 @@ LockInfo read_lock_info(const RunFiles& files) {
 }
 
 void release_lock(const RunFiles& files) {
+  // Named one by one: the lock holds only these.
   const std::string lock = files.lock();
-  if (DIR* dir = ::opendir(lock.c_str())) {
-    while (const dirent* entry = ::readdir(dir)) {
-      const std::string name = entry->d_name;
-      if (name != "." && name != "..") ::unlink((lock + "/" + name).c_str());
-    }
-    ::closedir(dir);
+  for (const char* name : kLockEntries) {
+    ::unlink((lock + "/" + name).c_str());
+    ::unlink((lock + "/" + name + ".new").c_str());
   }
   ::rmdir(lock.c_str());
 }
