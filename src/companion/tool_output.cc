@@ -39,8 +39,9 @@ std::optional<std::int64_t> count_of(const Value& value) {
 
 const Value* member(const Value& value, std::string_view name) {
   if (!value.is<Object>()) return nullptr;
-  const auto* found = value.as<Object>().find(name);
-  return found ? &found->second : nullptr;
+  const Object& object = value.as<Object>();
+  const auto* found = object.find(name);
+  return found != object.end() ? &found->second : nullptr;
 }
 
 // "{METHOD} {url} failed: {why}": the why, or nothing for another message.

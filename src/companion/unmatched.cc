@@ -35,8 +35,9 @@ const std::string* find_known_string(const Value& value, const std::set<std::str
 
 const Value* member(const Value& value, std::string_view name) {
   if (!value.is<Object>()) return nullptr;
-  const auto* found = value.as<Object>().find(name);
-  return found ? &found->second : nullptr;
+  const Object& object = value.as<Object>();
+  const auto* found = object.find(name);
+  return found != object.end() ? &found->second : nullptr;
 }
 
 }  // namespace
