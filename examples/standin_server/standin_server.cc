@@ -188,7 +188,8 @@ int main(int argc, char** argv) {
                      text_member(*body, "author"), text_member(*body, "isbn"),
                      {text_member(*body, "koboContentId")}};
     library.books.push_back(book);
-    log_line("POST /koboCreateBook \"" + book.title + "\" -> 200 " + book.id);
+    log_line("POST /koboCreateBook \"" + book.title + "\" isbn=\"" + book.isbn + "\" koboContentId=\"" +
+             book.kobo_content_ids.front() + "\" -> 200 " + book.id);
     reply(res, 200, Object{{"ok", true}, {"book", book_value(book)}});
   });
 

@@ -95,16 +95,18 @@ Result<std::string> unescape(std::string_view raw) {
   return out;
 }
 
-Result<Document> parse(std::string_view text) {
-  if (const auto error = utf8::validate(text)) return fail(error->describe());
+std::expected<Document, ParseError> parse_located(std::string_view text) {
+  if (const auto error = utf8::validate(text)) return std::unexpected(ParseError{0, {}, error->describe()});
   Document document;
   Section* current = &document[""];
   std::size_t line_start = 0;
+  std::size_t line_number = 0;
   while (line_start <= text.size()) {
     std::size_t line_end = text.find('\n', line_start);
     if (line_end == std::string_view::npos) line_end = text.size();
     const std::string_view line = trim(text.substr(line_start, line_end - line_start));
     line_start = line_end + 1;
+    ++line_number;
 
     if (line.empty() || line.starts_with(';') || line.starts_with('#')) continue;
     if (line.size() >= 2 && line.starts_with('[') && line.ends_with(']')) {
@@ -114,11 +116,18 @@ Result<Document> parse(std::string_view text) {
     }
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos) continue;
+    std::string key(trim(line.substr(0, equals)));
     auto value = unescape(trim(line.substr(equals + 1)));
-    if (!value) return fail(value.error());
-    (*current)[std::string(trim(line.substr(0, equals)))] = std::move(*value);
+    if (!value) return std::unexpected(ParseError{line_number, std::move(key), std::move(value.error())});
+    (*current)[std::move(key)] = std::move(*value);
   }
   return document;
+}
+
+Result<Document> parse(std::string_view text) {
+  auto document = parse_located(text);
+  if (!document) return fail(std::move(document.error().message));
+  return std::move(*document);
 }
 
 }  // namespace lumbra::ini

@@ -3,6 +3,8 @@
 // white space, whole-line ";" and "#" comments, "[name]" section headers and
 // "key = value" assignments whose values take backslash escapes.
 
+#include <cstddef>
+#include <expected>
 #include <map>
 #include <string>
 #include <string_view>
@@ -36,5 +38,16 @@ Result<std::string> unescape(std::string_view raw);
 /// section of that name; a repeated key in one section keeps the last value.
 /// Fails on the first bad escape, or when `text` is not valid UTF-8.
 Result<Document> parse(std::string_view text);
+
+/// Where parse stops: the line (counted from 1; 0 when the text is not
+/// UTF-8), the trimmed key of that line and parse's own message.
+struct ParseError {
+  std::size_t line = 0;
+  std::string key;
+  std::string message;
+};
+
+/// parse, with the place of the first error.
+std::expected<Document, ParseError> parse_located(std::string_view text);
 
 }  // namespace lumbra::ini

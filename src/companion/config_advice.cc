@@ -1,0 +1,127 @@
+#include "companion/config_advice.h"
+
+#include "common/fill.h"
+
+namespace lumbra::companion {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool equals_ignoring_ascii_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+// A hint naming the value each typed key accepts, after the reader's error.
+std::string with_accepted_values(const std::string& error) {
+  if (error.starts_with("invalid boolean")) return "debug: " + error + " (only true or false)";
+  if (error.starts_with("invalid sync_bookmarks")) return error + " (always, never or finished)";
+  if (error.starts_with("invalid conflict_resolution")) return error + " (kobo, lumbra or auto)";
+  return error;
+}
+
+// The name of the section the tool takes keys from.
+std::string read_section(const ini::Document& document) {
+  return document.contains("Config") ? "Config" : "";
+}
+
+// A comment line that would be a token line without its ";" or "#".
+bool has_commented_token_line(std::string_view text) {
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = ini::trim(text.substr(start, end - start));
+    start = end + 1;
+    if (!line.starts_with(';') && !line.starts_with('#')) continue;
+    line = ini::trim(line.substr(1));
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos || ini::trim(line.substr(0, equals)) != "authorization") continue;
+    const std::string_view value = ini::trim(line.substr(equals + 1));
+    // The template's own example line is "lmb_...", not a token.
+    if (value.starts_with("lmb_") && value != "lmb_...") return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string missing_token_advice(const ConfigReading& reading) {
+  const std::string file(kConfigShownPath);
+  if (reading.error) {
+    std::string where;
+    if (reading.error_line > 0) {
+      where = fill("line {}", {std::to_string(reading.error_line)});
+      if (!reading.error_key.empty()) where += fill(" ({})", {reading.error_key});
+      where += ": ";
+    }
+    std::string text = fill("Lumbra: the tool ignored all of {} and so has no token, because of {}{}.",
+                            {file, where, with_accepted_values(*reading.error)});
+    if (reading.error_line > 0) text += " A backslash (\\) starts an escape there; write \\\\ for one.";
+    return text + " Correct that and try again.";
+  }
+  if (!reading.path) {
+    return fill("Lumbra: there is no {}. Reinstall the package or copy config.ini.example to config.ini.", {file});
+  }
+  if (reading.text.starts_with(kByteOrderMark)) {
+    return fill("Lumbra: {} starts with an invisible byte-order mark, which hides its first line from the tool. "
+                "Save it as UTF-8 without BOM (or leave the first line empty) and try again.",
+                {file});
+  }
+  if (reading.document) {
+    const std::string section = read_section(*reading.document);
+    for (const auto& [name, keys] : *reading.document) {
+      for (const auto& [key, value] : keys) {
+        if (name != section && key == "authorization") {
+          const std::string read = section.empty() ? std::string("only the lines above the first [section] line")
+                                                   : std::string("only the section [Config]");
+          const std::string found = name.empty() ? std::string("above [Config]") : fill("in [{}]", {name});
+          return fill("Lumbra: your token line in {} is {}, but the tool reads {}. Move it there and try again.",
+                      {file, found, read});
+        }
+        if (name == section && key != "authorization" && equals_ignoring_ascii_case(key, "authorization")) {
+          return fill("Lumbra: write the key as authorization in lower case in {}, then try again.", {file});
+        }
+      }
+    }
+  }
+  if (reading.config.authorization == kTokenPlaceholder) {
+    return fill("Lumbra: the token line in {} still holds {}. Put your token from the Lumbra app "
+                "(Settings \u2192 Kobo sync) there, without quotes.",
+                {file, kTokenPlaceholder});
+  }
+  if (has_commented_token_line(reading.text)) {
+    return fill("Lumbra: your token line in {} starts with \";\", which makes it a comment. Remove the \";\" at "
+                "the start of that line and try again.",
+                {file});
+  }
+  return fill("Lumbra: no sync token is set yet. Open {} and on the line \";authorization = lmb_...\" remove the "
+              "\";\" and put your token from the Lumbra app (Settings \u2192 Kobo sync), without quotes.",
+              {file});
+}
+
+std::string token_hint(const ConfigReading& reading) {
+  const std::string& token = reading.config.authorization;
+  if (!token.empty()) {
+    const char first = token.front();
+    const char last = token.back();
+    if (first == '"' || first == '\'' || last == '"' || last == '\'') return " Your token is in quotes: remove them.";
+    if (first == ';') return " Your token starts with \";\": remove it.";
+  }
+  if (has_commented_token_line(reading.text)) return " A token line that starts with \";\" is a comment and is not used.";
+  return {};
+}
+
+std::string url_host(std::string_view url) {
+  if (const std::size_t scheme = url.find("://"); scheme != std::string_view::npos) url.remove_prefix(scheme + 3);
+  url = url.substr(0, url.find_first_of("/?#"));
+  if (const std::size_t at = url.rfind('@'); at != std::string_view::npos) url.remove_prefix(at + 1);
+  if (url.starts_with('[')) return std::string(url.substr(0, url.find(']') + 1));
+  return std::string(url.substr(0, url.find(':')));
+}
+
+}  // namespace lumbra::companion

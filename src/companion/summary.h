@@ -1,0 +1,48 @@
+#pragma once
+// The dialog's words for one finished run of the tool: the head that says
+// what happened (success counts, or the failure in plain words), the
+// highlights left out by cause, and the unmatched books by title.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "companion/tool_output.h"
+#include "config/config_reading.h"
+#include "kobo_db/bookmark_census.h"
+
+namespace lumbra::companion {
+
+struct RunFacts {
+  std::string command;                       ///< "sync", "sync --dry-run", "ping", ...
+  std::optional<int> exit_status;            ///< nothing when a signal ended the tool
+  std::optional<std::int64_t> stopped_after; ///< the bound, when it ended the run
+  std::string out;
+  std::string err;
+  ConfigReading config;
+  bool network_usable = true;
+  std::optional<BookmarkCensus> census;      ///< highlights sent and left out
+  std::string sync_bookmarks;                ///< the setting's text, for the cause
+  std::vector<std::string> unmatched_titles; ///< books the server did not match
+  std::string unreadable_row;                ///< "“Title” (content id)" of a row the tool cannot read
+};
+
+/// The name a dialog gives the run: "sync", "dry run", "ping", ...
+std::string run_name(const std::string& command);
+
+/// The head of the dialog, at most `room` bytes.
+std::string result_head(const RunFacts& facts, std::size_t room);
+
+/// "Highlights: 3 sent; 4 left out: 1 deleted, ..." (empty without a census).
+std::string left_out_sentence(const BookmarkCensus& census, const std::string& sync_bookmarks, bool dry_run);
+
+/// "2 books are not yet matched...: A; B and 3 more. Choose ..." within
+/// `room` bytes; empty for no titles.
+std::string unmatched_sentence(const std::vector<std::string>& titles, std::size_t room);
+
+/// The dialog: an optional note line, the head cut to what is left, and the
+/// line naming the log; at most kDialogLimit bytes with the final newline.
+std::string compose_dialog(const std::string& note, const std::string& head, const std::string& log_path);
+
+}  // namespace lumbra::companion

@@ -1,0 +1,164 @@
+#include "companion/tool_output.h"
+
+#include <array>
+#include <cmath>
+
+#include "json/json_reader.h"
+
+namespace lumbra::companion {
+namespace {
+
+using json::Array;
+using json::Kind;
+using json::Object;
+using json::Value;
+
+constexpr std::array<std::string_view, 4> kExchanges{"koboSyncBatch", "koboSearchBook", "koboCreateBook",
+                                                     "koboLinkBook"};
+constexpr std::array<std::string_view, 4> kDecodeTemplates{
+    "decode batch response failed: ", "decode search response failed: ", "decode create response failed: ",
+    "decode link response failed: "};
+constexpr std::array<std::string_view, 2> kBodyTemplates{"read response body failed: ", "read body failed: "};
+constexpr std::array<std::string_view, 6> kScanTemplates{
+    "prepare books query failed: ",     "execute books query failed: ",     "books row decode failed: ",
+    "prepare bookmarks query failed: ", "execute bookmarks query failed: ", "bookmarks row decode failed: "};
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+std::optional<std::int64_t> count_of(const Value& value) {
+  double number = 0;
+  switch (value.kind()) {
+    case Kind::Int64: number = static_cast<double>(value.as<std::int64_t>()); break;
+    case Kind::Uint64: number = static_cast<double>(value.as<std::uint64_t>()); break;
+    case Kind::Double: number = value.as<double>(); break;
+    default: return std::nullopt;
+  }
+  if (!std::isfinite(number) || number < 0 || number > 9e15 || std::floor(number) != number) return std::nullopt;
+  return static_cast<std::int64_t>(number);
+}
+
+const Value* member(const Value& value, std::string_view name) {
+  if (!value.is<Object>()) return nullptr;
+  const Object& object = value.as<Object>();
+  const auto* found = object.find(name);
+  return found != object.end() ? &found->second : nullptr;
+}
+
+// "{METHOD} {url} failed: {why}": the why, or nothing for another message.
+std::optional<std::string_view> send_failure(std::string_view message) {
+  if (!message.starts_with("GET ") && !message.starts_with("POST ")) return std::nullopt;
+  const std::size_t failed = message.find(" failed: ");
+  if (failed == std::string_view::npos) return std::nullopt;
+  return message.substr(failed + 9);
+}
+
+ToolFailure classify_message(std::string message) {
+  ToolFailure failure;
+  failure.message = message;
+  const std::string_view text = failure.message;
+  if (text.starts_with("No Lumbra sync token configured")) {
+    failure.kind = Failure::NoToken;
+    return failure;
+  }
+  if (text.starts_with("Failed to open ")) {
+    failure.kind = Failure::DatabaseMissing;
+    return failure;
+  }
+  for (std::size_t i = 0; i < kScanTemplates.size(); ++i) {
+    if (!text.starts_with(kScanTemplates[i])) continue;
+    const std::string_view detail = text.substr(kScanTemplates[i].size());
+    failure.detail = std::string(detail);
+    if (detail.starts_with("database is locked")) {
+      failure.kind = Failure::DatabaseBusy;
+    } else if ((i == 2 || i == 5) &&
+               (detail.starts_with("Invalid column type ") || detail.starts_with("Conversion error from type "))) {
+      failure.kind = i == 2 ? Failure::UnreadableBook : Failure::UnreadableHighlight;
+    } else {
+      failure.kind = Failure::DatabaseOther;
+    }
+    return failure;
+  }
+  if (const auto why = send_failure(text)) {
+    failure.kind = why->starts_with("builder error") ? Failure::BadServerUrl : Failure::Unreachable;
+    return failure;
+  }
+  for (const std::string_view prefix : kBodyTemplates) {
+    if (text.starts_with(prefix)) {
+      failure.kind = Failure::Unreachable;
+      return failure;
+    }
+  }
+  for (const std::string_view exchange : kExchanges) {
+    const std::string head = std::string(exchange) + " returned ";
+    if (!text.starts_with(head) || text.size() < head.size() + 4) continue;
+    const std::string_view status = text.substr(head.size());
+    if (!is_digit(status[0]) || !is_digit(status[1]) || !is_digit(status[2]) || status[3] != ' ') continue;
+    const std::size_t colon = status.find(": ");
+    failure.status_text = std::string(status.substr(0, colon));
+    failure.kind = status.starts_with("401") ? Failure::Refused
+                   : status[0] == '5'        ? Failure::ServerProblem
+                                             : Failure::TurnedDown;
+    return failure;
+  }
+  for (const std::string_view prefix : kDecodeTemplates) {
+    if (text.starts_with(prefix)) {
+      failure.kind = Failure::NotUnderstood;
+      return failure;
+    }
+  }
+  failure.kind = Failure::Other;
+  return failure;
+}
+
+}  // namespace
+
+ToolFailure classify_failure(std::string_view standard_error) {
+  std::size_t start = 0;
+  while (start < standard_error.size()) {
+    std::size_t end = standard_error.find('\n', start);
+    if (end == std::string_view::npos) end = standard_error.size();
+    const std::string_view line = standard_error.substr(start, end - start);
+    if (line.starts_with("error: ")) return classify_message(std::string(line.substr(7)));
+    start = end + 1;
+  }
+  return {};
+}
+
+std::optional<SyncAnswer> read_sync_answer(std::string_view standard_output) {
+  auto document = json::parse_json(standard_output);
+  if (!document) return std::nullopt;
+  const Value* ok = member(*document, "ok");
+  if (ok == nullptr || !ok->is<bool>()) return std::nullopt;
+  SyncAnswer answer;
+  answer.ok = ok->as<bool>();
+  if (const Value* applied = member(*document, "applied")) {
+    const Value* books = member(*applied, "books");
+    const Value* bookmarks = member(*applied, "bookmarks");
+    if (books && bookmarks) {
+      answer.applied_books = count_of(*books);
+      answer.applied_bookmarks = count_of(*bookmarks);
+      if (!answer.applied_books || !answer.applied_bookmarks) answer.applied_books = answer.applied_bookmarks = {};
+    }
+  }
+  if (const Value* unlinked = member(*document, "unlinked"); unlinked && unlinked->is<Array>()) {
+    answer.unlinked = unlinked->as<Array>().size();
+  }
+  return answer;
+}
+
+std::optional<DryRunCounts> read_dry_run(std::string_view standard_output) {
+  auto document = json::parse_json(standard_output);
+  if (!document) return std::nullopt;
+  const Value* books = member(*document, "books");
+  const Value* bookmarks = member(*document, "bookmarks");
+  if (!books || !bookmarks || !books->is<Array>() || !bookmarks->is<Array>()) return std::nullopt;
+  return DryRunCounts{books->as<Array>().size(), bookmarks->as<Array>().size()};
+}
+
+std::optional<std::int64_t> whole_count(std::string_view json_number_text) {
+  auto value = json::parse_json(json_number_text);
+  if (!value) return std::nullopt;
+  return count_of(*value);
+}
+
+}  // namespace lumbra::companion

@@ -1,0 +1,27 @@
+#pragma once
+// Small pieces of the dialog's wording: counts with their nouns, durations,
+// and texts cut to the dialog's byte limit on whole UTF-8 characters.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace lumbra::companion {
+
+/// The most a menu dialog shows, in bytes.
+inline constexpr std::size_t kDialogLimit = 500;
+
+/// "1 book", "2 books" (the plural adds "s").
+std::string plural(std::int64_t count, std::string_view noun);
+
+/// "10 minutes", "1 minute", "45 seconds", "1 second".
+std::string duration_words(std::int64_t seconds);
+
+/// `text` when it has at most `limit` bytes; otherwise its longest start of
+/// whole UTF-8 characters that leaves room for "...", followed by "...".
+std::string cut_to(std::string_view text, std::size_t limit);
+
+/// Line breaks, tabs and runs of spaces become one space; ends trimmed.
+std::string squeeze(std::string_view text);
+
+}  // namespace lumbra::companion

@@ -1,0 +1,30 @@
+// lumbra-sync: runs lumbra-kobo for the e-reader's menu and answers with a
+// dialog of at most 500 bytes; the tool's whole output goes to
+// lumbra-sync.log beside it. Always exits 0 so that the menu shows the text.
+
+#include <signal.h>
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "companion/front.h"
+#include "config/config_file.h"
+
+int main(int argc, char** argv) {
+  ::signal(SIGPIPE, SIG_IGN);
+  std::string dialog;
+  try {
+    const auto self = lumbra::running_program_path();
+    std::string dir = ".";
+    if (self && self->rfind('/') != std::string::npos) dir = self->substr(0, self->rfind('/'));
+    if (dir.empty()) dir = "/";
+    dialog = lumbra::companion::run_menu_choice(dir, std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::exception& error) {
+    dialog = "Lumbra: lumbra-sync failed: ";
+    dialog.append(error.what()).append("\n");
+  }
+  std::fputs(dialog.c_str(), stdout);
+  return 0;
+}

@@ -1,0 +1,110 @@
+// Highlights left out of a sync, counted by cause on a fixture library with
+// known numbers of deleted, empty and early-dated bookmarks.
+
+#include "kobo_db/bookmark_census.h"
+
+#include <gtest/gtest.h>
+
+#include "support/kobo_fixture.h"
+
+namespace lumbra {
+namespace {
+
+using testing::KoboFixture;
+
+class BookmarkCensusTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fixture.add_book({{"ContentID", "'finished'"}, {"Title", "'Finished'"}, {"___PercentRead", "100"},
+                      {"ReadStatus", "2"}});
+    fixture.add_book({{"ContentID", "'reading'"}, {"Title", "'Reading'"}, {"___PercentRead", "40"},
+                      {"ReadStatus", "1"}});
+    const auto mark = [&](const char* id, const char* volume, const char* text, const char* modified,
+                          const char* hidden) {
+      fixture.add_bookmark({{"BookmarkID", std::string("'") + id + "'"},
+                            {"VolumeID", std::string("'") + volume + "'"},
+                            {"Text", text},
+                            {"DateModified", modified},
+                            {"Hidden", hidden}});
+    };
+    mark("f1", "finished", "'a'", "'2024-01-01T00:00:00.000'", "'false'");
+    mark("f2", "finished", "'b'", "'2024-01-01T00:00:00.000'", "'true'");  // deleted
+    mark("r1", "reading", "'c'", "'2024-01-01T00:00:00.000'", "'false'");
+    mark("r2", "reading", "''", "'2024-01-01T00:00:00.000'", "'false'");              // page mark
+    mark("r3", "reading", "NULL", "'2024-01-01T00:00:00.000'", "'false'");            // page mark
+    mark("r4", "reading", "'d'", "'1999-12-31T23:59:59.000'", "'false'");             // dated before 2000
+    mark("r5", "reading", "'e'", "'2000-01-01T00:00:00.000'", "'false'");             // the bound itself
+    mark("r6", "reading", "''", "'1999-01-01'", "'true'");                            // deleted first
+  }
+
+  KoboFixture fixture;
+};
+
+TEST_F(BookmarkCensusTest, CountsEachRowUnderItsFirstCause) {
+  auto census = count_bookmarks(fixture.path(), BookmarkSending::All);
+  ASSERT_TRUE(census.has_value()) << census.error();
+  EXPECT_EQ(census->sent, 2);
+  const auto cause = [](LeftOutCause c) { return static_cast<std::size_t>(c); };
+  EXPECT_EQ(census->left_out[cause(LeftOutCause::Deleted)], 2);
+  EXPECT_EQ(census->left_out[cause(LeftOutCause::PageMark)], 2);
+  EXPECT_EQ(census->left_out[cause(LeftOutCause::DatedBefore2000)], 2);
+  EXPECT_EQ(census->left_out[cause(LeftOutCause::NotSentBySetting)], 0);
+  EXPECT_EQ(census->left_out_by_book.at("reading")[cause(LeftOutCause::PageMark)], 2);
+  EXPECT_EQ(census->left_out_by_book.at("finished")[cause(LeftOutCause::Deleted)], 1);
+}
+
+TEST_F(BookmarkCensusTest, CountsWhatTheSettingHoldsBack) {
+  const auto cause = static_cast<std::size_t>(LeftOutCause::NotSentBySetting);
+  auto never = count_bookmarks(fixture.path(), BookmarkSending::None);
+  ASSERT_TRUE(never.has_value());
+  EXPECT_EQ(never->sent, 0);
+  EXPECT_EQ(never->left_out[cause], 2);
+  auto finished = count_bookmarks(fixture.path(), BookmarkSending::FinishedBooksOnly);
+  ASSERT_TRUE(finished.has_value());
+  EXPECT_EQ(finished->sent, 1);
+  EXPECT_EQ(finished->left_out[cause], 1);
+  EXPECT_EQ(finished->left_out_by_book.at("reading")[cause], 1);
+}
+
+TEST_F(BookmarkCensusTest, LeavesTheFileUnchanged) {
+  const std::string before = testing::read_file_bytes(fixture.path());
+  ASSERT_TRUE(count_bookmarks(fixture.path(), BookmarkSending::All).has_value());
+  ASSERT_TRUE(read_book_rows(fixture.path()).has_value());
+  EXPECT_EQ(testing::read_file_bytes(fixture.path()), before);
+}
+
+TEST(BookmarkCensus, MissingDatabaseFailsWithoutCreatingIt) {
+  const std::string path = ::testing::TempDir() + "/no-such-library.sqlite";
+  auto census = count_bookmarks(path, BookmarkSending::All);
+  ASSERT_FALSE(census.has_value());
+  EXPECT_TRUE(census.error().starts_with("Failed to open " + path + ": ")) << census.error();
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(UnreadableRow, NamesTheBookTheScanStopsAt) {
+  KoboFixture fixture;
+  fixture.add_book({{"ContentID", "'good'"}, {"Title", "'Good'"}});
+  fixture.add_book({{"ContentID", "'bad'"}, {"Title", "CAST(X'4261DF' AS TEXT)"}});
+  auto row = find_unreadable_row(fixture.path(), false);
+  ASSERT_TRUE(row.has_value()) << row.error();
+  ASSERT_TRUE(row->has_value());
+  EXPECT_EQ((*row)->content_id, "bad");
+  auto books = read_book_rows(fixture.path());
+  ASSERT_TRUE(books.has_value());
+  EXPECT_EQ(books->at("bad").title, "Ba\xEF\xBF\xBD");  // as far as it can be read
+}
+
+TEST(UnreadableRow, NamesTheBookOfABlobHighlight) {
+  KoboFixture fixture;
+  fixture.add_book({{"ContentID", "'vol'"}, {"Title", "'Volume'"}});
+  fixture.add_bookmark({{"BookmarkID", "'ok'"}, {"VolumeID", "'vol'"}});
+  fixture.add_bookmark({{"BookmarkID", "'blob'"}, {"VolumeID", "'vol'"}, {"Text", "X'00FF'"}});
+  auto row = find_unreadable_row(fixture.path(), true);
+  ASSERT_TRUE(row.has_value()) << row.error();
+  ASSERT_TRUE(row->has_value());
+  EXPECT_EQ((*row)->content_id, "vol");
+  EXPECT_EQ((*row)->bookmark_id, "blob");
+}
+
+}  // namespace
+}  // namespace lumbra

@@ -1,0 +1,114 @@
+// What the dialog says about config.ini, decided from the tool's own reading
+// of the text: one case per way a token can be missing or unusable.
+
+#include "companion/config_advice.h"
+
+#include <gtest/gtest.h>
+
+
+namespace lumbra::companion {
+namespace {
+
+struct AdviceCase {
+  const char* name;
+  const char* text;
+  const char* starts_with;
+};
+
+const AdviceCase kMissingTokenCases[] = {
+    {"token_above_config_section", "authorization = lmb_abc\n[Config]\nserver_url = https://x\n",
+     "Lumbra: your token line in .adds/LumbraSync/config.ini is above [Config], but the tool reads only the "
+     "section [Config]."},
+    {"token_in_other_section", "[Config]\ndebug = false\n[Lumbra]\nauthorization = lmb_abc\n",
+     "Lumbra: your token line in .adds/LumbraSync/config.ini is in [Lumbra], but the tool reads only the section "
+     "[Config]."},
+    // The escape is the fault the reader stops at; a bad value in a section
+    // the tool does not read is never looked at.
+    {"bad_escape_in_config_not_other_section",
+     "[Config]\nauthorization = lmb_abc\nsqlite_path = /mnt/onboard/\\xfiles/KoboReader.sqlite\n[Other]\ndebug = yes\n",
+     "Lumbra: the tool ignored all of .adds/LumbraSync/config.ini and so has no token, because of line 3 "
+     "(sqlite_path): invalid hexadecimal escape `\\xfile`."},
+    {"trailing_backslash", "authorization = lmb_abc\nsqlite_path = C:\\\n",
+     "Lumbra: the tool ignored all of .adds/LumbraSync/config.ini and so has no token, because of line 2 "
+     "(sqlite_path): Backslash without escape."},
+    {"byte_order_mark", "\xEF\xBB\xBF" "authorization = lmb_abc\n",
+     "Lumbra: .adds/LumbraSync/config.ini starts with an invisible byte-order mark"},
+    {"debug_misspelled", "authorization = lmb_abc\ndebug = yes\n",
+     "Lumbra: the tool ignored all of .adds/LumbraSync/config.ini and so has no token, because of debug: invalid "
+     "boolean `yes` (only true or false)."},
+    {"sync_bookmarks_misspelled", "authorization = lmb_abc\nsync_bookmarks = Sometimes\n",
+     "Lumbra: the tool ignored all of .adds/LumbraSync/config.ini and so has no token, because of invalid "
+     "sync_bookmarks `sometimes` (always, never or finished)."},
+    {"section_named_like_key", "authorization = lmb_abc\n[debug]\n",
+     "Lumbra: the tool ignored all of .adds/LumbraSync/config.ini and so has no token, because of `debug` is a "
+     "section, not a value."},
+    {"not_utf8", "authorization = lmb_\xFF\n",
+     "Lumbra: the tool ignored all of .adds/LumbraSync/config.ini and so has no token, because of invalid utf-8"},
+    {"placeholder", "authorization = REPLACE_WITH_YOUR_TOKEN\n",
+     "Lumbra: the token line in .adds/LumbraSync/config.ini still holds REPLACE_WITH_YOUR_TOKEN."},
+    {"commented_out", "  ; authorization = lmb_real_token\n",
+     "Lumbra: your token line in .adds/LumbraSync/config.ini starts with \";\", which makes it a comment."},
+    {"key_in_upper_case", "Authorization = lmb_abc\n",
+     "Lumbra: write the key as authorization in lower case in .adds/LumbraSync/config.ini"},
+    {"template_as_shipped", ";authorization = lmb_...\nserver_url = https://api.lumbra.app\n",
+     "Lumbra: no sync token is set yet. Open .adds/LumbraSync/config.ini and on the line \";authorization = "
+     "lmb_...\" remove the \";\""},
+};
+
+class MissingTokenAdvice : public ::testing::TestWithParam<AdviceCase> {};
+
+TEST_P(MissingTokenAdvice, NamesTheFaultAsTheReaderSeesIt) {
+  const AdviceCase& c = GetParam();
+  const ConfigReading reading = read_config_reading_from_text("config.ini", c.text);
+  const std::string advice = missing_token_advice(reading);
+  EXPECT_TRUE(advice.starts_with(c.starts_with)) << advice;
+  EXPECT_EQ(advice.find("lmb_abc"), std::string::npos) << "the token was shown: " << advice;
+}
+
+INSTANTIATE_TEST_SUITE_P(ConfigTexts, MissingTokenAdvice, ::testing::ValuesIn(kMissingTokenCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct HintCase {
+  const char* name;
+  const char* text;
+  const char* hint;
+};
+
+const HintCase kHintCases[] = {
+    {"double_quotes", "authorization = \"lmb_abc\"\n", " Your token is in quotes: remove them."},
+    {"single_quote_at_end", "authorization = lmb_abc'\n", " Your token is in quotes: remove them."},
+    {"new_token_commented_out", "authorization = lmb_old\n;authorization = lmb_new\n",
+     " A token line that starts with \";\" is a comment and is not used."},
+    {"plain_token", "authorization = lmb_abc\n", ""},
+};
+
+class RefusedTokenHint : public ::testing::TestWithParam<HintCase> {};
+
+TEST_P(RefusedTokenHint, SaysWhatIsWrongWithTheTokenLine) {
+  const HintCase& c = GetParam();
+  EXPECT_EQ(token_hint(read_config_reading_from_text("config.ini", c.text)), c.hint);
+}
+
+INSTANTIATE_TEST_SUITE_P(ConfigTexts, RefusedTokenHint, ::testing::ValuesIn(kHintCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UrlHost, NamesTheHostOnly) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"https://user:password@host.example/api", "host.example"},
+      {"https://user:p@ss@host.example:8443", "host.example"},
+      {"http://127.0.0.1:8080", "127.0.0.1"},
+      {"https://[::1]:443/x", "[::1]"},
+      {"api.lumbra.app", "api.lumbra.app"},
+  };
+  for (const auto& [url, host] : cases) EXPECT_EQ(url_host(url), host) << url;
+}
+
+TEST(ConfigReading, KeepsTheToolsFallbackToDefaults) {
+  const ConfigReading reading = read_config_reading_from_text("config.ini", "authorization = lmb_x\ndebug = yes\n");
+  ASSERT_TRUE(reading.error.has_value());
+  EXPECT_EQ(*reading.error, "invalid boolean `yes`");
+  EXPECT_EQ(reading.config, default_config());
+}
+
+}  // namespace
+}  // namespace lumbra::companion
