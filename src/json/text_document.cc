@@ -1,6 +1,7 @@
 #include "json/text_document.h"
 
 #include <algorithm>
+#include <deque>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -90,7 +91,7 @@ class MemberCollector : public HandlerBase {
   }
 
   /// The members by name, of equal names only the last one received.
-  std::vector<Entry> take_ordered() {
+  std::deque<Entry> take_ordered() {
     std::sort(entries_.begin(), entries_.end(), [this](const Entry& a, const Entry& b) {
       const std::string_view x = name_of(a);
       const std::string_view y = name_of(b);
@@ -123,7 +124,9 @@ class MemberCollector : public HandlerBase {
   std::string_view text_;
   bool inside_ = false;
   Entry pending_{};
-  std::vector<Entry> entries_;
+  // A deque grows without copying what it holds: a wide object's entries are
+  // never held twice.
+  std::deque<Entry> entries_;
   std::string names_;
 };
 
