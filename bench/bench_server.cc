@@ -3,11 +3,12 @@
 // the client and not the server. It reads each request body into one reused
 // buffer and answers at once.
 //
-// Usage: bench_server PORT_FILE BODY_FILE [SEARCH_ANSWER_FILE]
+// Usage: bench_server PORT_FILE BODY_FILE [SEARCH_ANSWER_FILE [SYNC_ANSWER_FILE]]
 //
 // Writes its port to PORT_FILE and serves until killed. A GET of
 // "/koboSearchBook..." gets the contents of SEARCH_ANSWER_FILE (when given);
-// every other request gets {"ok":true,"applied":null}. The first request
+// every other request gets the contents of SYNC_ANSWER_FILE, or
+// {"ok":true,"applied":null}. The first request
 // body is written to BODY_FILE (after the answer was sent); later runs never
 // wait for the server writing files.
 
@@ -45,16 +46,16 @@ std::string answer(const std::string& body) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s PORT_FILE BODY_FILE [SEARCH_ANSWER_FILE]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s PORT_FILE BODY_FILE [SEARCH_ANSWER_FILE [SYNC_ANSWER_FILE]]\n", argv[0]);
     return 2;
   }
-  std::string search_body = "[]";
-  if (argc > 3) {
-    std::ifstream in(argv[3], std::ios::binary);
-    search_body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  const std::string search_answer = answer(search_body);
-  const std::string sync_answer = answer(R"({"ok":true,"applied":null})");
+  auto file_or = [&](int index, std::string fallback) {
+    if (argc <= index) return fallback;
+    std::ifstream in(argv[index], std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  const std::string search_answer = answer(file_or(3, "[]"));
+  const std::string sync_answer = answer(file_or(4, R"({"ok":true,"applied":null})"));
 
   const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
   const int yes = 1;

@@ -13,6 +13,7 @@
 #include "common/result.h"
 #include "config/config.h"
 #include "json/json_value.h"
+#include "json/text_document.h"
 
 namespace lumbra {
 
@@ -56,5 +57,16 @@ Result<json::Value> create_book(const ApiClient& client, const Config& config,
 /// "decode link response failed: {why}; body={body}".
 Result<json::Value> link_book(const ApiClient& client, const Config& config,
                               std::string_view kobo_content_id, std::string_view lumbra_book_id);
+
+/// The three exchanges as the commands use them: the same requests and
+/// failures, the answer checked and held as its text (see TextDocument), to
+/// be printed as received.
+Result<json::TextDocument> search_book_answer(const ApiClient& client, const Config& config,
+                                              std::string_view query, bool include_external);
+Result<json::TextDocument> create_book_answer(const ApiClient& client, const Config& config,
+                                              const CreateBookRequest& book);
+Result<json::TextDocument> link_book_answer(const ApiClient& client, const Config& config,
+                                            std::string_view kobo_content_id,
+                                            std::string_view lumbra_book_id);
 
 }  // namespace lumbra

@@ -8,6 +8,7 @@
 #include "api/url_check.h"
 #include "common/fill.h"
 #include "json/json_reader.h"
+#include "json/text_document.h"
 #include "json/json_writer.h"
 #include "utf8/utf8.h"
 
@@ -74,14 +75,24 @@ Result<std::string> fetch_success_body(const ApiClient& client, const Config& co
   return fetch(client, config, method, path, std::move(json_body), templates);
 }
 
+Result<json::TextDocument> exchange_document(const ApiClient& client, const Config& config,
+                                             HttpMethod method, std::string_view path,
+                                             const json::Value* body,
+                                             const ExchangeTemplates& templates) {
+  auto text = fetch_success_body(client, config, method, path, body, templates);
+  if (!text) return fail(std::move(text.error()));
+  auto document = json::TextDocument::read(std::move(*text));
+  if (!document) return fail(fill(templates.decode, {document.error(), *text}));
+  return document;
+}
+
 Result<json::Value> perform_exchange(const ApiClient& client, const Config& config,
                                      HttpMethod method, std::string_view path,
                                      const json::Value* body, const ExchangeTemplates& templates) {
-  auto text = fetch_success_body(client, config, method, path, body, templates);
-  if (!text) return fail(std::move(text.error()));
-  auto value = json::parse_json(*text);
-  if (!value) return fail(fill(templates.decode, {value.error(), *text}));
-  return std::move(*value);
+  auto document = exchange_document(client, config, method, path, body, templates);
+  if (!document) return fail(std::move(document.error()));
+  // Checked already: reading it again cannot fail.
+  return json::parse_json(document->text()).value();
 }
 
 }  // namespace lumbra

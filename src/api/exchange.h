@@ -10,6 +10,7 @@
 #include "common/result.h"
 #include "config/config.h"
 #include "json/json_value.h"
+#include "json/text_document.h"
 
 namespace lumbra {
 
@@ -40,9 +41,16 @@ Result<std::string> fetch_success_body(const ApiClient& client, const Config& co
                                        HttpMethod method, std::string_view path,
                                        std::string json_body, const ExchangeTemplates& templates);
 
-/// fetch_success_body, then the body parsed as one generic JSON document; a
-/// body that is not JSON gives the decode template filled with the reader's
-/// description and the whole body.
+/// fetch_success_body, then the body checked as one JSON document and held as
+/// its text, to be printed as received without being built; a body that is
+/// not JSON gives the decode template filled with the reader's description
+/// and the whole body.
+Result<json::TextDocument> exchange_document(const ApiClient& client, const Config& config,
+                                             HttpMethod method, std::string_view path,
+                                             const json::Value* body,
+                                             const ExchangeTemplates& templates);
+
+/// The same answer as a generic JSON value.
 Result<json::Value> perform_exchange(const ApiClient& client, const Config& config,
                                      HttpMethod method, std::string_view path,
                                      const json::Value* body, const ExchangeTemplates& templates);

@@ -153,4 +153,15 @@ Result<SyncBatchResponse> sync_batch(const ApiClient& client, const Config& conf
   return response;
 }
 
+Result<SyncBatchAnswer> sync_batch_answer(const ApiClient& client, const Config& config,
+                                          std::string body) {
+  Result<std::string> text = fetch_success_body(client, config, HttpMethod::Post, "/koboSyncBatch",
+                                                std::move(body), kTemplates);
+  if (!text) return fail(text.error());
+
+  Result<SyncBatchAnswer> answer = SyncBatchAnswer::read(std::move(*text));
+  if (!answer) return fail(fill(kTemplates.decode, {answer.error(), *text}));
+  return answer;
+}
+
 }  // namespace lumbra

@@ -69,4 +69,9 @@ void write_bookmark_entry(json::Writer& writer, const KoboBookmarkView& bookmark
 Result<SyncBatchResponse> sync_batch(const ApiClient& client, const Config& config,
                                      std::string body);
 
+/// The same exchange with the answer checked and held as its text, which is
+/// what the sync command prints: the same failures, the same messages.
+Result<SyncBatchAnswer> sync_batch_answer(const ApiClient& client, const Config& config,
+                                          std::string body);
+
 }  // namespace lumbra

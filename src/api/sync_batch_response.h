@@ -1,7 +1,10 @@
 #pragma once
-// The answer of the sync batch exchange: decoded from the body text into a
-// typed record, and written back as indented text for the console.
+// The answer of the sync batch exchange, decoded from the body text: either
+// into a typed record of generic values, or checked and held as the text it
+// came in, which is written for the console without building any value (an
+// answer of millions of tiny values costs its text, not a multiple of it).
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +12,7 @@
 
 #include "common/result.h"
 #include "json/json_value.h"
+#include "json/json_writer.h"
 
 namespace lumbra {
 
@@ -36,5 +40,31 @@ Result<SyncBatchResponse> decode_sync_batch_response(std::string_view text);
 /// names, generic values with their object members sorted; an absent logId is
 /// written as null. No trailing line feed.
 std::string to_indented_text(const SyncBatchResponse& response);
+
+/// The same answer held as its text: decoded as decode_sync_batch_response
+/// decodes it, with the same errors, but `applied`, `unlinked` and `perBook`
+/// are kept as the places in the text where they stand.
+class SyncBatchAnswer {
+ public:
+  /// Takes `text` only when it succeeds (a failure leaves it for the message).
+  static Result<SyncBatchAnswer> read(std::string&& text);
+
+  bool ok() const { return ok_; }
+  const std::optional<std::string>& log_id() const { return log_id_; }
+
+  /// The record as to_indented_text writes it, into `writer`.
+  void write(json::Writer& writer) const;
+
+ private:
+  SyncBatchAnswer() = default;
+
+  std::string text_;
+  bool ok_ = false;
+  std::optional<std::string> log_id_;
+  std::size_t applied_at_ = 0;
+  std::optional<std::size_t> unlinked_at_;
+  std::optional<std::size_t> per_book_at_;
+  std::vector<std::size_t> unordered_objects_;
+};
 
 }  // namespace lumbra

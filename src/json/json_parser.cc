@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "common/ascii.h"
 #include "common/fill.h"
 #include "json/json_number.h"
 #include "json/json_writer.h"
@@ -14,13 +15,6 @@ namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // A double as wrong-kind messages show it: the text form of the writer, but
 // with the exponent's sign only when it is negative ("1e16", "1.5e-7").
 std::string describe_double(double value) {
@@ -30,9 +24,11 @@ std::string describe_double(double value) {
   return text;
 }
 
+}  // namespace
+
 // A string as wrong-kind messages quote it: in double quotes, with quotes,
 // backslashes and control characters escaped.
-std::string describe_string(std::string_view text) {
+std::string found_string(std::string_view text) {
   constexpr char kHex[] = "0123456789abcdef";
   std::string out = "\"";
   std::size_t pos = 0;
@@ -58,10 +54,16 @@ std::string describe_string(std::string_view text) {
     }
   }
   out += "\"";
-  return out;
+  return "string " + out;
 }
 
-}  // namespace
+std::optional<std::string> found_number(std::string_view token) {
+  const std::optional<Value> number = number_value(token);
+  if (!number) return std::nullopt;
+  if (number->is<std::int64_t>()) return "integer `" + std::to_string(number->as<std::int64_t>()) + "`";
+  if (number->is<std::uint64_t>()) return "integer `" + std::to_string(number->as<std::uint64_t>()) + "`";
+  return "floating point `" + describe_double(number->as<double>()) + "`";
+}
 
 std::optional<char> Parser::peek_token() {
   while (!at_end()) {
@@ -89,68 +91,6 @@ std::string Parser::error_at_next(std::string_view message) const {
   return error_at(std::min(index_ + 1, text_.size()), message);
 }
 
-Result<Value> Parser::parse_value() {
-  const std::optional<char> next = peek_token();
-  if (!next) return fail(error_at_next("EOF while parsing a value"));
-  switch (*next) {
-    case 'n':
-      advance();
-      if (Status s = parse_literal_rest("ull"); !s) return fail(std::move(s.error()));
-      return Value(nullptr);
-    case 't':
-      advance();
-      if (Status s = parse_literal_rest("rue"); !s) return fail(std::move(s.error()));
-      return Value(true);
-    case 'f':
-      advance();
-      if (Status s = parse_literal_rest("alse"); !s) return fail(std::move(s.error()));
-      return Value(false);
-    case '"': {
-      advance();
-      Result<std::string> text = parse_string_body();
-      if (!text) return fail(std::move(text.error()));
-      return Value(std::move(*text));
-    }
-    case '[': {
-      if (Status s = open_nested(); !s) return fail(std::move(s.error()));
-      Array array;
-      bool first = true;
-      for (;;) {
-        Result<bool> more = has_next_element(first);
-        if (!more) return fail(std::move(more.error()));
-        if (!*more) break;
-        Result<Value> element = parse_value();
-        if (!element) return element;
-        array.push_back(std::move(*element));
-      }
-      close_nested();
-      if (Status s = close_array(); !s) return fail(std::move(s.error()));
-      return Value(std::move(array));
-    }
-    case '{': {
-      if (Status s = open_nested(); !s) return fail(std::move(s.error()));
-      Object object;
-      bool first = true;
-      for (;;) {
-        Result<std::optional<std::string>> name = next_member_name(first);
-        if (!name) return fail(std::move(name.error()));
-        if (!*name) break;
-        if (Status s = parse_colon(); !s) return fail(std::move(s.error()));
-        Result<Value> member = parse_value();
-        if (!member) return member;
-        object.append_unsorted(**name, std::move(*member));
-      }
-      object.settle();
-      close_nested();
-      if (Status s = close_object(); !s) return fail(std::move(s.error()));
-      return Value(std::move(object));
-    }
-    default:
-      if (*next == '-' || is_digit(*next)) return parse_number();
-      return fail(error_at_next("expected value"));
-  }
-}
-
 Status Parser::parse_literal_rest(std::string_view rest) {
   for (char expected : rest) {
     if (at_end()) return fail(error_here("EOF while parsing a value"));
@@ -159,9 +99,16 @@ Status Parser::parse_literal_rest(std::string_view rest) {
   return {};
 }
 
-Result<std::string> Parser::parse_string_body() {
-  std::string out;
+Result<std::string_view> Parser::string_body(bool decode) {
+  if (decode) return parse_string_body();
+  if (Status s = skip_string_body(); !s) return fail(std::move(s.error()));
+  return std::string_view();
+}
+
+Result<std::string_view> Parser::parse_string_body() {
+  const std::size_t start = index_;
   std::size_t segment = index_;
+  bool escaped = false;
   for (;;) {
     while (!at_end()) {
       const auto byte = static_cast<unsigned char>(text_[index_]);
@@ -169,25 +116,31 @@ Result<std::string> Parser::parse_string_body() {
       ++index_;
     }
     if (at_end()) return fail(error_here("EOF while parsing a string"));
-    if (Status s = append_raw(out, segment, index_); !s) return fail(std::move(s.error()));
+    // Text between escapes is taken as it is, but must be UTF-8: a reader
+    // fed raw bytes refuses what is not text instead of passing it on.
+    if (Status s = check_raw(segment, index_); !s) return fail(std::move(s.error()));
+    if (escaped) scratch_.append(text_.substr(segment, index_ - segment));
     const char c = text_[index_++];
-    if (c == '"') return out;
+    if (c == '"') {
+      if (!escaped) return text_.substr(start, index_ - 1 - start);
+      return std::string_view(scratch_);
+    }
     if (c != '\\') {
       return fail(error_here("control character (\\u0000-\\u001F) found while parsing a string"));
     }
-    if (Status s = parse_escape(out); !s) return fail(std::move(s.error()));
+    if (!escaped) {
+      escaped = true;
+      scratch_.assign(text_.substr(start, index_ - 1 - start));
+    }
+    if (Status s = parse_escape(scratch_); !s) return fail(std::move(s.error()));
     segment = index_;
   }
 }
 
-// Text between escapes is copied as it is, but must be UTF-8: a reader fed
-// raw bytes refuses what is not text instead of passing it on.
-Status Parser::append_raw(std::string& out, std::size_t from, std::size_t to) const {
-  const std::string_view raw = text_.substr(from, to - from);
-  if (const auto error = utf8::validate(raw)) {
+Status Parser::check_raw(std::size_t from, std::size_t to) const {
+  if (const auto error = utf8::validate(text_.substr(from, to - from))) {
     return fail(error_at(from + error->valid_up_to + 1, "invalid unicode code point"));
   }
-  out.append(raw);
   return {};
 }
 
@@ -238,7 +191,7 @@ Result<unsigned> Parser::parse_hex4() {
   }
   unsigned value = 0;
   for (int i = 0; i < 4; ++i) {
-    const int digit = hex_value(text_[index_++]);
+    const int digit = hex_digit_value(static_cast<unsigned char>(text_[index_++]));
     if (digit < 0) return fail(error_here("invalid escape"));
     value = value * 16 + static_cast<unsigned>(digit);
   }
@@ -278,58 +231,6 @@ Result<std::string_view> Parser::scan_number() {
   return text_.substr(start, index_ - start);
 }
 
-Result<Value> Parser::parse_number() {
-  const Result<std::string_view> token = scan_number();
-  if (!token) return fail(token.error());
-  std::optional<Value> value = number_value(*token);
-  if (!value) return fail(error_here("number out of range"));
-  return std::move(*value);
-}
-
-Status Parser::skip_value() {
-  const std::optional<char> next = peek_token();
-  if (!next) return fail(error_at_next("EOF while parsing a value"));
-  switch (*next) {
-    case 'n': advance(); return parse_literal_rest("ull");
-    case 't': advance(); return parse_literal_rest("rue");
-    case 'f': advance(); return parse_literal_rest("alse");
-    case '"': advance(); return skip_string_body();
-    case '[': {
-      if (Status s = open_nested(); !s) return s;
-      bool first = true;
-      for (;;) {
-        Result<bool> more = has_next_element(first);
-        if (!more) return fail(std::move(more.error()));
-        if (!*more) break;
-        if (Status s = skip_value(); !s) return s;
-      }
-      close_nested();
-      return close_array();
-    }
-    case '{': {
-      if (Status s = open_nested(); !s) return s;
-      bool first = true;
-      for (;;) {
-        Result<bool> more = has_next_member(first);
-        if (!more) return fail(std::move(more.error()));
-        if (!*more) break;
-        if (Status s = skip_string_body(); !s) return s;
-        if (Status s = parse_colon(); !s) return s;
-        if (Status s = skip_value(); !s) return s;
-      }
-      close_nested();
-      return close_object();
-    }
-    default:
-      if (*next == '-' || is_digit(*next)) {
-        Result<std::string_view> token = scan_number();
-        if (!token) return fail(std::move(token.error()));
-        return {};
-      }
-      return fail(error_at_next("expected value"));
-  }
-}
-
 Status Parser::skip_string_body() {
   std::size_t segment = index_;
   for (;;) {
@@ -339,10 +240,7 @@ Status Parser::skip_string_body() {
       ++index_;
     }
     if (at_end()) return fail(error_here("EOF while parsing a string"));
-    const std::string_view raw = text_.substr(segment, index_ - segment);
-    if (const auto error = utf8::validate(raw)) {
-      return fail(error_at(segment + error->valid_up_to + 1, "invalid unicode code point"));
-    }
+    if (Status s = check_raw(segment, index_); !s) return s;
     const char c = text_[index_++];
     if (c == '"') return {};
     if (c != '\\') {
@@ -404,15 +302,6 @@ Result<bool> Parser::has_next_member(bool& first) {
   return true;
 }
 
-Result<std::optional<std::string>> Parser::next_member_name(bool& first) {
-  Result<bool> more = has_next_member(first);
-  if (!more) return fail(std::move(more.error()));
-  if (!*more) return std::optional<std::string>();
-  Result<std::string> name = parse_string_body();
-  if (!name) return fail(std::move(name.error()));
-  return std::optional<std::string>(std::move(*name));
-}
-
 Status Parser::parse_colon() {
   const std::optional<char> next = peek_token();
   if (!next) return fail(error_at_next("EOF while parsing an object"));
@@ -451,42 +340,7 @@ Status Parser::finish() {
   return {};
 }
 
-std::string Parser::wrong_kind_error(std::string_view expected) {
-  const std::optional<char> next = peek_token();
-  if (!next) return error_at_next("EOF while parsing a value");
-  std::string found;
-  switch (*next) {
-    case 'n':
-    case 't':
-    case 'f': {
-      advance();
-      const std::string_view rest = *next == 'n' ? "ull" : *next == 't' ? "rue" : "alse";
-      if (Status s = parse_literal_rest(rest); !s) return std::move(s.error());
-      found = *next == 'n' ? "null" : *next == 't' ? "boolean `true`" : "boolean `false`";
-      break;
-    }
-    case '"': {
-      advance();
-      Result<std::string> text = parse_string_body();
-      if (!text) return std::move(text.error());
-      found = "string " + describe_string(*text);
-      break;
-    }
-    case '[': found = "sequence"; break;
-    case '{': found = "map"; break;
-    default: {
-      if (*next != '-' && !is_digit(*next)) return error_at_next("expected value");
-      Result<Value> number = parse_number();
-      if (!number) return std::move(number.error());
-      if (number->is<std::int64_t>()) {
-        found = "integer `" + std::to_string(number->as<std::int64_t>()) + "`";
-      } else if (number->is<std::uint64_t>()) {
-        found = "integer `" + std::to_string(number->as<std::uint64_t>()) + "`";
-      } else {
-        found = "floating point `" + describe_double(number->as<double>()) + "`";
-      }
-    }
-  }
+std::string Parser::wrong_kind(std::string_view found, std::string_view expected) const {
   return error_here(fill("invalid type: {}, expected {}", {found, expected}));
 }
 

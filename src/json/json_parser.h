@@ -1,13 +1,45 @@
 #pragma once
-// The byte-level JSON reader under `parse_json` and the typed decoders: a
-// cursor over the text that knows the grammar, the nesting limit, and the
-// wording and position of every reader error.
+// The one walk of the JSON grammar. `Parser::read` reads one value and hands
+// what it finds to a handler, SAX-style: building a generic Value, checking a
+// document, skipping a value, printing an answer and decoding the sync answer
+// are handlers of it. The parser knows the grammar, the nesting limit, and the
+// wording and position of every reader error; a handler adds its own errors
+// (a value of the wrong kind, a missing field) placed by the parser.
 //
 // Every error is a complete message "MESSAGE at line L column C". Lines count
 // from 1; the column counts the bytes since the last line feed, 0 meaning that
 // nothing of the line has been consumed. Errors name either the position after
 // everything consumed so far ("here"), or the position one byte further, the
 // offending byte included ("at next"), which at the end of the text is the end.
+//
+// A handler offers these members (HandlerBase gives a default for each):
+//
+//   bool decodes_text()       Whether the next string (or member name) is
+//                             decoded and handed over. When false it is only
+//                             checked against the grammar: an escape may then
+//                             name any code unit, a lone surrogate included.
+//   Status null(Parser&), boolean(Parser&, bool)
+//   Status number(Parser&, std::string_view token)
+//                             The number's text, grammar checked; what it is
+//                             worth (and whether a double holds it) is the
+//                             handler's business.
+//   Status string(Parser&, std::string_view text)
+//                             After the closing quote. The text lives until
+//                             the next string is read.
+//   Result<Descend> begin_array(Parser&), begin_object(Parser&)
+//                             At the opening bracket, not yet consumed. Walk:
+//                             the parser reads the elements and hands them on.
+//                             Done: the handler has read the whole value
+//                             itself (with `read` and another handler).
+//   Status element(Parser&)   Before each element of an array, at its first
+//                             byte (not consumed).
+//   Status name(Parser&, std::string_view name)
+//                             A member's name, after the whitespace that
+//                             follows it and before the ":".
+//   Status end_array(Parser&), end_object(Parser&)
+//                             After the closing bracket.
+//
+// A value's handler errors are placed with `error_here` / `error_at_next`.
 
 #include <cstddef>
 #include <optional>
@@ -15,94 +47,185 @@
 #include <string_view>
 
 #include "common/result.h"
-#include "json/json_value.h"
 
 namespace lumbra::json {
 
 /// Deepest nesting of arrays and objects that the reader accepts.
 inline constexpr int kMaxDepth = 127;
 
+/// What a handler asks of the parser at an opening bracket.
+enum class Descend { Walk, Done };
+
+class Parser;
+
+/// Defaults that accept everything and keep nothing.
+struct HandlerBase {
+  bool decodes_text() const { return true; }
+  Status null(Parser&) { return {}; }
+  Status boolean(Parser&, bool) { return {}; }
+  Status number(Parser&, std::string_view) { return {}; }
+  Status string(Parser&, std::string_view) { return {}; }
+  Result<Descend> begin_array(Parser&) { return Descend::Walk; }
+  Status element(Parser&) { return {}; }
+  Status end_array(Parser&) { return {}; }
+  Result<Descend> begin_object(Parser&) { return Descend::Walk; }
+  Status name(Parser&, std::string_view) { return {}; }
+  Status end_object(Parser&) { return {}; }
+};
+
+/// Reads past a value, checking only the grammar.
+struct Skipper : HandlerBase {
+  bool decodes_text() const { return false; }
+};
+
 class Parser {
  public:
-  explicit Parser(std::string_view text) : text_(text) {}
+  /// A parser over `text`, starting at byte `start`.
+  explicit Parser(std::string_view text, std::size_t start = 0) : text_(text), index_(start) {}
 
-  /// Skips whitespace (space, tab, line feed, carriage return) and returns the
-  /// next byte without consuming it, or nothing at the end of the text.
-  std::optional<char> peek_token();
-  /// Consumes one byte; only after `peek_token` returned one.
-  void advance() { ++index_; }
+  /// One complete value of any kind, starting at the next token.
+  template <typename Handler>
+  Status read(Handler& handler);
+
+  /// After the document only whitespace may follow.
+  Status finish();
+  /// The ":" between a member's name and its value.
+  Status parse_colon();
 
   /// `message` placed after everything consumed so far.
   std::string error_here(std::string_view message) const;
   /// `message` placed one byte further than `error_here`, capped at the end.
   std::string error_at_next(std::string_view message) const;
+  /// "invalid type: FOUND, expected EXPECTED" placed here.
+  std::string wrong_kind(std::string_view found, std::string_view expected) const;
 
-  /// One complete value of any kind, starting at the next token. Objects keep
-  /// the last of several members with the same name.
-  Result<Value> parse_value();
-
-  /// Reads past one complete value of any kind without keeping it: the
-  /// grammar is checked as by `parse_value`, but a string escape may name any
-  /// code unit (a lone surrogate such as "\ud800" included) and a number may
-  /// lie beyond the range of a double, since nothing is made of either.
-  Status skip_value();
-
-  /// The remaining bytes of a literal whose first byte was consumed ("ull").
-  Status parse_literal_rest(std::string_view rest);
-  /// A string whose opening quote was consumed, through its closing quote,
-  /// with its escapes decoded.
-  Result<std::string> parse_string_body();
-  /// A number whose first byte ('-' or a digit) is next. Integers that fit
-  /// 64 bits stay integers (int64, or uint64 above the int64 range); "-0",
-  /// fractions, exponents and larger integers become the nearest double.
-  Result<Value> parse_number();
-
-  /// Consumes the opening bracket that is next and enters one more level of
-  /// nesting; the 128th level is refused with "recursion limit exceeded".
-  Status open_nested();
-  /// Leaves the level entered by `open_nested`.
-  void close_nested() { --depth_; }
-
-  /// Inside an array: true when another element follows (its separating comma
-  /// consumed), false at the closing bracket (not consumed). `first` tracks
-  /// whether an element has been read yet.
-  Result<bool> has_next_element(bool& first);
-  /// Inside an object: the next member's name, through its closing quote, or
-  /// nothing at the closing brace (not consumed).
-  Result<std::optional<std::string>> next_member_name(bool& first);
-  /// The same up to the name's opening quote (consumed): true when a member
-  /// follows, false at the closing brace.
-  Result<bool> has_next_member(bool& first);
-  /// The ":" between a member's name and its value.
-  Status parse_colon();
-  /// The closing bracket after the last element a reader wanted; more
-  /// elements are "trailing characters".
-  Status close_array();
-  /// The closing brace after the last member.
-  Status close_object();
-  /// After the document only whitespace may follow.
-  Status finish();
-
-  /// The error for a value of the wrong kind at the next token:
-  /// "invalid type: FOUND, expected EXPECTED" placed after a scalar (which is
-  /// consumed) or before an opening bracket (which is not). A scalar that is
-  /// itself malformed gives its own reader error instead.
-  std::string wrong_kind_error(std::string_view expected);
+  std::string_view text() const { return text_; }
+  /// The offset of the next byte.
+  std::size_t position() const { return index_; }
+  /// The offset of the first byte of the value being read (the innermost
+  /// value whose handler call is under way).
+  std::size_t value_start() const { return value_start_; }
 
  private:
   bool at_end() const { return index_ >= text_.size(); }
+  std::optional<char> peek_token();
+  void advance() { ++index_; }
   std::string error_at(std::size_t offset, std::string_view message) const;
+
+  Status parse_literal_rest(std::string_view rest);
+  /// A string whose opening quote was consumed, through its closing quote:
+  /// the text itself when it has no escapes, else decoded into `scratch_`.
+  Result<std::string_view> parse_string_body();
   Status skip_string_body();
-  /// The number grammar from the next byte ('-' or a digit) on; the token.
-  Result<std::string_view> scan_number();
+  Result<std::string_view> string_body(bool decode);
   Status parse_escape(std::string& out);
   Status parse_unicode_escape(std::string& out);
   Result<unsigned> parse_hex4();
-  Status append_raw(std::string& out, std::size_t from, std::size_t to) const;
+  Status check_raw(std::size_t from, std::size_t to) const;
+  /// The number grammar from the next byte ('-' or a digit) on; the token.
+  Result<std::string_view> scan_number();
+
+  Status open_nested();
+  void close_nested() { --depth_; }
+  Result<bool> has_next_element(bool& first);
+  Result<bool> has_next_member(bool& first);
+  Status close_array();
+  Status close_object();
+
+  template <typename Handler>
+  Status read_array(Handler& handler);
+  template <typename Handler>
+  Status read_object(Handler& handler);
 
   std::string_view text_;
   std::size_t index_ = 0;
+  std::size_t value_start_ = 0;
   int depth_ = 0;
+  std::string scratch_;
 };
+
+/// How wrong-kind messages name what was found.
+std::string found_string(std::string_view text);
+/// "integer `5`" or "floating point `1.5`"; nothing when no double holds it.
+std::optional<std::string> found_number(std::string_view token);
+
+// ---------------------------------------------------------------------------
+
+template <typename Handler>
+Status Parser::read(Handler& handler) {
+  const std::optional<char> next = peek_token();
+  if (!next) return fail(error_at_next("EOF while parsing a value"));
+  value_start_ = index_;
+  switch (*next) {
+    case 'n':
+      advance();
+      if (Status s = parse_literal_rest("ull"); !s) return s;
+      return handler.null(*this);
+    case 't':
+      advance();
+      if (Status s = parse_literal_rest("rue"); !s) return s;
+      return handler.boolean(*this, true);
+    case 'f':
+      advance();
+      if (Status s = parse_literal_rest("alse"); !s) return s;
+      return handler.boolean(*this, false);
+    case '"': {
+      advance();
+      Result<std::string_view> text = string_body(handler.decodes_text());
+      if (!text) return fail(std::move(text.error()));
+      return handler.string(*this, *text);
+    }
+    case '[': return read_array(handler);
+    case '{': return read_object(handler);
+    default: {
+      if (*next != '-' && (*next < '0' || *next > '9')) return fail(error_at_next("expected value"));
+      Result<std::string_view> token = scan_number();
+      if (!token) return fail(std::move(token.error()));
+      return handler.number(*this, *token);
+    }
+  }
+}
+
+template <typename Handler>
+Status Parser::read_array(Handler& handler) {
+  Result<Descend> descend = handler.begin_array(*this);
+  if (!descend) return fail(std::move(descend.error()));
+  if (*descend == Descend::Done) return {};
+  if (Status s = open_nested(); !s) return s;
+  bool first = true;
+  for (;;) {
+    Result<bool> more = has_next_element(first);
+    if (!more) return fail(std::move(more.error()));
+    if (!*more) break;
+    if (Status s = handler.element(*this); !s) return s;
+    if (Status s = read(handler); !s) return s;
+  }
+  close_nested();
+  if (Status s = close_array(); !s) return s;
+  return handler.end_array(*this);
+}
+
+template <typename Handler>
+Status Parser::read_object(Handler& handler) {
+  Result<Descend> descend = handler.begin_object(*this);
+  if (!descend) return fail(std::move(descend.error()));
+  if (*descend == Descend::Done) return {};
+  if (Status s = open_nested(); !s) return s;
+  bool first = true;
+  for (;;) {
+    Result<bool> more = has_next_member(first);
+    if (!more) return fail(std::move(more.error()));
+    if (!*more) break;
+    Result<std::string_view> name = string_body(handler.decodes_text());
+    if (!name) return fail(std::move(name.error()));
+    peek_token();
+    if (Status s = handler.name(*this, *name); !s) return s;
+    if (Status s = parse_colon(); !s) return s;
+    if (Status s = read(handler); !s) return s;
+  }
+  close_nested();
+  if (Status s = close_object(); !s) return s;
+  return handler.end_object(*this);
+}
 
 }  // namespace lumbra::json

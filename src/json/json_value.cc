@@ -1,124 +1,95 @@
 #include "json/json_value.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <memory_resource>
 #include <new>
 #include <stdexcept>
 #include <variant>
 
 namespace lumbra::json {
 namespace detail {
-namespace {
 
-constexpr std::size_t kGrain = 8;
-constexpr std::size_t kLargestPooled = 64;
-constexpr std::size_t kSlabBytes = std::size_t{256} << 10;
-
-// Small blocks without malloc's per-block header: an answer of two million
-// one-member objects would otherwise pay a third more. Slabs are never given
-// back to the system; freed blocks are kept for reuse, one list per size.
-// Under AddressSanitizer every block is its own allocation, so misuse is
-// still caught.
-class Pool {
+// The blocks of a document's values come from one monotonic arena: nothing is
+// given back one block at a time, the whole arena goes when the last of its
+// blocks has been released. Each block is preceded by the arena it came from
+// (none for a block of its own from malloc), so values built outside any
+// document, and values that outlive the builder, need no other bookkeeping.
+// Large blocks are taken from malloc even while a document is read, so that
+// long arrays grow in place and give their memory back.
+class Arena {
  public:
   void* take(std::size_t bytes) {
-    const std::size_t index = bytes / kGrain;
-    Lock lock(busy_);
-    if (FreeBlock* block = free_[index]) {
-      free_[index] = block->next;
-      return block;
-    }
-    if (bytes > left_) {
-      current_ = static_cast<char*>(std::malloc(kSlabBytes));
-      if (current_ == nullptr) throw std::bad_alloc();
-      slabs_ = new Slab{slabs_, current_};  // keeps every slab reachable
-      left_ = kSlabBytes;
-    }
-    void* block = current_;
-    current_ += bytes;
-    left_ -= bytes;
-    return block;
+    ++live_;
+    return resource_.allocate(bytes, 8);
   }
-
-  void give(void* block, std::size_t bytes) {
-    const std::size_t index = bytes / kGrain;
-    Lock lock(busy_);
-    free_[index] = new (block) FreeBlock{free_[index]};
+  /// Releases one block (or the reader's own hold); the last one ends the arena.
+  void release() {
+    if (--live_ == 0) delete this;
   }
 
  private:
-  struct FreeBlock {
-    FreeBlock* next;
-  };
-  struct Slab {
-    Slab* next;
-    char* memory;
-  };
-  class Lock {
-   public:
-    explicit Lock(std::atomic_flag& flag) : flag_(flag) {
-      while (flag_.test_and_set(std::memory_order_acquire)) flag_.wait(true, std::memory_order_relaxed);
-    }
-    ~Lock() {
-      flag_.clear(std::memory_order_release);
-      flag_.notify_one();
-    }
-
-   private:
-    std::atomic_flag& flag_;
-  };
-
-  std::atomic_flag busy_;
-  FreeBlock* free_[kLargestPooled / kGrain + 1] = {};
-  char* current_ = nullptr;
-  std::size_t left_ = 0;
-  Slab* slabs_ = nullptr;
+  std::pmr::monotonic_buffer_resource resource_{kFirstChunk};
+  std::size_t live_ = 1;  // the ArenaScope's hold
+  static constexpr std::size_t kFirstChunk = std::size_t{64} << 10;
 };
 
+namespace {
+
+struct alignas(8) BlockHeader {
+  Arena* arena;
+};
+
+constexpr std::size_t kLargestInArena = std::size_t{64} << 10;
+
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooled = false;
+// Every block its own allocation, so that misuse is still caught.
+constexpr bool kArenas = false;
 #else
-constexpr bool kPooled = true;
+constexpr bool kArenas = true;
 #endif
 
-Pool& pool() {
-  static Pool* const instance = new Pool;  // never destroyed: values may outlive static destructors
-  return *instance;
-}
+thread_local Arena* current_arena = nullptr;
 
-// Every block can hold a free-list link.
-std::size_t rounded(std::size_t bytes) { return bytes <= kGrain ? kGrain : (bytes + kGrain - 1) / kGrain * kGrain; }
-
-bool pooled(std::size_t bytes) { return kPooled && bytes <= kLargestPooled; }
+BlockHeader* header_of(void* block) { return static_cast<BlockHeader*>(block) - 1; }
 
 }  // namespace
 
-void* take_block(std::size_t bytes) {
-  bytes = rounded(bytes);
-  if (pooled(bytes)) return pool().take(bytes);
-  void* block = std::malloc(bytes);
-  if (block == nullptr) throw std::bad_alloc();
-  return block;
+ArenaScope::ArenaScope() : previous_(current_arena) {
+  if (kArenas) current_arena = new Arena;
 }
 
-void give_block(void* block, std::size_t bytes) {
+ArenaScope::~ArenaScope() {
+  if (kArenas) current_arena->release();
+  current_arena = previous_;
+}
+
+void* take_block(std::size_t bytes) {
+  const std::size_t total = sizeof(BlockHeader) + bytes;
+  Arena* arena = kArenas && bytes <= kLargestInArena ? current_arena : nullptr;
+  void* memory = arena != nullptr ? arena->take(total) : std::malloc(total);
+  if (memory == nullptr) throw std::bad_alloc();
+  auto* header = new (memory) BlockHeader{arena};
+  return header + 1;
+}
+
+void give_block(void* block, std::size_t) {
   if (block == nullptr) return;
-  bytes = rounded(bytes);
-  if (pooled(bytes)) {
-    pool().give(block, bytes);
+  BlockHeader* header = header_of(block);
+  if (header->arena != nullptr) {
+    header->arena->release();
   } else {
-    std::free(block);
+    std::free(header);
   }
 }
 
 void* regrow_block(void* block, std::size_t old_bytes, std::size_t used_bytes, std::size_t new_bytes) {
-  if (block != nullptr && !pooled(rounded(old_bytes)) && !pooled(rounded(new_bytes))) {
-    // Large blocks are remapped rather than copied.
-    void* grown = std::realloc(block, rounded(new_bytes));
+  if (block != nullptr && header_of(block)->arena == nullptr && new_bytes > kLargestInArena) {
+    // Blocks of their own are remapped rather than copied.
+    void* grown = std::realloc(header_of(block), sizeof(BlockHeader) + new_bytes);
     if (grown == nullptr) throw std::bad_alloc();
-    return grown;
+    return static_cast<BlockHeader*>(grown) + 1;
   }
   void* grown = take_block(new_bytes);
   if (used_bytes > 0) std::memcpy(grown, block, used_bytes);
@@ -372,8 +343,18 @@ std::pair<Member*, bool> Object::emplace(std::string_view name, Value value) {
   return {insert_at(it, name, std::move(value)), true};
 }
 
-void Object::append_unsorted(std::string_view name, Value&& value) {
-  insert_at(data_ + size_, name, std::move(value));
+void Object::take_members(Member* first, Member* last) {
+  clear();
+  const auto count = static_cast<std::size_t>(last - first);
+  if (count == 0) return;
+  if (beyond_32_bits(count)) throw std::length_error("json::Object too long");
+  capacity_log2_ = capacity_log2_for(count);
+  data_ = static_cast<Member*>(detail::take_block((std::size_t{1} << capacity_log2_) * sizeof(Member)));
+  for (; first != last; ++first) {
+    new (static_cast<void*>(data_ + size_)) Member{std::move(*first)};
+    ++size_;
+  }
+  settle();
 }
 
 void Object::settle() {

@@ -2,11 +2,11 @@
 // The generic JSON value. Objects keep their members in ascending byte order
 // of the names, whatever order they were inserted or received in.
 //
-// Compact, because answers are held whole before they are printed: a Value
-// is 16 bytes (a kind and a number, or the size and address of its
-// elements); an Object is a sorted array of members, each an 8-byte name
-// (short names stored in place) and a Value; small blocks come from a pool
-// without per-block overhead. An answer costs a small multiple of its text.
+// Compact: a Value is 16 bytes (a kind and a number, or the size and address
+// of its elements); an Object is a sorted array of members, each an 8-byte
+// name (short names stored in place) and a Value. The values of a document
+// that is read live in one arena of that document (see ArenaScope); values
+// built by hand take their blocks from malloc.
 
 #include <bit>
 #include <cstddef>
@@ -19,7 +19,7 @@
 namespace lumbra::json {
 
 class Value;
-class Parser;
+class ValueBuilder;
 
 /// Which of the JSON kinds a Value holds; integers that fit keep an integer
 /// kind: negative ones as int64, the others as uint64 when they exceed the
@@ -28,8 +28,25 @@ enum class Kind : std::uint8_t { Null, Bool, Int64, Uint64, Double, String, Arra
 
 namespace detail {
 
-/// Blocks of up to 64 bytes come from a pool of slabs; larger ones from
-/// malloc. A block is returned with the size it was taken with.
+class Arena;
+
+/// While one lives, the blocks of the values built on this thread come from
+/// a new arena, which lasts as long as any of them (a document's values live
+/// and die together). Values of one arena are released on one thread at a
+/// time, as every Value is.
+class ArenaScope {
+ public:
+  ArenaScope();
+  ~ArenaScope();
+  ArenaScope(const ArenaScope&) = delete;
+  ArenaScope& operator=(const ArenaScope&) = delete;
+
+ private:
+  Arena* previous_;
+};
+
+/// A block from the current arena, or from malloc outside one (and for large
+/// blocks). A block is returned with the size it was taken with.
 void* take_block(std::size_t bytes);
 void give_block(void* block, std::size_t bytes);
 /// A block of `new_bytes` holding the first `used_bytes` of `block`, which is
@@ -153,14 +170,14 @@ class Object {
 
  private:
   friend class Value;
-  friend class Parser;
+  friend class ValueBuilder;
   std::size_t capacity() const { return data_ ? std::size_t{1} << capacity_log2_ : 0; }
   Member* lower_bound(std::string_view name) const;
   Member* insert_at(Member* position, std::string_view name, Value&& value);
   void clear();
-  /// The reader's way in: members appended as they come, then put in order
-  /// once, the last of several with the same name kept.
-  void append_unsorted(std::string_view name, Value&& value);
+  /// The reader's way in: the members as they came, moved in and then put in
+  /// order once, the last of several with the same name kept.
+  void take_members(Member* first, Member* last);
   void settle();
 
   Kind kind_ = Kind::Object;

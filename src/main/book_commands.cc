@@ -10,33 +10,34 @@ namespace {
 
 constexpr std::string_view kPingQuery = "__ping__";
 
-// The answer is printed as received. The exchange masked the secrets in its
-// text, escapes included, so the value holds none; printing streams it.
-Status print_answer(Result<json::Value> answer) {
+// The answer is printed as received, straight from its text: an answer of
+// any shape costs about its size. The exchange masked the secrets in that
+// text, escapes included.
+Status print_answer(const Result<json::TextDocument>& answer) {
   if (!answer) return fail(answer.error());
-  print_json(*answer);
+  print_json_with([&](json::Writer& writer) { answer->write(writer); });
   return {};
 }
 
 }  // namespace
 
 Status ping_command(const ApiClient& client, const Config& config, const PingArgs&) {
-  return print_answer(search_book(client, config, kPingQuery, false));
+  return print_answer(search_book_answer(client, config, kPingQuery, false));
 }
 
 Status search_command(const ApiClient& client, const Config& config, const SearchArgs& args) {
-  return print_answer(search_book(client, config, args.query, args.include_external));
+  return print_answer(search_book_answer(client, config, args.query, args.include_external));
 }
 
 Status create_book_command(const ApiClient& client, const Config& config,
                            const CreateBookArgs& args) {
   const CreateBookRequest book{args.kobo_content_id, args.title,       args.author,
                                args.isbn,            args.total_pages, args.cover_url};
-  return print_answer(create_book(client, config, book));
+  return print_answer(create_book_answer(client, config, book));
 }
 
 Status link_command(const ApiClient& client, const Config& config, const LinkArgs& args) {
-  return print_answer(link_book(client, config, args.kobo_content_id, args.lumbra_book_id));
+  return print_answer(link_book_answer(client, config, args.kobo_content_id, args.lumbra_book_id));
 }
 
 }  // namespace lumbra

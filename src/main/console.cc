@@ -40,10 +40,14 @@ void write_stderr(std::string_view text) {
   write_all(STDERR_FILENO, text, error);
 }
 
-// The text goes out chunk by chunk as it is written, never whole.
 void print_json(const json::Value& value) {
+  print_json_with([&](json::Writer& writer) { writer.value(value); });
+}
+
+// The text goes out chunk by chunk as it is written, never whole.
+void print_json_with(const std::function<void(json::Writer&)>& write) {
   json::Writer writer(json::Style::Indented, [](std::string_view chunk) { write_stdout(chunk); });
-  writer.value(value);
+  write(writer);
   writer.flush();
   write_stdout("\n");
 }

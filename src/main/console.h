@@ -2,11 +2,13 @@
 // The console conventions of the tool: standard output carries only help text
 // or the one JSON result; standard error carries errors and the debug line.
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "json/json_value.h"
+#include "json/json_writer.h"
 
 namespace lumbra {
 
@@ -27,6 +29,11 @@ void write_stderr(std::string_view text);
 
 /// Writes `value` in the indented JSON text form and one line feed.
 void print_json(const json::Value& value);
+
+/// Writes what `write` hands to an indented JSON writer, and one line feed;
+/// the text goes out in chunks as it is written (for answers printed straight
+/// from the text they came in).
+void print_json_with(const std::function<void(json::Writer&)>& write);
 
 /// Writes an already indented JSON text and one line feed (for typed records
 /// whose members keep their declaration order).

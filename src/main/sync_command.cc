@@ -46,9 +46,10 @@ Status sync_command(const ApiClient& client, const Config& config, const SyncArg
   // The records are no longer needed once the body holds them.
   selection->books = {};
 
-  auto response = sync_batch(client, config, body.take_text());
-  if (!response) return fail(response.error());
-  print_json_text(to_indented_text(*response));
+  // The answer is printed straight from its text, whatever its size.
+  auto answer = sync_batch_answer(client, config, body.take_text());
+  if (!answer) return fail(answer.error());
+  print_json_with([&](json::Writer& writer) { answer->write(writer); });
   return {};
 }
 

@@ -152,39 +152,63 @@ TEST(E2EServerUrlTest, PasswordOfTheServerUrlIsNeverPrinted) {
 // Memory that runs out while the answer is read and decoded ends the run with
 // one error line. The address space of the tool is limited by the shell that
 // starts it; the sanitizers and an emulator need far more than the limit.
-TEST(E2EOutOfMemoryTest, ExhaustedMemoryEndsWithOneErrorLine) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
-#endif
-  if (const char* wrapper = std::getenv("LUMBRA_E2E_WRAPPER"); wrapper && *wrapper) {
-    GTEST_SKIP() << "an emulator reserves more address space than the limit";
-  }
-  // An array of 30 million numbers: 60 MiB of text, several times that as values.
+// An array of 30 million numbers: 60 MiB of text.
+std::string sixty_mib_of_zeros() {
   std::string huge = "[";
   huge.reserve(60u << 20);
   while (huge.size() < (60u << 20)) huge += "0,";
   huge += "0]";
-  TestHttpServer server(always(Reply::json(std::move(huge))));
+  return huge;
+}
+
+// Runs `ping` under a limit of address space; the shell counts its output
+// (written as it is, not kept) and adds its exit status to standard error.
+ProcessResult ping_within(const std::string& url, const char* kilobytes) {
   ToolSandbox tool;
-  tool.write_config(std::string("authorization = ") + kToken + "\nserver_url = " + server.url() + "\n");
+  tool.write_config(std::string("authorization = ") + kToken + "\nserver_url = " + url + "\n");
   ProcessOptions options;
   options.working_directory = tool.work_dir();
   for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy",
                            "ALL_PROXY", "no_proxy", "NO_PROXY"}) {
     options.unset_env.emplace_back(name);
   }
+  return run_process({"/bin/sh", "-c",
+                      std::string("ulimit -v ") + kilobytes +
+                          " && ( \"$0\" \"$@\"; echo \"exit $?\" >&2 ) | wc -c",
+                      tool.program_path(), "ping"},
+                     options);
+}
+
+bool address_space_limit_applies() {
+#if defined(__SANITIZE_ADDRESS__)
+  return false;  // the address sanitizer reserves more address space than any limit here
+#endif
+  const char* wrapper = std::getenv("LUMBRA_E2E_WRAPPER");
+  return !(wrapper && *wrapper);  // neither does an emulator
+}
+
+TEST(E2EOutOfMemoryTest, ExhaustedMemoryEndsWithOneErrorLine) {
+  if (!address_space_limit_applies()) GTEST_SKIP() << "no limit of address space applies";
+  TestHttpServer server(always(Reply::json(sixty_mib_of_zeros())));
   // The tool itself needs about 40 MB; with 100 MB the body does not fit
-  // while it arrives, with 400 MB the values read from it do not.
-  for (const char* kilobytes : {"100000", "400000"}) {
-    const ProcessResult result = run_process(
-        {"/bin/sh", "-c", std::string("ulimit -v ") + kilobytes + " && exec \"$0\" \"$@\"",
-         tool.program_path(), "ping"},
-        options);
-    EXPECT_EQ(result.signal, 0) << kilobytes;
-    EXPECT_EQ(result.exit_status, 1) << kilobytes;
-    EXPECT_EQ(result.out, "") << kilobytes;
-    EXPECT_EQ(result.err, "error: out of memory\n") << kilobytes;
-  }
+  // while it arrives.
+  const ProcessResult result = ping_within(server.url(), "100000");
+  EXPECT_EQ(result.out, "0\n");
+  EXPECT_EQ(result.err, "error: out of memory\nexit 1\n");
+}
+
+// Printed as it is read, an answer of tiny values costs about its text: 60 MiB
+// of zeros, 16 bytes each once held as values, pass within 300 MB.
+TEST(E2EOutOfMemoryTest, AnswerOfTinyValuesIsPrintedWithinFourTimesItsSize) {
+  if (!address_space_limit_applies()) GTEST_SKIP() << "no limit of address space applies";
+  std::string answer = sixty_mib_of_zeros();
+  const std::size_t zeros = (answer.size() - 1) / 2;
+  TestHttpServer server(always(Reply::json(std::move(answer))));
+  const ProcessResult result = ping_within(server.url(), "300000");
+  EXPECT_EQ(result.err, "exit 0\n");
+  // "[", a line "  0," for each zero but the last, "  0", "]", each with its
+  // line feed.
+  EXPECT_EQ(result.out, std::to_string(2 + (zeros - 1) * 5 + 4 + 2) + "\n");
 }
 
 }  // namespace
