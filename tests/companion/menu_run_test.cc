@@ -64,11 +64,11 @@ class MenuTap : public ::testing::Test {
     ::chmod(files_.tool().c_str(), 0755);
   }
 
-  // Taps the entry; returns once the run has ended, with the dialog checked
-  // for what every dialog must be.
-  std::string tap(const std::vector<std::string>& arguments) const {
+  // Taps the entry; returns once the run has ended (unless the lock is the
+  // test's own), with the dialog checked for what every dialog must be.
+  std::string tap(const std::vector<std::string>& arguments, bool wait_for_the_run = true) const {
     const std::string dialog = run_menu_choice(dir_, arguments);
-    for (int i = 0; i < 300 && fs::exists(files_.lock()); ++i) std::this_thread::sleep_for(100ms);
+    for (int i = 0; wait_for_the_run && i < 300 && fs::exists(files_.lock()); ++i) std::this_thread::sleep_for(100ms);
     EXPECT_LE(dialog.size(), 500u) << dialog;
     EXPECT_TRUE(utf8::is_valid(dialog)) << dialog;
     EXPECT_TRUE(dialog.ends_with('\n')) << dialog;
@@ -218,7 +218,7 @@ TEST_P(LeftLock, IsTakenOverUnlessItsRunGoesOn) {
     testing::write_file(files_.lock() + "/started_text", "2024-03-01 10:00:00\n");
     testing::write_file(files_.lock() + "/command", "sync\n");
   }
-  const std::string dialog = tap({"ping"});
+  const std::string dialog = tap({"ping"}, !c.still_going);
   if (c.still_going) {
     EXPECT_TRUE(dialog.starts_with("Lumbra: the run \"sync\" started at 10:00:00 is still going. It is ended after 10 "
                                    "minutes at the latest."))
