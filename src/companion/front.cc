@@ -16,6 +16,7 @@
 #include "companion/unmatched.h"
 #include "companion/wifi.h"
 #include "companion/words.h"
+#include "utf8/utf8.h"
 
 namespace lumbra::companion {
 namespace {
@@ -24,6 +25,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::int64_t kConfirmSeconds = 120;
+constexpr const char* kStateShownPath = ".adds/LumbraSync/lumbra-sync.unmatched.json";
 constexpr const char* kNoWifi =
     "Lumbra: Wi-Fi is not connected, so nothing was sent. Turn on Wi-Fi, connect to a network and try again. "
     "Nothing is lost: the next sync sends everything.\n";
@@ -79,9 +81,13 @@ std::string previous_note(const RunFiles& files) {
 std::optional<std::string> add_books_first_tap(const RunFiles& files) {
   auto state = read_state_file(files.state());
   if (!state) {
-    return fill("Lumbra add books: the list of unmatched books ({}) cannot be read ({}). Choose Lumbra sync to "
-                "make it again.\n",
-                {files.state(), state.error()});
+    // A sync never replaces this file: it also holds the books added before,
+    // and without them those could be created a second time.
+    return fill("Lumbra add books: nothing was added. {} cannot be read ({}). It also records the books added "
+                "before, so a sync does not replace it. Connect the Kobo to a computer and delete that file; then "
+                "choose Lumbra sync, check in the Lumbra app that the books it names are not there yet, and add "
+                "them.\n",
+                {kStateShownPath, cut_to(squeeze(utf8::decode_lossy(state.error())), 60)});
   }
   if (!exists(files.state())) return std::string("Lumbra add books: there was no sync yet. Choose Lumbra sync first.\n");
   const auto books = books_to_add(*state);
@@ -107,9 +113,15 @@ std::optional<std::string> add_books_first_tap(const RunFiles& files) {
   return head + list + ".\n";
 }
 
-}  // namespace
+// The log of a run that recorded its result is kept as the previous log; one
+// that ended without (cut off, or its log could not be finished) is not
+// worth keeping over it.
+bool log_worth_keeping(const RunFiles& files) {
+  const auto header = read_log_header(files.log());
+  return !header || header->exit_status.has_value();
+}
 
-std::string run_menu_choice(const std::string& dir, const std::vector<std::string>& arguments) {
+std::string dialog_for(const std::string& dir, const std::vector<std::string>& arguments) {
   const auto started_clock = Clock::now();
   const std::int64_t started = now_seconds();
   const RunFiles files{dir};
@@ -119,7 +131,7 @@ std::string run_menu_choice(const std::string& dir, const std::vector<std::strin
   if (command != "sync" && command != "sync --dry-run" && command != "ping" && !add_books) {
     return fill("Lumbra: \"{}\" is not a choice of lumbra-sync; it takes sync, sync --dry-run, ping, --last or "
                 "add-books.\n",
-                {command});
+                {cut_to(squeeze(utf8::decode_lossy(command)), 60)});
   }
   if (::access(files.tool().c_str(), X_OK) != 0) {
     return fill("Lumbra: the program {} is missing or not executable.\n", {files.tool()});
@@ -168,14 +180,15 @@ std::string run_menu_choice(const std::string& dir, const std::vector<std::strin
   }
 
   const std::string note = previous_note(files);
-  if (exists(files.log()) && std::rename(files.log().c_str(), files.previous_log().c_str()) != 0) {
+  const bool rotate = exists(files.log()) && log_worth_keeping(files);
+  if (rotate && std::rename(files.log().c_str(), files.previous_log().c_str()) != 0) {
     release_lock(files);
     return fill("Lumbra: cannot keep the last log as {}; nothing was run.\n", {files.previous_log()});
   }
   if (auto written = replace_file(files.log(), "$ lumbra-kobo " + command + "\nstarted: " + started_text +
                                                    "\nstill running\n");
       !written) {
-    std::rename(files.previous_log().c_str(), files.log().c_str());
+    if (rotate) std::rename(files.previous_log().c_str(), files.log().c_str());
     release_lock(files);
     return fill("Lumbra: cannot write the log {}; nothing was run.\n", {files.log()});
   }
@@ -216,6 +229,16 @@ std::string run_menu_choice(const std::string& dir, const std::vector<std::strin
     return note.empty() ? text : note + "\n" + text;
   }
   return last_result_dialog(files, note, now_seconds());
+}
+
+}  // namespace
+
+std::string run_menu_choice(const std::string& dir, const std::vector<std::string>& arguments) {
+  // Whatever went into it (an argument, a file's bytes), the menu shows valid
+  // UTF-8 within its limit.
+  std::string dialog = utf8::decode_lossy(dialog_for(dir, arguments));
+  if (dialog.size() > kDialogLimit) dialog = cut_to(dialog, kDialogLimit - 1) + "\n";
+  return dialog;
 }
 
 }  // namespace lumbra::companion

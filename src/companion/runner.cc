@@ -1,5 +1,8 @@
 #include "companion/runner.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <ctime>
 
@@ -40,14 +43,35 @@ std::string join(const std::vector<std::string>& words) {
 }
 
 // A stream for the log: its first bytes and a line saying what was left out.
+// The cut falls before a character, never inside one.
 std::string stream_for_log(const CapturedStream& stream, const char* name) {
-  std::string text = stream.kept.substr(0, std::min(stream.kept.size(), kLogStreamLimit));
+  std::size_t keep = std::min(stream.kept.size(), kLogStreamLimit);
+  if (stream.total > keep) {
+    while (keep > 0 && (static_cast<unsigned char>(stream.kept[keep]) & 0xC0) == 0x80) --keep;
+  }
+  std::string text = stream.kept.substr(0, keep);
   if (!text.empty() && text.back() != '\n') text += '\n';
-  if (stream.total > text.size() && stream.total > kLogStreamLimit) {
+  if (stream.total > keep) {
     text += fill("[{} more bytes of {} left out; {} in all]\n",
-                 {std::to_string(stream.total - kLogStreamLimit), name, std::to_string(stream.total)});
+                 {std::to_string(stream.total - keep), name, std::to_string(stream.total)});
   }
   return text;
+}
+
+// When the log cannot be replaced through a new file (no room for a second
+// copy, a name in the way), the old one is overwritten in place rather than
+// left saying the run is still going.
+void write_log(const std::string& path, const std::string& text) {
+  if (replace_file(path, text)) return;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd < 0) return;
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
+    if (wrote <= 0) break;
+    done += static_cast<std::size_t>(wrote);
+  }
+  ::close(fd);
 }
 
 BookmarkSending sending_of(SyncBookmarksPolicy policy) {
@@ -237,7 +261,10 @@ void run_in_background(const RunFiles& files, const RunRequest& request) {
     runs.push_back({tool_arguments, run_child(files.tool(), tool_arguments, last)});
     const ChildOutcome& outcome = runs.back().outcome;
     facts.exit_status = outcome.exit_status;
-    if (!outcome.start_failure.empty()) facts.exit_status = 127;
+    if (!outcome.start_failure.empty()) {
+      facts.exit_status = 127;
+      facts.start_failure = outcome.start_failure;
+    }
     facts.out = outcome.out.kept;
     facts.err = outcome.err.kept;
     stopped = outcome.stopped;
@@ -271,7 +298,7 @@ void run_in_background(const RunFiles& files, const RunRequest& request) {
   log += std::string(kLogSeparator) + "\n";
   log += record_runs(runs);
   if (!findings.log_lines.empty()) log += std::string(kLogSeparator) + " what the sync left out\n" + findings.log_lines;
-  (void)replace_file(files.log(), log);
+  write_log(files.log(), log);
   release_lock(files);
 }
 

@@ -57,8 +57,8 @@ std::string failure_text(const RunFacts& facts, const std::string& name) {
     case Failure::Other:
       break;
   }
-  const std::string shown = failure.message.empty() ? facts.err.substr(0, 300) : failure.message.substr(0, 300);
-  return fill("Lumbra {} failed: {}", {name, squeeze(shown)});
+  const std::string shown = failure.message.empty() ? facts.err : failure.message;
+  return fill("Lumbra {} failed: {}", {name, cut_to(squeeze(shown), 300)});
 }
 
 std::string success_text(const RunFacts& facts, std::size_t room) {
@@ -148,6 +148,11 @@ std::string result_head(const RunFacts& facts, std::size_t room) {
     return fill("Lumbra {}: the server did not answer within {}, so the run was ended. Nothing is lost; try again "
                 "later.",
                 {name, duration_words(*facts.stopped_after)});
+  }
+  if (!facts.start_failure.empty()) {
+    return fill("Lumbra {}: the program lumbra-kobo could not be started ({}). Copy the package onto the Kobo "
+                "again.",
+                {name, facts.start_failure});
   }
   if (!facts.exit_status) return fill("Lumbra {}: the program stopped unexpectedly (ended by a signal).", {name});
   switch (*facts.exit_status) {

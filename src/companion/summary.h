@@ -17,6 +17,7 @@ namespace lumbra::companion {
 struct RunFacts {
   std::string command;                       ///< "sync", "sync --dry-run", "ping", ...
   std::optional<int> exit_status;            ///< nothing when a signal ended the tool
+  std::string start_failure;                 ///< why the tool could not be started at all
   std::optional<std::int64_t> stopped_after; ///< the bound, when it ended the run
   std::string out;
   std::string err;

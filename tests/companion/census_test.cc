@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "kobo_db/kobo_database.h"
+#include "support/case_names.h"
 #include "support/kobo_fixture.h"
 
 namespace lumbra {
@@ -72,6 +74,49 @@ TEST_F(BookmarkCensusTest, LeavesTheFileUnchanged) {
   ASSERT_TRUE(read_book_rows(fixture.path()).has_value());
   EXPECT_EQ(testing::read_file_bytes(fixture.path()), before);
 }
+
+// One visible highlight with text and the DateModified of the case: the census
+// calls it sent exactly when the tool's own scan returns it, and "dated before
+// 2000" only for a date that is present and not after the bound.
+struct DatedCase {
+  const char* label;
+  const char* date_modified;  // SQL literal
+  bool sent;
+};
+
+class CensusDates : public ::testing::TestWithParam<DatedCase> {};
+
+TEST_P(CensusDates, AgreesWithTheToolsScan) {
+  KoboFixture fixture;
+  fixture.add_book({{"ContentID", "'vol'"}, {"Title", "'Volume'"}});
+  fixture.add_bookmark({{"BookmarkID", "'mark'"}, {"VolumeID", "'vol'"}, {"Text", "'words'"},
+                        {"Hidden", "'false'"}, {"DateModified", GetParam().date_modified}});
+  auto census = count_bookmarks(fixture.path(), BookmarkSending::All);
+  ASSERT_TRUE(census.has_value()) << census.error();
+  auto database = KoboDatabase::open(fixture.path());
+  ASSERT_TRUE(database.has_value()) << database.error();
+  auto scanned = database->scan_bookmarks();
+  ASSERT_TRUE(scanned.has_value()) << scanned.error();
+
+  const std::int64_t expected_sent = GetParam().sent ? 1 : 0;
+  EXPECT_EQ(census->sent, expected_sent);
+  EXPECT_EQ(static_cast<std::int64_t>(scanned->size()), census->sent);
+  EXPECT_EQ(census->left_out[static_cast<std::size_t>(LeftOutCause::DatedBefore2000)], 1 - expected_sent);
+  EXPECT_EQ(census->left_out_total(), 1 - expected_sent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DateModified, CensusDates,
+    ::testing::Values(DatedCase{"no date (newer firmware)", "NULL", true},
+                      DatedCase{"firmware form with Z", "'2024-11-18T17:43:44Z'", true},
+                      DatedCase{"just after the bound", "'2000-01-01T00:00:00.001'", true},
+                      DatedCase{"the bound itself", "'2000-01-01T00:00:00.000'", false},
+                      DatedCase{"before 2000", "'1999-12-31T23:59:59.999'", false},
+                      DatedCase{"date only on the bound day", "'2000-01-01'", false},
+                      DatedCase{"empty text", "''", false},
+                      DatedCase{"a number, compared as text", "20240101", true},
+                      DatedCase{"a year number before the bound", "1999", false}),
+    test_names::NameByText<&DatedCase::label>{});
 
 TEST(BookmarkCensus, MissingDatabaseFailsWithoutCreatingIt) {
   const std::string path = ::testing::TempDir() + "/no-such-library.sqlite";

@@ -1,0 +1,369 @@
+// One menu tap from start to dialog, against a stand-in for lumbra-kobo (a
+// shell script in a private add-on folder): bad arguments, a tool that is
+// missing, cannot start or is killed, long output, a lock left behind, a log
+// that cannot be written and an unmatched-books file that cannot be read.
+
+#include "companion/front.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "companion/run_files.h"
+#include "support/case_names.h"
+#include "support/kobo_fixture.h"
+#include "support/scoped_environment.h"
+#include "support/tool_sandbox.h"
+#include "utf8/utf8.h"
+
+namespace lumbra::companion {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// Answers as the tool does: a sync names one book the server did not match.
+constexpr const char* kWorkingTool =
+    "case \"$1\" in\n"
+    "  sync) printf '%s\\n' '{\"ok\": true, \"logId\": null, \"applied\": {\"books\": 1, \"bookmarks\": 0}, "
+    "\"unlinked\": [\"book-a\"]}' ;;\n"
+    "  ping) printf '%s\\n' '{\"ok\": true}' ;;\n"
+    "esac\n";
+
+class MenuTap : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = ::testing::TempDir() + "/menu-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    files_ = RunFiles{dir_};
+    library_.add_book({{"ContentID", "'book-a'"}, {"Title", "'Book A'"}, {"___PercentRead", "30"}});
+    testing::write_file(dir_ + "/config.ini", "authorization = lmb_menu_test\nsqlite_path = " + library_.path() + "\n");
+    environment_.set("LUMBRA_SYNC_WAIT", "60")
+        .set("LUMBRA_WIFI_WAIT", "0")
+        .set("LUMBRA_NET_DIR", dir_ + "/no-network-information")
+        .unset("LUMBRA_ROUTE_TABLE")
+        .unset("LUMBRA_WIFI_INTERFACE")
+        .unset("LUMBRA_SYNC_MAX_RUN");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // The tool: records each start in "ran" (it runs in the add-on folder).
+  void write_tool(const std::string& body) const {
+    testing::write_file(files_.tool(), "#!/bin/sh\necho \"$*\" >> ran\n" + body);
+    ::chmod(files_.tool().c_str(), 0755);
+  }
+
+  // Taps the entry; returns once the run has ended (unless the lock is the
+  // test's own), with the dialog checked for what every dialog must be.
+  std::string tap(const std::vector<std::string>& arguments, bool wait_for_the_run = true) const {
+    const std::string dialog = run_menu_choice(dir_, arguments);
+    for (int i = 0; wait_for_the_run && i < 300 && fs::exists(files_.lock()); ++i) std::this_thread::sleep_for(100ms);
+    EXPECT_LE(dialog.size(), 500u) << dialog;
+    EXPECT_TRUE(utf8::is_valid(dialog)) << dialog;
+    EXPECT_TRUE(dialog.ends_with('\n')) << dialog;
+    return dialog;
+  }
+
+  std::string read(const std::string& path) const {
+    return fs::is_regular_file(path) ? testing::read_file_bytes(path) : std::string();
+  }
+  std::string runs() const { return read(dir_ + "/ran"); }
+
+  std::string dir_;
+  RunFiles files_;
+  testing::KoboFixture library_;
+  testing::ScopedEnvironment environment_;
+};
+
+// --- the companion's own arguments -------------------------------------------------
+
+struct ArgumentCase {
+  const char* label;
+  std::vector<std::string> arguments;
+};
+
+class UnknownArgument : public MenuTap, public ::testing::WithParamInterface<ArgumentCase> {};
+
+TEST_P(UnknownArgument, NamesTheChoicesAndRunsNothing) {
+  write_tool(kWorkingTool);
+  const std::string dialog = tap(GetParam().arguments);
+  EXPECT_TRUE(dialog.starts_with("Lumbra: \"")) << dialog;
+  EXPECT_NE(dialog.find("\" is not a choice of lumbra-sync; it takes sync, sync --dry-run, ping, --last or "
+                        "add-books.\n"),
+            std::string::npos)
+      << dialog;
+  EXPECT_EQ(runs(), "");
+  EXPECT_FALSE(fs::exists(files_.log()));
+  EXPECT_FALSE(fs::exists(files_.lock()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, UnknownArgument,
+    ::testing::Values(ArgumentCase{"none", {}}, ArgumentCase{"help", {"--help"}},
+                      ArgumentCase{"capital letter", {"Sync"}},
+                      ArgumentCase{"an option too many", {"sync", "--dry-run", "--verbose"}},
+                      ArgumentCase{"ping with a word", {"ping", "now"}},
+                      ArgumentCase{"a tool command", {"create-book"}},
+                      ArgumentCase{"long multi-byte", {std::string(3000, 'x') + "\u00e4\u00e4\u00e4"}},
+                      ArgumentCase{"multi-byte cut at the limit", {"a" + [] {
+                                     std::string text;
+                                     for (int i = 0; i < 400; ++i) text += "\u00fc";
+                                     return text;
+                                   }()}},
+                      ArgumentCase{"bytes that are not UTF-8", {"sync\xff\xfe", "\xc3"}},
+                      ArgumentCase{"line breaks", {"sync\n\nping"}}),
+    test_names::NameByText<&ArgumentCase::label>{});
+
+// --- the tool program ---------------------------------------------------------------
+
+struct ToolCase {
+  const char* label;
+  const char* expected;  // in the dialog
+  void (*make)(const std::string& path);
+};
+
+class ToolProgram : public MenuTap, public ::testing::WithParamInterface<ToolCase> {};
+
+TEST_P(ToolProgram, ThatCannotRunGetsAPlainDialog) {
+  GetParam().make(files_.tool());
+  const std::string dialog = tap({"ping"});
+  EXPECT_TRUE(dialog.starts_with("Lumbra")) << dialog;
+  EXPECT_NE(dialog.find(GetParam().expected), std::string::npos) << dialog;
+  EXPECT_NE(dialog.find("lumbra-kobo"), std::string::npos) << dialog;
+  EXPECT_FALSE(fs::exists(files_.lock()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Missing, ToolProgram,
+    ::testing::Values(
+        ToolCase{"no program", "is missing or not executable", [](const std::string&) {}},
+        ToolCase{"not executable", "is missing or not executable",
+                 [](const std::string& path) { testing::write_file(path, "#!/bin/sh\nexit 0\n"); }},
+        ToolCase{"a folder", "could not be started (Permission denied)",
+                 [](const std::string& path) { fs::create_directory(path); }},
+        ToolCase{"not a program for this machine", "could not be started (Exec format error)",
+                 [](const std::string& path) {
+                   testing::write_file(path, std::string("\x7f" "ELF\x01\x01\x01\0garbage", 15));
+                   ::chmod(path.c_str(), 0755);
+                 }}),
+    test_names::NameByText<&ToolCase::label>{});
+
+class KilledTool : public MenuTap, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(KilledTool, IsReportedAndReleasesTheLock) {
+  write_tool(std::string("kill -") + GetParam() + " $$\n");
+  const std::string dialog = tap({"sync"});
+  EXPECT_TRUE(dialog.starts_with("Lumbra sync: the program stopped unexpectedly (ended by a signal).\n")) << dialog;
+  EXPECT_NE(read(files_.log()).find("\nexit status: signal\n"), std::string::npos) << read(files_.log());
+  EXPECT_FALSE(fs::exists(files_.lock()));
+  write_tool(kWorkingTool);
+  EXPECT_TRUE(tap({"ping"}).starts_with("Lumbra ping OK"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, KilledTool, ::testing::Values("KILL", "SEGV", "TERM"));
+
+TEST_F(MenuTap, LongMultiByteOutputIsCutOnWholeCharacters) {
+  // An odd number of bytes before two-byte characters: a cut at any even
+  // count of bytes falls inside one.
+  write_tool("printf 'error: x' >&2\n"
+             "yes '\303\244' | tr -d '\\n' | head -c 2200000 >&2\n"
+             "exit 1\n");
+  const std::string dialog = tap({"ping"});
+  EXPECT_TRUE(dialog.starts_with("Lumbra ping failed: x\303\244\303\244")) << dialog;
+  const std::string log = read(files_.log());
+  EXPECT_TRUE(utf8::is_valid(log));
+  EXPECT_LT(log.size(), 1100000u);
+  EXPECT_NE(log.find(" more bytes of standard error left out; 2200008 in all]\n"), std::string::npos);
+}
+
+// --- a lock left behind -------------------------------------------------------------
+
+struct LockCase {
+  const char* label;
+  std::optional<std::string> pid;  // the lock's process number; nothing: no file
+  std::int64_t age_seconds;        // how long ago the run started
+  bool still_going;
+};
+
+class LeftLock : public MenuTap, public ::testing::WithParamInterface<LockCase> {
+ protected:
+  static std::string ended_process() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return std::to_string(child);
+  }
+};
+
+TEST_P(LeftLock, IsTakenOverUnlessItsRunGoesOn) {
+  write_tool(kWorkingTool);
+  const LockCase& c = GetParam();
+  ASSERT_TRUE(take_lock(files_));
+  const std::int64_t started = static_cast<std::int64_t>(std::time(nullptr)) - c.age_seconds;
+  if (c.pid) {
+    const std::string pid = *c.pid == "ended" ? ended_process() : *c.pid == "self" ? std::to_string(::getpid()) : *c.pid;
+    testing::write_file(files_.lock() + "/pid", pid + "\n");
+    testing::write_file(files_.lock() + "/started", std::to_string(started) + "\n");
+    testing::write_file(files_.lock() + "/started_text", "2024-03-01 10:00:00\n");
+    testing::write_file(files_.lock() + "/command", "sync\n");
+  }
+  const std::string dialog = tap({"ping"}, !c.still_going);
+  if (c.still_going) {
+    EXPECT_TRUE(dialog.starts_with("Lumbra: the run \"sync\" started at 10:00:00 is still going. It is ended after 10 "
+                                   "minutes at the latest."))
+        << dialog;
+    EXPECT_EQ(runs(), "");
+    EXPECT_TRUE(fs::exists(files_.lock() + "/pid"));
+    release_lock(files_);
+  } else {
+    EXPECT_TRUE(dialog.starts_with("Lumbra ping OK")) << dialog;
+    EXPECT_EQ(runs(), "ping\n");
+    EXPECT_FALSE(fs::exists(files_.lock()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locks, LeftLock,
+    ::testing::Values(LockCase{"its process has ended", "ended", 5, false},
+                      LockCase{"number reused after a restart", "self", 3600, false},
+                      LockCase{"taken but never filled", std::nullopt, 0, false},
+                      LockCase{"unreadable process number", "12ab", 5, false},
+                      LockCase{"run going on", "self", 5, true}),
+    test_names::NameByText<&LockCase::label>{});
+
+// --- the log --------------------------------------------------------------------------
+
+struct LogCase {
+  const char* label;
+  const char* in_the_way;  // a folder made where the companion writes
+  bool before_the_run;     // made before the tap, else by the tool itself
+  const char* expected;    // the dialog's start
+};
+
+class UnwritableLog : public MenuTap, public ::testing::WithParamInterface<LogCase> {};
+
+TEST_P(UnwritableLog, NeverLosesTheLastGoodRun) {
+  const LogCase& c = GetParam();
+  write_tool(kWorkingTool);
+  ASSERT_TRUE(tap({"ping"}).starts_with("Lumbra ping OK"));
+  const std::string good_log = read(files_.log());
+  const std::string in_the_way = dir_ + "/" + c.in_the_way + "/entry";
+  if (c.before_the_run) {
+    fs::create_directories(in_the_way);
+  } else {
+    write_tool(std::string("mkdir -p '") + in_the_way + "'\n" + kWorkingTool);
+  }
+
+  const std::string dialog = tap({"sync"});
+  EXPECT_TRUE(dialog.starts_with(c.expected)) << dialog;
+  if (c.before_the_run) {
+    EXPECT_EQ(read(files_.log()), good_log);  // nothing ran
+  } else {
+    EXPECT_EQ(read(files_.previous_log()), good_log);
+    EXPECT_NE(read(files_.log()).find("\nexit status: 0\n"), std::string::npos) << read(files_.log());
+  }
+  EXPECT_FALSE(fs::exists(files_.lock()));
+  // A further tap, with the obstacle still there, keeps the last good run's log.
+  const std::string last_good = read(files_.log());
+  tap({"ping"});
+  EXPECT_TRUE(read(files_.log()) == last_good || read(files_.previous_log()) == last_good)
+      << "log:\n" << read(files_.log()) << "previous:\n" << read(files_.previous_log());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Logs, UnwritableLog,
+    ::testing::Values(LogCase{"new log blocked", "lumbra-sync.log.new", true, "Lumbra: cannot write the log "},
+                      LogCase{"previous log blocked", "lumbra-sync.previous.log", true,
+                              "Lumbra: cannot keep the last log as "},
+                      LogCase{"new log blocked during the run", "lumbra-sync.log.new", false,
+                              "Lumbra sync done: 0 highlights and 1 book applied."}),
+    test_names::NameByText<&LogCase::label>{});
+
+TEST_F(MenuTap, RunCutOffByARestartDoesNotPushOutTheLastGoodLog) {
+  write_tool(kWorkingTool);
+  ASSERT_TRUE(tap({"ping"}).starts_with("Lumbra ping OK"));
+  const std::string good_log = read(files_.log());
+  // The next run was cut off: its log never got past its first lines.
+  testing::write_file(files_.previous_log(), good_log);
+  testing::write_file(files_.log(), "$ lumbra-kobo sync\nstarted: 2024-03-01 10:00:00\nstill running\n");
+  EXPECT_TRUE(tap({"--last"}).starts_with("Lumbra: \"sync\" ended without recording its result."));
+  EXPECT_TRUE(tap({"ping"}).starts_with("Lumbra ping OK"));
+  EXPECT_EQ(read(files_.previous_log()), good_log);
+}
+
+// --- the unmatched books' file ----------------------------------------------------------
+
+struct StateCase {
+  const char* label;
+  std::optional<std::string> text;  // nothing: a folder in its place
+};
+
+class UnreadableState : public MenuTap, public ::testing::WithParamInterface<StateCase> {
+ protected:
+  void SetUp() override {
+    MenuTap::SetUp();
+    write_tool(kWorkingTool);
+    if (GetParam().text) {
+      testing::write_file(files_.state(), *GetParam().text);
+    } else {
+      fs::create_directories(files_.state() + "/entry");
+    }
+  }
+  std::string state_bytes() const { return read(files_.state()); }
+};
+
+TEST_P(UnreadableState, AddBooksSaysWhatToDoAndAddsNothing) {
+  const std::string before = state_bytes();
+  const std::string dialog = tap({"add-books"});
+  EXPECT_TRUE(dialog.starts_with("Lumbra add books: nothing was added. .adds/LumbraSync/lumbra-sync.unmatched.json "
+                                 "cannot be read ("))
+      << dialog;
+  EXPECT_NE(dialog.find("delete that file"), std::string::npos) << dialog;
+  EXPECT_EQ(runs(), "");
+  EXPECT_EQ(state_bytes(), before);
+}
+
+TEST_P(UnreadableState, SyncNeverReplacesIt) {
+  const std::string before = state_bytes();
+  const std::string dialog = tap({"sync"});
+  EXPECT_NE(dialog.find("Book A"), std::string::npos) << dialog;
+  EXPECT_EQ(state_bytes(), before);
+  EXPECT_EQ(fs::is_directory(files_.state()), !GetParam().text.has_value());
+  EXPECT_NE(read(files_.log()).find("unmatched books state " + files_.state() + " not used: "), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, UnreadableState,
+    ::testing::Values(StateCase{"not JSON", std::string("{\"unmatched\": [")},
+                      StateCase{"empty", std::string()},
+                      StateCase{"another JSON value", std::string("[]")},
+                      StateCase{"a book without id",
+                                std::string(R"({"unmatched": [{"title": "x"}], "created": [], "armedAt": null})")},
+                      StateCase{"a created book that is a number",
+                                std::string(R"({"unmatched": [], "created": [7], "armedAt": null})")},
+                      StateCase{"bytes that are not UTF-8", std::string("\xff\xfe{")},
+                      StateCase{"a folder", std::nullopt}),
+    test_names::NameByText<&StateCase::label>{});
+
+TEST_F(MenuTap, ReadableStateIsReplacedBySync) {
+  // The counterpart of the cases above: the file is written when it can be read.
+  write_tool(kWorkingTool);
+  EXPECT_TRUE(tap({"add-books"}).starts_with("Lumbra add books: there was no sync yet."));
+  tap({"sync"});
+  EXPECT_NE(read(files_.state()).find("\"book-a\""), std::string::npos) << read(files_.state());
+  EXPECT_TRUE(tap({"add-books"}).starts_with("Lumbra add books: to add 1 book to your Lumbra library"));
+}
+
+}  // namespace
+}  // namespace lumbra::companion

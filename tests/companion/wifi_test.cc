@@ -1,0 +1,118 @@
+// Whether the Wi-Fi wait is over, as the e-reader's files show the network:
+// interface folders with operstate and wireless entries, and the kernel's
+// route table, here written into a private folder named by the same
+// environment variables the menu entries can set.
+
+#include "companion/wifi.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/case_names.h"
+#include "support/scoped_environment.h"
+#include "support/tool_sandbox.h"
+
+namespace lumbra::companion {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kRouteHeader =
+    "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
+
+std::string default_route(const std::string& iface, const std::string& flags) {
+  return iface + "\t00000000\t0101A8C0\t" + flags + "\t0\t0\t0\t00000000\t0\t0\t0\n";
+}
+std::string local_route(const std::string& iface) {
+  return iface + "\t0001A8C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n";
+}
+
+struct Interface {
+  std::string name;
+  std::string operstate;  // empty: no operstate file
+  bool wireless = false;
+};
+
+struct WifiCase {
+  const char* label;
+  std::vector<Interface> interfaces;
+  std::optional<std::string> routes;  // the route table's lines after the header; nothing: no table
+  std::string named_interface;        // LUMBRA_WIFI_INTERFACE
+  bool usable;
+};
+
+class WifiState : public ::testing::TestWithParam<WifiCase> {
+ protected:
+  void SetUp() override {
+    std::string pattern = ::testing::TempDir() + "/wifi-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  fs::path root_;
+};
+
+TEST_P(WifiState, FollowsTheInterfaceAndItsDefaultRoute) {
+  const WifiCase& c = GetParam();
+  const fs::path net = root_ / "net";
+  fs::create_directories(net);
+  for (const Interface& iface : c.interfaces) {
+    fs::create_directories(net / iface.name);
+    if (!iface.operstate.empty()) testing::write_file(net / iface.name / "operstate", iface.operstate + "\n");
+    if (iface.wireless) fs::create_directories(net / iface.name / "wireless");
+  }
+  const fs::path routes = root_ / "route";
+  if (c.routes) testing::write_file(routes, kRouteHeader + *c.routes);
+
+  testing::ScopedEnvironment environment;
+  environment.set("LUMBRA_NET_DIR", net.string()).set("LUMBRA_ROUTE_TABLE", routes.string());
+  if (c.named_interface.empty()) {
+    environment.unset("LUMBRA_WIFI_INTERFACE");
+  } else {
+    environment.set("LUMBRA_WIFI_INTERFACE", c.named_interface);
+  }
+  EXPECT_EQ(network_usable(network_places_from_environment()), c.usable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Network, WifiState,
+    ::testing::Values(
+        WifiCase{"connected", {{"lo", "unknown"}, {"wlan0", "up", true}}, default_route("wlan0", "0003"), "", true},
+        WifiCase{"state unknown counts as up", {{"wlan0", "unknown", true}}, default_route("wlan0", "0003"), "", true},
+        WifiCase{"dormant while associating", {{"wlan0", "dormant", true}}, default_route("wlan0", "0003"), "", false},
+        WifiCase{"down", {{"wlan0", "down", true}}, default_route("wlan0", "0003"), "", false},
+        WifiCase{"up without a default route", {{"wlan0", "up", true}}, local_route("wlan0"), "", false},
+        WifiCase{"default route not up", {{"wlan0", "up", true}}, default_route("wlan0", "0002"), "", false},
+        WifiCase{"default route on another interface",
+                 {{"wlan0", "up", true}, {"usb0", "up"}}, default_route("usb0", "0003"), "", false},
+        WifiCase{"no route table to read", {{"wlan0", "up", true}}, std::nullopt, "", true},
+        WifiCase{"second wireless interface connected",
+                 {{"wlan0", "down", true}, {"wlan1", "up", true}}, default_route("wlan1", "0003"), "", true},
+        WifiCase{"driver without wireless entries",
+                 {{"lo", "unknown"}, {"eth0", "up"}}, default_route("eth0", "0003"), "", true},
+        WifiCase{"driver without wireless entries, off",
+                 {{"lo", "unknown"}, {"eth0", "dormant"}}, default_route("eth0", "0003"), "", false},
+        WifiCase{"named interface without wireless entries",
+                 {{"wlan0", "down", true}, {"eth1", "up"}}, default_route("eth1", "0003"), "eth1", true},
+        WifiCase{"named interface off, another on",
+                 {{"wlan0", "up", true}, {"eth1", "down"}}, default_route("wlan0", "0003"), "eth1", false},
+        WifiCase{"named interface missing", {{"wlan0", "up", true}}, default_route("wlan0", "0003"), "wlan9", false},
+        WifiCase{"nothing known about the network", {{"lo", "unknown"}}, std::string(), "", true}),
+    test_names::NameByText<&WifiCase::label>{});
+
+TEST(WifiPlaces, DefaultsAreTheKernelsFiles) {
+  testing::ScopedEnvironment environment;
+  environment.unset("LUMBRA_NET_DIR").unset("LUMBRA_ROUTE_TABLE").unset("LUMBRA_WIFI_INTERFACE");
+  const NetworkPlaces places = network_places_from_environment();
+  EXPECT_EQ(places.net_dir, "/sys/class/net");
+  EXPECT_EQ(places.route_table, "/proc/net/route");
+  EXPECT_EQ(places.interface, "");
+}
+
+}  // namespace
+}  // namespace lumbra::companion
