@@ -1,4 +1,4 @@
-#include "api/api_client.h"
+#include "http/http_client.h"
 
 #include <curl/curl.h>
 #include <strings.h>
@@ -9,17 +9,20 @@
 #include <mutex>
 #include <string_view>
 
-#include "api/body_reader.h"
-#include "api/root_certificates.h"
-#include "api/socket_options.h"
-#include "api/url_check.h"
+#include "common/ascii.h"
+#include "http/body_reader.h"
+#include "http/http_runtime.h"
+#include "http/root_certificates.h"
+#include "http/socket_options.h"
+#include "http/url_check.h"
 
 namespace lumbra {
 namespace {
 
-constexpr const char* kUserAgent = "lumbra-kobo-cli/0.1.0";
 constexpr int kMaxRedirects = 10;
 constexpr long kIdleConnectionSeconds = 90;
+// CURLOPT_PROTOCOLS_STR, the newest option the handle is given, came with 7.85.0.
+constexpr unsigned kOldestLibcurl = 0x075500;
 
 struct CurlEasyDeleter {
   void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
@@ -54,20 +57,13 @@ struct TransferState {
   bool redirects() const { return status >= 300 && status < 400 && has_location; }
 };
 
-std::string_view trim(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 // The value of a header line whose name is `name` (given with its colon), or
 // nothing for a line of another name.
 std::optional<std::string_view> header_value(std::string_view line, std::string_view name) {
   if (line.size() < name.size() || strncasecmp(line.data(), name.data(), name.size()) != 0) {
     return std::nullopt;
   }
-  return trim(line.substr(name.size()));
+  return trim_ascii_blanks(line.substr(name.size()));
 }
 
 size_t on_body(char* data, size_t size, size_t count, void* user) noexcept {
@@ -227,12 +223,34 @@ std::string upper_case_http_proxy() {
   return env_value("HTTP_PROXY");
 }
 
+// The libcurl linked in (shared on a desktop build) must know every option the
+// handle is given and speak both schemes; its version record says so without
+// starting it.
+bool offers_what_the_client_needs() {
+  const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
+  if (info == nullptr || info->version_num < kOldestLibcurl) return false;
+  if ((info->features & CURL_VERSION_SSL) == 0) return false;
+  bool http = false;
+  bool https = false;
+  for (const char* const* protocol = info->protocols; protocol != nullptr && *protocol != nullptr;
+       ++protocol) {
+    const std::string_view name(*protocol);
+    http = http || name == "http";
+    https = https || name == "https";
+  }
+  return http && https;
+}
+
 }  // namespace
 
-struct ApiClient::Impl {
-  CurlEasy handle;
-  std::string http_proxy;  // applied to http:// requests; empty: libcurl's own lookup
+struct HttpClient::Impl {
+  HttpClientSettings settings;
   std::mutex mutex;        // one easy handle serves one transfer at a time
+  CurlEasy handle;         // made by the first request (prepare)
+  std::string http_proxy;  // applied to http:// requests; empty: libcurl's own lookup
+
+  // Makes the handle with every fixed setting; false when libcurl refuses.
+  bool prepare();
 
   // The outcome of one request on the wire, without following a redirect.
   struct Outcome {
@@ -245,7 +263,7 @@ struct ApiClient::Impl {
   std::optional<Outcome> perform(const Hop& hop);
 };
 
-std::optional<ApiClient::Impl::Outcome> ApiClient::Impl::perform(const Hop& hop) {
+std::optional<HttpClient::Impl::Outcome> HttpClient::Impl::perform(const Hop& hop) {
   CurlList headers;
   const auto add_header = [&headers](const std::string& line) {
     curl_slist* grown = curl_slist_append(headers.get(), line.c_str());
@@ -301,7 +319,7 @@ std::optional<ApiClient::Impl::Outcome> ApiClient::Impl::perform(const Hop& hop)
   return outcome;
 }
 
-std::expected<HttpResponse, HttpFailure> ApiClient::send(const HttpRequest& request) const {
+std::expected<HttpResponse, HttpFailure> HttpClient::send(const HttpRequest& request) const {
   // The checks run in the order a request is built: URL, headers, scheme.
   const std::optional<ParsedUrl> url = parse_absolute_url(request.url);
   if (!url) return failure(HttpFailure::Stage::Send, "builder error");
@@ -316,6 +334,7 @@ std::expected<HttpResponse, HttpFailure> ApiClient::send(const HttpRequest& requ
   }
 
   std::lock_guard lock(impl_->mutex);
+  if (!impl_->handle && !impl_->prepare()) return failure(HttpFailure::Stage::Build, "builder error");
   // Redirects are followed here rather than inside libcurl, which would keep
   // the POST's Content-Type on the GET it turns into and would follow a
   // redirect from https to plain http.
@@ -344,58 +363,64 @@ std::expected<HttpResponse, HttpFailure> ApiClient::send(const HttpRequest& requ
   }
 }
 
-Result<ApiClient> build_http_client() { return build_http_client(HttpClientOptions{}); }
-
-Result<ApiClient> build_http_client(const HttpClientOptions& options) {
-  auto impl = std::make_shared<ApiClient::Impl>();
-  impl->handle.reset(curl_easy_init());
-  CURL* handle = impl->handle.get();
-  if (handle == nullptr) return fail("build http client failed: builder error");
-  impl->http_proxy = upper_case_http_proxy();
+bool HttpClient::Impl::prepare() {
+  if (!start_http_runtime()) return false;
+  handle.reset(curl_easy_init());
+  CURL* raw = handle.get();
+  if (raw == nullptr) return false;
+  http_proxy = upper_case_http_proxy();
 
   std::string roots(root_certificates_pem());
-  if (!options.extra_root_pem.empty()) {
+  if (!settings.extra_root_pem.empty()) {
     roots += '\n';
-    roots += options.extra_root_pem;
+    roots += settings.extra_root_pem;
   }
   curl_blob blob{roots.data(), roots.size(), CURL_BLOB_COPY};
 
   const bool configured =
-      set_option(handle, CURLOPT_NOSIGNAL, 1L) &&
-      set_option(handle, CURLOPT_VERBOSE, 0L) &&
-      set_option(handle, CURLOPT_USERAGENT, kUserAgent) &&
+      set_option(raw, CURLOPT_NOSIGNAL, 1L) &&
+      set_option(raw, CURLOPT_VERBOSE, 0L) &&
+      set_option(raw, CURLOPT_USERAGENT, settings.user_agent.c_str()) &&
       // Only gzip is asked for; the body is decoded by BodyReader, which
       // checks that a gzip stream is whole and bounds what it inflates to.
-      set_option(handle, CURLOPT_ACCEPT_ENCODING, "gzip") &&
-      set_option(handle, CURLOPT_HTTP_CONTENT_DECODING, 0L) &&
-      set_option(handle, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1)) &&
-      set_option(handle, CURLOPT_PROTOCOLS_STR, "http,https") &&
-      set_option(handle, CURLOPT_FOLLOWLOCATION, 0L) &&
-      set_option(handle, CURLOPT_MAXAGE_CONN, kIdleConnectionSeconds) &&
+      set_option(raw, CURLOPT_ACCEPT_ENCODING, "gzip") &&
+      set_option(raw, CURLOPT_HTTP_CONTENT_DECODING, 0L) &&
+      set_option(raw, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1)) &&
+      set_option(raw, CURLOPT_PROTOCOLS_STR, "http,https") &&
+      set_option(raw, CURLOPT_FOLLOWLOCATION, 0L) &&
+      set_option(raw, CURLOPT_MAXAGE_CONN, kIdleConnectionSeconds) &&
       // libcurl's default gives up connecting after 300 s; the tool has no
       // timer of its own, so the kernel's connect attempts decide.
-      set_option(handle, CURLOPT_CONNECTTIMEOUT_MS, std::numeric_limits<long>::max()) &&
-      set_option(handle, CURLOPT_TCP_KEEPALIVE, 1L) &&
-      set_option(handle, CURLOPT_TCP_KEEPIDLE, static_cast<long>(kKeepAliveIdleSeconds)) &&
-      set_option(handle, CURLOPT_TCP_KEEPINTVL, static_cast<long>(kKeepAliveIntervalSeconds)) &&
-      set_option(handle, CURLOPT_SOCKOPTFUNCTION, &on_socket) &&
-      set_option(handle, CURLOPT_WRITEFUNCTION, &on_body) &&
-      set_option(handle, CURLOPT_HEADERFUNCTION, &on_header) &&
+      set_option(raw, CURLOPT_CONNECTTIMEOUT_MS, std::numeric_limits<long>::max()) &&
+      set_option(raw, CURLOPT_TCP_KEEPALIVE, 1L) &&
+      set_option(raw, CURLOPT_TCP_KEEPIDLE, static_cast<long>(kKeepAliveIdleSeconds)) &&
+      set_option(raw, CURLOPT_TCP_KEEPINTVL, static_cast<long>(kKeepAliveIntervalSeconds)) &&
+      set_option(raw, CURLOPT_SOCKOPTFUNCTION, &on_socket) &&
+      set_option(raw, CURLOPT_WRITEFUNCTION, &on_body) &&
+      set_option(raw, CURLOPT_HEADERFUNCTION, &on_header) &&
       // A proxy's answer to CONNECT is no answer of the server.
-      set_option(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L) &&
+      set_option(raw, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L) &&
       // Trust only the compiled-in anchors: no CA file or directory on disk.
-      set_option(handle, CURLOPT_CAINFO, static_cast<const char*>(nullptr)) &&
-      set_option(handle, CURLOPT_CAPATH, static_cast<const char*>(nullptr)) &&
-      set_option(handle, CURLOPT_CAINFO_BLOB, &blob) &&
-      set_option(handle, CURLOPT_PROXY_CAINFO, static_cast<const char*>(nullptr)) &&
-      set_option(handle, CURLOPT_PROXY_CAPATH, static_cast<const char*>(nullptr)) &&
-      set_option(handle, CURLOPT_PROXY_CAINFO_BLOB, &blob) &&
-      set_option(handle, CURLOPT_SSL_VERIFYPEER, 1L) &&
-      set_option(handle, CURLOPT_SSL_VERIFYHOST, 2L) &&
-      set_option(handle, CURLOPT_PROXY_SSL_VERIFYPEER, 1L) &&
-      set_option(handle, CURLOPT_PROXY_SSL_VERIFYHOST, 2L);
-  if (!configured) return fail("build http client failed: builder error");
-  return ApiClient(std::move(impl));
+      set_option(raw, CURLOPT_CAINFO, static_cast<const char*>(nullptr)) &&
+      set_option(raw, CURLOPT_CAPATH, static_cast<const char*>(nullptr)) &&
+      set_option(raw, CURLOPT_CAINFO_BLOB, &blob) &&
+      set_option(raw, CURLOPT_PROXY_CAINFO, static_cast<const char*>(nullptr)) &&
+      set_option(raw, CURLOPT_PROXY_CAPATH, static_cast<const char*>(nullptr)) &&
+      set_option(raw, CURLOPT_PROXY_CAINFO_BLOB, &blob) &&
+      set_option(raw, CURLOPT_SSL_VERIFYPEER, 1L) &&
+      set_option(raw, CURLOPT_SSL_VERIFYHOST, 2L) &&
+      set_option(raw, CURLOPT_PROXY_SSL_VERIFYPEER, 1L) &&
+      set_option(raw, CURLOPT_PROXY_SSL_VERIFYHOST, 2L);
+  // A half-configured handle is never used: the next request tries afresh.
+  if (!configured) handle.reset();
+  return configured;
+}
+
+std::expected<HttpClient, std::string> HttpClient::create(HttpClientSettings settings) {
+  if (!offers_what_the_client_needs()) return std::unexpected(std::string("builder error"));
+  auto impl = std::make_shared<Impl>();
+  impl->settings = std::move(settings);
+  return HttpClient(std::move(impl));
 }
 
 }  // namespace lumbra

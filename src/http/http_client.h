@@ -1,9 +1,9 @@
 #pragma once
-// The run's HTTP client: one libcurl handle with the tool's fixed settings
-// (user agent, gzip, HTTP/1.1, built-in trust anchors, redirects, proxies from
-// the environment, TCP keep-alive, a bounded answer body), reused for every
-// request so that its connection stays pooled. It holds neither the base URL
-// nor the token.
+// The HTTP transport: one libcurl handle with fixed settings (gzip, HTTP/1.1,
+// built-in trust anchors, redirects, proxies from the environment, TCP
+// keep-alive, a bounded answer body), reused for every request so that its
+// connection stays pooled. Knows nothing of the server's protocol: no base
+// URL, no token. This module is the only user of libcurl.
 
 #include <expected>
 #include <memory>
@@ -11,8 +11,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "common/result.h"
 
 namespace lumbra {
 
@@ -40,22 +38,33 @@ struct HttpResponse {
 /// - Send: "builder error", "builder error for url (URL)",
 ///   "error sending request for url (URL)", "error following redirect for url (URL)";
 /// - Body: "request or response body error" (also for a body larger than the
-///   bound), "error decoding response body" (also for a gzip body cut short).
+///   bound), "error decoding response body" (also for a gzip body cut short);
+/// - Build: "builder error", when the client could not be prepared for its
+///   first request (libcurl out of memory).
 /// A password in a named URL is shown as "[password]".
 struct HttpFailure {
-  enum class Stage { Send, Body };
+  enum class Stage { Build, Send, Body };
   Stage stage = Stage::Send;
   std::string description;
 };
 
-/// Settings a test may add to the fixed ones; the tool itself uses none.
-struct HttpClientOptions {
-  /// PEM certificates trusted in addition to the built-in roots.
+/// What a client is made with, besides the fixed settings.
+struct HttpClientSettings {
+  /// Sent as the User-Agent header of every request.
+  std::string user_agent;
+  /// PEM certificates trusted in addition to the built-in roots (tests only).
   std::string extra_root_pem;
 };
 
-class ApiClient {
+class HttpClient {
  public:
+  /// Checks that the libcurl in use offers what the client needs and keeps
+  /// `settings`; the failure is "builder error". Cheap: libcurl's handle, its
+  /// TLS settings and the root certificates are prepared only by the first
+  /// send(), so a run that sends nothing never pays for them. Proxy variables
+  /// of the environment are taken as they are at the first send().
+  static std::expected<HttpClient, std::string> create(HttpClientSettings settings);
+
   /// Sends `request` once, follows up to 10 redirects, and reads the whole
   /// body. Copies of a client share one handle; concurrent callers take turns.
   /// A redirect from https to plain http is refused. After a 301, 302 or 303
@@ -67,18 +76,9 @@ class ApiClient {
 
  private:
   struct Impl;
-  friend Result<ApiClient> build_http_client(const HttpClientOptions& options);
-  explicit ApiClient(std::shared_ptr<Impl> impl) : impl_(std::move(impl)) {}
+  explicit HttpClient(std::shared_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
   std::shared_ptr<Impl> impl_;
 };
-
-/// The client with the tool's fixed settings; reads no configuration. Proxy
-/// variables of the environment are taken as they are at this call. Failure:
-/// "build http client failed: {}". Expects curl_global_init to have run.
-Result<ApiClient> build_http_client();
-
-/// As above, with the additions of `options`.
-Result<ApiClient> build_http_client(const HttpClientOptions& options);
 
 }  // namespace lumbra
