@@ -7,8 +7,8 @@
 namespace lumbra {
 
 /// Sets the state up unless it is already; the failure is libcurl's
-/// description of the cause. Not to be called while another thread uses
-/// libcurl (the tool's first request comes from its only thread).
+/// description of the cause. libcurl may not be in use on another thread
+/// meanwhile (the tool's first request comes from its only thread).
 Status start_http_runtime();
 
 /// Tears the state down if it was set up; no client may send afterwards.

@@ -340,6 +340,17 @@ TEST_F(HttpClientProxyTest, UpperCaseHttpProxyCarriesPlainHttpRequests) {
   EXPECT_EQ(proxy_.last_request().target, "http://lumbra.invalid/koboSearchBook?q=x");
 }
 
+// Making a client prepares nothing of the network: what the first request
+// needs, the environment's proxy included, is read when it is sent.
+TEST_F(HttpClientProxyTest, ProxyIsTakenWhenTheFirstRequestIsSent) {
+  const HttpClient client = make_client();
+  environment_.set("HTTP_PROXY", proxy_url());
+  const auto result = client.send(get("http://lumbra.invalid/first"));
+  ASSERT_TRUE(result) << describe(result);
+  EXPECT_EQ(result->body, R"({"via":"proxy"})");
+  EXPECT_EQ(proxy_.last_request().target, "http://lumbra.invalid/first");
+}
+
 TEST_F(HttpClientProxyTest, NoProxyBypassesTheUpperCaseHttpProxy) {
   for (const char* name : {"NO_PROXY", "no_proxy"}) {
     ScopedEnvironment scoped;
