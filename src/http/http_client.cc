@@ -320,6 +320,9 @@ std::optional<HttpClient::Impl::Outcome> HttpClient::Impl::perform(const Hop& ho
 }
 
 std::expected<HttpResponse, HttpFailure> HttpClient::send(const HttpRequest& request) const {
+  std::lock_guard lock(impl_->mutex);
+  // libcurl is started before any of its functions runs, the URL parser included.
+  if (!impl_->handle && !impl_->prepare()) return failure(HttpFailure::Stage::Build, "builder error");
   // The checks run in the order a request is built: URL, headers, scheme.
   const std::optional<ParsedUrl> url = parse_absolute_url(request.url);
   if (!url) return failure(HttpFailure::Stage::Send, "builder error");
@@ -333,8 +336,6 @@ std::expected<HttpResponse, HttpFailure> HttpClient::send(const HttpRequest& req
                    "builder error for url (" + url_for_message(url->text) + ")");
   }
 
-  std::lock_guard lock(impl_->mutex);
-  if (!impl_->handle && !impl_->prepare()) return failure(HttpFailure::Stage::Build, "builder error");
   // Redirects are followed here rather than inside libcurl, which would keep
   // the POST's Content-Type on the GET it turns into and would follow a
   // redirect from https to plain http.
