@@ -5,6 +5,7 @@
 // token, which each exchange reads from the configuration.
 
 #include <string>
+#include <string_view>
 
 #include "common/result.h"
 #include "http/http_client.h"
