@@ -3,9 +3,9 @@
 #include <optional>
 #include <utility>
 
-#include "api/http_status.h"
+#include "http/http_status.h"
 #include "api/secrets.h"
-#include "api/url_check.h"
+#include "http/url_check.h"
 #include "common/fill.h"
 #include "json/json_reader.h"
 #include "json/text_document.h"
@@ -39,6 +39,9 @@ Result<std::string> fetch(const ApiClient& client, const Config& config, HttpMet
   auto response = client.send(request);
   if (!response) {
     const HttpFailure& failure = response.error();
+    if (failure.stage == HttpFailure::Stage::Build) {
+      return fail("build http client failed: " + failure.description);
+    }
     if (failure.stage == HttpFailure::Stage::Body) {
       return fail(fill(templates.read_failure, {failure.description}));
     }

@@ -4,7 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "api/url_check.h"
+#include "common/ascii.h"
+#include "http/url_check.h"
 #include "json/json_reader.h"
 #include "json/json_writer.h"
 
@@ -18,19 +19,12 @@ struct Secret {
   std::string_view marker;
 };
 
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 std::string percent_decoded(std::string_view text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '%' && i + 2 < text.size()) {
-      const int high = hex_value(text[i + 1]);
-      const int low = hex_value(text[i + 2]);
+      const int high = hex_digit_value(static_cast<unsigned char>(text[i + 1]));
+      const int low = hex_digit_value(static_cast<unsigned char>(text[i + 2]));
       if (high >= 0 && low >= 0) {
         out.push_back(static_cast<char>(high * 16 + low));
         i += 2;

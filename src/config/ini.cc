@@ -1,19 +1,11 @@
 #include "config/ini.h"
 
-#include <optional>
-
+#include "common/ascii.h"
 #include "common/fill.h"
 #include "utf8/utf8.h"
 
 namespace lumbra::ini {
 namespace {
-
-std::optional<unsigned> hex_digit(char32_t cp) {
-  if (cp >= '0' && cp <= '9') return cp - '0';
-  if (cp >= 'a' && cp <= 'f') return cp - 'a' + 10;
-  if (cp >= 'A' && cp <= 'F') return cp - 'A' + 10;
-  return std::nullopt;
-}
 
 // Reads the characters taken after "\x". At most four characters arrive, so
 // the value never exceeds 0xFFFF and only the surrogates need refusing.
@@ -25,9 +17,9 @@ Result<char32_t> hex_code(std::string_view digits) {
   char32_t code = 0;
   std::size_t pos = 0;
   while (pos < rest.size()) {
-    const auto digit = hex_digit(utf8::next_code_point(rest, pos));
-    if (!digit) return refuse();
-    code = code * 16 + *digit;
+    const int digit = hex_digit_value(utf8::next_code_point(rest, pos));
+    if (digit < 0) return refuse();
+    code = code * 16 + static_cast<char32_t>(digit);
   }
   if (code >= 0xD800 && code <= 0xDFFF) return refuse();
   return code;

@@ -13,8 +13,6 @@
 namespace lumbra {
 namespace {
 
-constexpr int kBusyTimeoutMs = 5000;
-
 // The three failure messages of one scan.
 struct ScanMessages {
   std::string_view prepare_failed;
@@ -129,7 +127,8 @@ Status decode_nothing(sqlite3_stmt*, bool&) { return {}; }
 
 }  // namespace
 
-Result<KoboDatabase> KoboDatabase::open(std::string_view path) {
+Result<KoboDatabase> KoboDatabase::open(std::string_view path,
+                                        std::chrono::milliseconds busy_timeout) {
   constexpr std::string_view kOpenFailed = "Failed to open {}: {}";
   if (const auto nul = path.find('\0'); nul != std::string_view::npos) {
     return fail(fill(kOpenFailed, {path, fill("nul byte found in provided data at position: {}",
@@ -155,7 +154,7 @@ Result<KoboDatabase> KoboDatabase::open(std::string_view path) {
     return fail(fill(kOpenFailed, {path, why}));
   }
   sqlite3_extended_result_codes(raw, 1);
-  if (sqlite3_busy_timeout(raw, kBusyTimeoutMs) != SQLITE_OK) {
+  if (sqlite3_busy_timeout(raw, static_cast<int>(busy_timeout.count())) != SQLITE_OK) {
     return fail(fill(kOpenFailed, {path, error_text(raw)}));
   }
   return KoboDatabase(std::move(connection));

@@ -2,6 +2,7 @@
 // Read-only access to the e-reader's library database (KoboReader.sqlite):
 // opening it and scanning its books and visible highlights into records.
 
+#include <chrono>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -18,12 +19,17 @@ namespace lumbra {
 /// and finalizes its own statement; a failed scan leaves the connection usable.
 class KoboDatabase {
  public:
-  /// Opens `path` (a plain file name, used exactly as given) read-only with a
-  /// busy timeout of 5000 ms. Fails with "Failed to open {path}: {why}", where
+  /// The program's wait for a database that another process holds.
+  static constexpr std::chrono::milliseconds kDefaultBusyTimeout{5000};
+
+  /// Opens `path` (a plain file name, used exactly as given) read-only. While
+  /// another process holds the database, each call waits up to `busy_timeout`
+  /// before it fails with "database is locked". Fails with "Failed to open {path}: {why}", where
   /// a missing file gives "unable to open database file: {path}" and a path
   /// holding a NUL byte "nul byte found in provided data at position: {n}".
   /// Nothing is read yet: a file that is not a database fails at the first scan.
-  static Result<KoboDatabase> open(std::string_view path);
+  static Result<KoboDatabase> open(std::string_view path,
+                                   std::chrono::milliseconds busy_timeout = kDefaultBusyTimeout);
 
   /// Every book row (`content` with ContentType 6) in the order SQLite returns
   /// them; `rating` and `review` stay absent. All or nothing: fails with

@@ -1,29 +1,18 @@
 #include "main/entry.h"
 
-#include <curl/curl.h>
-
 #include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "cli/command_line.h"
+#include "http/http_runtime.h"
 #include "main/console.h"
 #include "main/process_setup.h"
 #include "main/run.h"
 
 namespace lumbra {
 namespace {
-
-// libcurl's global state is the tool's runtime: without it no request can be
-// made, so a failure here is an internal fault.
-bool start_runtime() {
-  const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
-  if (code == CURLE_OK) return true;
-  write_stderr(std::string("lumbra-kobo: Failed building the Runtime: ") + curl_easy_strerror(code) +
-               "\n");
-  return false;
-}
 
 int run_program(const std::vector<std::string>& args) {
   auto parsed = parse_command_line(args);
@@ -48,7 +37,6 @@ int run_program(const std::vector<std::string>& args) {
 
 int program_entry(int argc, char** argv) {
   prepare_process();
-  if (!start_runtime()) return kExitInternalFault;
 
   int status = kExitSuccess;
   // Every failure that is not a message of its own ends here as one "error: "
@@ -70,7 +58,7 @@ int program_entry(int argc, char** argv) {
     write_stderr("error: internal failure\n");
     return kExitFailure;
   }
-  if (status == kExitSuccess) curl_global_cleanup();
+  if (status == kExitSuccess) stop_http_runtime();
   return status;
 }
 

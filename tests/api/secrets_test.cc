@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "api/url_check.h"
 #include "json/json_reader.h"
 
 namespace lumbra {
@@ -85,48 +84,6 @@ TEST(MaskSecretsTest, PasswordOfTheServerUrlIsMaskedAsWrittenAndDecoded) {
   const Config config = with_secrets("lmb_token_value", "https://ann:s3cr%40t-pass@api.lumbra.app/");
   EXPECT_EQ(mask_secrets("url https://ann:s3cr%40t-pass@api; pw s3cr@t-pass; t lmb_token_value", config),
             "url https://ann:[password]@api; pw [password]; t [token]");
-}
-
-TEST(UrlForMessageTest, PasswordOfTheUserInformationIsHidden) {
-  const struct {
-    const char* url;
-    const char* shown;
-  } cases[] = {
-      {"https://ann:secret@api.lumbra.app/koboLinkBook", "https://ann:[password]@api.lumbra.app/koboLinkBook"},
-      {"http://:pw@127.0.0.1:8080", "http://:[password]@127.0.0.1:8080"},
-      {"https://a:b@c@host/x?y=z:w@v", "https://a:[password]@host/x?y=z:w@v"},
-      {"https://ann@api.lumbra.app/x", "https://ann@api.lumbra.app/x"},
-      {"https://ann:@api.lumbra.app/x", "https://ann:@api.lumbra.app/x"},
-      {"https://api.lumbra.app/a:b@c", "https://api.lumbra.app/a:b@c"},
-      {"https://api.lumbra.app:443/?q=a:b@c", "https://api.lumbra.app:443/?q=a:b@c"},
-      {"/koboLinkBook", "/koboLinkBook"},
-      {"", ""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(url_for_message(c.url), c.shown) << c.url;
-}
-
-TEST(ParseAbsoluteUrlTest, NulCharacterMakesNoUrl) {
-  EXPECT_TRUE(parse_absolute_url("http://127.0.0.1:8080/koboLinkBook"));
-  EXPECT_FALSE(parse_absolute_url(std::string("http://127.0.0.1:8080\0/evil/koboLinkBook", 40)));
-  EXPECT_FALSE(parse_absolute_url(std::string("http://127.0.0.1:8080/a\0", 24)));
-}
-
-TEST(ParseAbsoluteUrlTest, PortInEffectIsKnownForEitherScheme) {
-  const struct {
-    const char* url;
-    const char* host;
-    const char* port;
-  } cases[] = {
-      {"https://API.Lumbra.app/x", "api.lumbra.app", "443"},
-      {"http://api.lumbra.app/x", "api.lumbra.app", "80"},
-      {"https://api.lumbra.app:8443", "api.lumbra.app", "8443"},
-  };
-  for (const auto& c : cases) {
-    const auto url = parse_absolute_url(c.url);
-    ASSERT_TRUE(url) << c.url;
-    EXPECT_EQ(url->host, c.host);
-    EXPECT_EQ(url->port, c.port);
-  }
 }
 
 }  // namespace

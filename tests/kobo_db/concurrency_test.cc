@@ -3,6 +3,7 @@
 // WAL-mode writer's uncommitted changes stay invisible.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
 
@@ -15,7 +16,59 @@ namespace {
 using testing::KoboFixture;
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kBusyTimeout = std::chrono::milliseconds(5000);
+using std::chrono::milliseconds;
+
+// Short enough that a test waits it out in passing, long enough that SQLite's
+// busy handler sleeps several times before it gives up.
+constexpr milliseconds kShortBusyTimeout{60};
+
+// While it lives, the default VFS of new connections is the system's own with
+// a sleep that returns at once and adds up what was asked for, so the time a
+// busy handler would wait is seen without waiting it.
+class CountedSleeps {
+ public:
+  CountedSleeps() : system_(sqlite3_vfs_find(nullptr)), counting_(*system_) {
+    counting_.zName = "counted-sleeps";
+    counting_.pNext = nullptr;
+    counting_.xSleep = &CountedSleeps::sleep;
+    asked_for_us = 0;
+    sqlite3_vfs_register(&counting_, 1);
+  }
+  ~CountedSleeps() {
+    sqlite3_vfs_unregister(&counting_);
+    sqlite3_vfs_register(system_, 1);
+  }
+  CountedSleeps(const CountedSleeps&) = delete;
+  CountedSleeps& operator=(const CountedSleeps&) = delete;
+
+  milliseconds asked_for() const { return milliseconds(asked_for_us / 1000); }
+
+ private:
+  static int sleep(sqlite3_vfs*, int microseconds) {
+    asked_for_us += microseconds;
+    return microseconds;
+  }
+  static inline long long asked_for_us = 0;
+
+  sqlite3_vfs* system_;
+  sqlite3_vfs counting_;
+};
+
+TEST(KoboDatabaseLocked, ProgramWaitsFiveSecondsForALockedDatabase) {
+  KoboFixture fixture;
+  fixture.add_book();
+  auto writer = fixture.connect();
+  writer.exec("BEGIN EXCLUSIVE");
+
+  CountedSleeps sleeps;
+  auto database = KoboDatabase::open(fixture.path());
+  ASSERT_TRUE(database) << database.error();
+  auto books = database->scan_books();
+  ASSERT_FALSE(books);
+  EXPECT_EQ(books.error(), "prepare books query failed: database is locked");
+  EXPECT_EQ(sleeps.asked_for(), milliseconds(5000));
+  writer.exec("ROLLBACK");
+}
 
 TEST(KoboDatabaseLocked, FirstScanWaitsForTheBusyTimeoutThenReportsTheLock) {
   KoboFixture fixture;
@@ -23,14 +76,14 @@ TEST(KoboDatabaseLocked, FirstScanWaitsForTheBusyTimeoutThenReportsTheLock) {
   auto writer = fixture.connect();
   writer.exec("BEGIN EXCLUSIVE");
 
-  auto database = KoboDatabase::open(fixture.path());
+  auto database = KoboDatabase::open(fixture.path(), kShortBusyTimeout);
   ASSERT_TRUE(database) << database.error();
   const auto start = Clock::now();
   auto books = database->scan_books();
   const auto waited = Clock::now() - start;
   ASSERT_FALSE(books);
   EXPECT_EQ(books.error(), "prepare books query failed: database is locked");
-  EXPECT_GE(waited, kBusyTimeout - std::chrono::milliseconds(100));
+  EXPECT_GE(waited, kShortBusyTimeout);
 
   // The connection survives the failure and reads once the lock is gone.
   writer.exec("COMMIT");
@@ -44,7 +97,7 @@ TEST(KoboDatabaseLocked, LockTakenBetweenTheScansEndsTheBookmarkScanWhileSteppin
   KoboFixture fixture;
   fixture.add_book();
   fixture.add_bookmark();
-  auto database = KoboDatabase::open(fixture.path());
+  auto database = KoboDatabase::open(fixture.path(), kShortBusyTimeout);
   ASSERT_TRUE(database) << database.error();
   auto books = database->scan_books();
   ASSERT_TRUE(books) << books.error();
@@ -57,7 +110,7 @@ TEST(KoboDatabaseLocked, LockTakenBetweenTheScansEndsTheBookmarkScanWhileSteppin
   ASSERT_FALSE(bookmarks);
   // The schema is already known, so preparation succeeds and the first step waits.
   EXPECT_EQ(bookmarks.error(), "bookmarks row decode failed: database is locked");
-  EXPECT_GE(waited, kBusyTimeout - std::chrono::milliseconds(100));
+  EXPECT_GE(waited, kShortBusyTimeout);
   writer.exec("ROLLBACK");
 }
 
@@ -89,7 +142,7 @@ TEST(KoboDatabaseWal, ReadsTheCommittedStateWhileAWriterHoldsUncommittedChanges)
   ASSERT_EQ(bookmarks->size(), 1u);
   EXPECT_EQ(bookmarks->front().kobo_bookmark_id, "mark-1");
   // Readers do not wait for a WAL writer.
-  EXPECT_LT(Clock::now() - start, kBusyTimeout);
+  EXPECT_LT(Clock::now() - start, KoboDatabase::kDefaultBusyTimeout);
 
   // Each scan reads the state committed when it starts.
   writer.exec("COMMIT");

@@ -1,4 +1,4 @@
-#include "api/url_check.h"
+#include "http/url_check.h"
 
 #include <curl/curl.h>
 

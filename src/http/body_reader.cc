@@ -1,4 +1,4 @@
-#include "api/body_reader.h"
+#include "http/body_reader.h"
 
 #include <zlib.h>
 
@@ -6,6 +6,8 @@
 #include <array>
 #include <climits>
 #include <new>
+
+#include "common/ascii.h"
 
 namespace lumbra {
 namespace {
@@ -17,17 +19,10 @@ bool equals_ignoring_case(std::string_view a, std::string_view b) {
          });
 }
 
-std::string_view trim(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 }  // namespace
 
 BodyCoding body_coding(std::string_view content_encoding) {
-  const std::string_view coding = trim(content_encoding);
+  const std::string_view coding = trim_ascii_blanks(content_encoding);
   // A list ("gzip, br") or any other single coding is not what was asked for.
   if (equals_ignoring_case(coding, "gzip") || equals_ignoring_case(coding, "x-gzip")) {
     return BodyCoding::Gzip;

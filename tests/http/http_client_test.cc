@@ -1,9 +1,8 @@
 // The HTTP client's fixed settings, observed on the requests that a real
 // loopback server receives and on the client's own pooled socket.
 
-#include "api/api_client.h"
+#include "http/http_client.h"
 
-#include <curl/curl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -15,7 +14,7 @@
 #include <memory>
 #include <optional>
 
-#include "api/body_reader.h"
+#include "http/body_reader.h"
 #include "support/scoped_environment.h"
 #include "support/test_certificates.h"
 #include "support/test_http_server.h"
@@ -29,31 +28,30 @@ using testing::ScopedEnvironment;
 using testing::TestHttpServer;
 using testing::test_certificates;
 
-// For the whole api_tests program: libcurl initialised once, as the entry
-// does, and no proxy of the machine's environment between the tests and
-// their loopback servers.
-class ApiTestEnvironment : public ::testing::Environment {
+// For the whole http_tests program: no proxy of the machine's environment
+// between the tests and their loopback servers.
+class HttpTestEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    ASSERT_EQ(curl_global_init(CURL_GLOBAL_DEFAULT), CURLE_OK);
     environment_ = std::make_unique<ScopedEnvironment>();
     for (const auto& name : testing::proxy_variable_names()) environment_->unset(name);
     environment_->unset("REQUEST_METHOD");
   }
-  void TearDown() override {
-    environment_.reset();
-    curl_global_cleanup();
-  }
+  void TearDown() override { environment_.reset(); }
 
  private:
   std::unique_ptr<ScopedEnvironment> environment_;
 };
 
-[[maybe_unused]] ::testing::Environment* const api_environment =
-    ::testing::AddGlobalTestEnvironment(new ApiTestEnvironment);
+[[maybe_unused]] ::testing::Environment* const http_environment =
+    ::testing::AddGlobalTestEnvironment(new HttpTestEnvironment);
 
-ApiClient trusting_test_root() {
-  return build_http_client(HttpClientOptions{test_certificates().root_pem}).value();
+constexpr const char* kTestUserAgent = "http-client-test/1.0";
+
+HttpClient make_client() { return HttpClient::create({kTestUserAgent, ""}).value(); }
+
+HttpClient trusting_test_root() {
+  return HttpClient::create({kTestUserAgent, test_certificates().root_pem}).value();
 }
 
 HttpRequest get(std::string url) {
@@ -76,14 +74,14 @@ std::string describe(const std::expected<HttpResponse, HttpFailure>& result) {
          result.error().description;
 }
 
-TEST(ApiClientTest, EveryRequestCarriesTheFixedHeadersAndNothingElseOfItsOwn) {
+TEST(HttpClientTest, EveryRequestCarriesTheFixedHeadersAndNothingElseOfItsOwn) {
   TestHttpServer server;
-  const ApiClient client = build_http_client().value();
+  const HttpClient client = make_client();
   for (const HttpRequest& request : {get(server.url("/g")), post(server.url("/p"), "{}")}) {
     ASSERT_TRUE(client.send(request)) << request.url;
     const RecordedRequest received = server.last_request();
     EXPECT_EQ(received.version, "HTTP/1.1");
-    EXPECT_EQ(received.header("User-Agent"), "lumbra-kobo-cli/0.1.0");
+    EXPECT_EQ(received.header("User-Agent"), kTestUserAgent);
     EXPECT_EQ(received.header("Accept"), "*/*");
     EXPECT_EQ(received.header_count("Accept"), 1u);
     EXPECT_EQ(received.header("Accept-Encoding"), "gzip");
@@ -98,18 +96,18 @@ TEST(ApiClientTest, EveryRequestCarriesTheFixedHeadersAndNothingElseOfItsOwn) {
   EXPECT_EQ(server.requests()[1].body, "{}");
 }
 
-TEST(ApiClientTest, LargeBodyIsSentAtOnceWithoutWaitingForContinue) {
+TEST(HttpClientTest, LargeBodyIsSentAtOnceWithoutWaitingForContinue) {
   TestHttpServer server;
-  const ApiClient client = build_http_client().value();
+  const HttpClient client = make_client();
   const std::string body(3 * 1024 * 1024, 'x');
   ASSERT_TRUE(client.send(post(server.url("/big"), body)));
   EXPECT_EQ(server.last_request().header_count("Expect"), 0u);
   EXPECT_EQ(server.last_request().body, body);
 }
 
-TEST(ApiClientTest, RequestHeadersAreSentAsGiven) {
+TEST(HttpClientTest, RequestHeadersAreSentAsGiven) {
   TestHttpServer server;
-  const ApiClient client = build_http_client().value();
+  const HttpClient client = make_client();
   HttpRequest request = get(server.url("/h"));
   // Tab and bytes above 127 may stand in a header value.
   request.headers = {{"Authorization", "Bearer a\tb\xC3\xA9"}, {"X-Empty", ""}};
@@ -118,9 +116,9 @@ TEST(ApiClientTest, RequestHeadersAreSentAsGiven) {
   EXPECT_EQ(server.last_request().header("X-Empty"), "");
 }
 
-TEST(ApiClientTest, HeaderValueWithAControlCharacterIsABuilderErrorAndNothingIsSent) {
+TEST(HttpClientTest, HeaderValueWithAControlCharacterIsABuilderErrorAndNothingIsSent) {
   TestHttpServer server;
-  const ApiClient client = build_http_client().value();
+  const HttpClient client = make_client();
   const std::string values[] = {"tok\nen", "tok\ren", std::string("tok\0en", 6), "tok\x01", "tok\x7f",
                                 "tok\x1f"};
   for (const std::string& value : values) {
@@ -134,8 +132,8 @@ TEST(ApiClientTest, HeaderValueWithAControlCharacterIsABuilderErrorAndNothingIsS
   EXPECT_EQ(server.request_count(), 0u);
 }
 
-TEST(ApiClientTest, UrlsThatCannotBeRequested) {
-  const ApiClient client = build_http_client().value();
+TEST(HttpClientTest, UrlsThatCannotBeRequested) {
+  const HttpClient client = make_client();
   const struct {
     std::string url;
     std::string description;
@@ -153,29 +151,29 @@ TEST(ApiClientTest, UrlsThatCannotBeRequested) {
   }
 }
 
-TEST(ApiClientTest, CookiesAreNeitherKeptNorSent) {
+TEST(HttpClientTest, CookiesAreNeitherKeptNorSent) {
   TestHttpServer server;
   Reply with_cookie = Reply::json("{}");
   with_cookie.headers.emplace_back("Set-Cookie", "session=abc; Path=/");
   server.set_reply(with_cookie);
-  const ApiClient client = build_http_client().value();
+  const HttpClient client = make_client();
   ASSERT_TRUE(client.send(get(server.url("/first"))));
   ASSERT_TRUE(client.send(get(server.url("/second"))));
   EXPECT_EQ(server.last_request().header_count("Cookie"), 0u);
 }
 
-TEST(ApiClientTest, GzipAnswerIsDecodedBeforeItIsRead) {
+TEST(HttpClientTest, GzipAnswerIsDecodedBeforeItIsRead) {
   TestHttpServer server;
   const std::string text = R"({"books":[)" + std::string(5000, ' ') + "]}";
   server.set_reply(Reply::gzip(text));
-  const auto result = build_http_client().value().send(get(server.url("/z")));
+  const auto result = make_client().send(get(server.url("/z")));
   ASSERT_TRUE(result) << describe(result);
   EXPECT_EQ(result->body, text);
 }
 
-TEST(ApiClientTest, BodyUpToTheBoundIsReadAndOneByteMoreIsRefused) {
+TEST(HttpClientTest, BodyUpToTheBoundIsReadAndOneByteMoreIsRefused) {
   TestHttpServer server;
-  const ApiClient client = build_http_client().value();
+  const HttpClient client = make_client();
   server.set_reply(Reply::text(200, std::string(kMaxBodyBytes, 'x')));
   const auto at_bound = client.send(get(server.url("/at")));
   ASSERT_TRUE(at_bound) << describe(at_bound);
@@ -185,19 +183,19 @@ TEST(ApiClientTest, BodyUpToTheBoundIsReadAndOneByteMoreIsRefused) {
   EXPECT_EQ(describe(client.send(get(server.url("/over")))), "body: request or response body error");
 }
 
-TEST(ApiClientTest, AnswerInACodingThatWasNotAskedForIsKeptAsItArrives) {
+TEST(HttpClientTest, AnswerInACodingThatWasNotAskedForIsKeptAsItArrives) {
   TestHttpServer server;
   const std::string wire = testing::zlib_bytes("{\"deflated\":true}");
   server.set_reply(Reply::encoded("deflate", wire));
-  const auto result = build_http_client().value().send(get(server.url("/d")));
+  const auto result = make_client().send(get(server.url("/d")));
   ASSERT_TRUE(result) << describe(result);
   EXPECT_EQ(result->body, wire);
 }
 
-TEST(ApiClientTest, CopiesShareOneConnectionThatStaysOpenBetweenRequests) {
+TEST(HttpClientTest, CopiesShareOneConnectionThatStaysOpenBetweenRequests) {
   TestHttpServer server;
-  const ApiClient client = build_http_client().value();
-  const ApiClient copy = client;
+  const HttpClient client = make_client();
+  const HttpClient copy = client;
   ASSERT_TRUE(client.send(get(server.url("/1"))));
   ASSERT_TRUE(copy.send(post(server.url("/2"), "{}")));
   ASSERT_TRUE(client.send(get(server.url("/3"))));
@@ -205,10 +203,10 @@ TEST(ApiClientTest, CopiesShareOneConnectionThatStaysOpenBetweenRequests) {
   EXPECT_EQ(server.last_request().connection, 1u);
 }
 
-TEST(ApiClientTest, WritesNothingToTheConsole) {
+TEST(HttpClientTest, WritesNothingToTheConsole) {
   TestHttpServer server;
   TestHttpServer tls_server(nullptr, TestHttpServer::Transport::Tls);
-  const ApiClient client = build_http_client().value();
+  const HttpClient client = make_client();
   ::testing::internal::CaptureStdout();
   ::testing::internal::CaptureStderr();
   server.set_reply(Reply::json(R"({"printed":"nowhere"})"));
@@ -246,9 +244,9 @@ int int_option(int fd, int level, int name) {
   return value;
 }
 
-TEST(ApiClientTest, ConnectionProbesADeadPeerWithKeepAliveAndUserTimeout) {
+TEST(HttpClientTest, ConnectionProbesADeadPeerWithKeepAliveAndUserTimeout) {
   TestHttpServer server;
-  const ApiClient client = build_http_client().value();
+  const HttpClient client = make_client();
   ASSERT_TRUE(client.send(get(server.url("/k"))));
   // The connection stays pooled in the client; its socket is one of ours.
   const auto fd = socket_with_local_port(server.last_request().client_port);
@@ -260,14 +258,14 @@ TEST(ApiClientTest, ConnectionProbesADeadPeerWithKeepAliveAndUserTimeout) {
   EXPECT_EQ(int_option(*fd, IPPROTO_TCP, TCP_USER_TIMEOUT), 30000);
 }
 
-TEST(ApiClientTest, AuthorizationIsNotCarriedToAnotherServerByARedirect) {
+TEST(HttpClientTest, AuthorizationIsNotCarriedToAnotherServerByARedirect) {
   TestHttpServer elsewhere;
   TestHttpServer server([&elsewhere](const RecordedRequest& request) {
     if (request.path() == "/same") return Reply::redirect("/landing");
     if (request.path() == "/other") return Reply::redirect(elsewhere.url("/landing"));
     return Reply::json("{}");
   });
-  const ApiClient client = build_http_client().value();
+  const HttpClient client = make_client();
   for (const char* path : {"/same", "/other"}) {
     HttpRequest request = get(server.url(path));
     request.headers = {{"Authorization", "Bearer secret"}};
@@ -283,9 +281,9 @@ TEST(ApiClientTest, AuthorizationIsNotCarriedToAnotherServerByARedirect) {
 
 // ---- TLS ----------------------------------------------------------------------
 
-TEST(ApiClientTlsTest, ServerSignedByAnAddedRootIsTrusted) {
+TEST(HttpClientTlsTest, ServerSignedByAnAddedRootIsTrusted) {
   TestHttpServer server(nullptr, TestHttpServer::Transport::Tls);
-  const ApiClient client = trusting_test_root();
+  const HttpClient client = trusting_test_root();
   for (const std::string host : {"127.0.0.1", "localhost"}) {
     const std::string url = "https://" + host + ":" + std::to_string(server.port()) + "/t";
     const auto result = client.send(get(url));
@@ -294,14 +292,14 @@ TEST(ApiClientTlsTest, ServerSignedByAnAddedRootIsTrusted) {
   EXPECT_EQ(server.request_count(), 2u);
 }
 
-TEST(ApiClientTlsTest, ServerSignedByAnUnknownRootIsRefused) {
+TEST(HttpClientTlsTest, ServerSignedByAnUnknownRootIsRefused) {
   TestHttpServer server(nullptr, TestHttpServer::Transport::Tls);
-  const auto result = build_http_client().value().send(get(server.url("/t")));
+  const auto result = make_client().send(get(server.url("/t")));
   EXPECT_EQ(describe(result), "send: error sending request for url (" + server.url("/t") + ")");
   EXPECT_EQ(server.request_count(), 0u);
 }
 
-TEST(ApiClientTlsTest, CertificateStoreOfTheSystemIsNeverConsulted) {
+TEST(HttpClientTlsTest, CertificateStoreOfTheSystemIsNeverConsulted) {
   TestHttpServer server(nullptr, TestHttpServer::Transport::Tls);
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("lumbra-ca-" + std::to_string(getpid()));
@@ -313,7 +311,7 @@ TEST(ApiClientTlsTest, CertificateStoreOfTheSystemIsNeverConsulted) {
     environment.set("SSL_CERT_FILE", root_file.string())
         .set("SSL_CERT_DIR", dir.string())
         .set("CURL_CA_BUNDLE", root_file.string());
-    const auto result = build_http_client().value().send(get(server.url("/t")));
+    const auto result = make_client().send(get(server.url("/t")));
     EXPECT_EQ(describe(result), "send: error sending request for url (" + server.url("/t") + ")");
   }
   std::filesystem::remove_all(dir);
@@ -322,9 +320,9 @@ TEST(ApiClientTlsTest, CertificateStoreOfTheSystemIsNeverConsulted) {
 
 // ---- proxies ------------------------------------------------------------------
 
-class ApiClientProxyTest : public ::testing::Test {
+class HttpClientProxyTest : public ::testing::Test {
  protected:
-  ApiClientProxyTest()
+  HttpClientProxyTest()
       : proxy_([](const RecordedRequest&) { return Reply::json(R"({"via":"proxy"})"); }) {}
 
   std::string proxy_url() const { return proxy_.url(); }
@@ -334,34 +332,45 @@ class ApiClientProxyTest : public ::testing::Test {
   ScopedEnvironment environment_;
 };
 
-TEST_F(ApiClientProxyTest, UpperCaseHttpProxyCarriesPlainHttpRequests) {
+TEST_F(HttpClientProxyTest, UpperCaseHttpProxyCarriesPlainHttpRequests) {
   environment_.set("HTTP_PROXY", proxy_url());
-  const auto result = build_http_client().value().send(get("http://lumbra.invalid/koboSearchBook?q=x"));
+  const auto result = make_client().send(get("http://lumbra.invalid/koboSearchBook?q=x"));
   ASSERT_TRUE(result) << describe(result);
   EXPECT_EQ(result->body, R"({"via":"proxy"})");
   EXPECT_EQ(proxy_.last_request().target, "http://lumbra.invalid/koboSearchBook?q=x");
 }
 
-TEST_F(ApiClientProxyTest, NoProxyBypassesTheUpperCaseHttpProxy) {
+// Making a client prepares nothing of the network: what the first request
+// needs, the environment's proxy included, is read when it is sent.
+TEST_F(HttpClientProxyTest, ProxyIsTakenWhenTheFirstRequestIsSent) {
+  const HttpClient client = make_client();
+  environment_.set("HTTP_PROXY", proxy_url());
+  const auto result = client.send(get("http://lumbra.invalid/first"));
+  ASSERT_TRUE(result) << describe(result);
+  EXPECT_EQ(result->body, R"({"via":"proxy"})");
+  EXPECT_EQ(proxy_.last_request().target, "http://lumbra.invalid/first");
+}
+
+TEST_F(HttpClientProxyTest, NoProxyBypassesTheUpperCaseHttpProxy) {
   for (const char* name : {"NO_PROXY", "no_proxy"}) {
     ScopedEnvironment scoped;
     scoped.set("HTTP_PROXY", proxy_url()).set(name, "127.0.0.1");
-    ASSERT_TRUE(build_http_client().value().send(get(origin_.url("/direct")))) << name;
+    ASSERT_TRUE(make_client().send(get(origin_.url("/direct")))) << name;
     EXPECT_EQ(origin_.last_request().target, "/direct");
   }
   EXPECT_EQ(proxy_.request_count(), 0u);
 }
 
-TEST_F(ApiClientProxyTest, LowerCaseHttpProxyWinsOverUpperCase) {
+TEST_F(HttpClientProxyTest, LowerCaseHttpProxyWinsOverUpperCase) {
   TestHttpServer lower([](const RecordedRequest&) { return Reply::json(R"("lower")"); });
   environment_.set("HTTP_PROXY", proxy_url()).set("http_proxy", lower.url());
-  const auto result = build_http_client().value().send(get("http://lumbra.invalid/x"));
+  const auto result = make_client().send(get("http://lumbra.invalid/x"));
   ASSERT_TRUE(result) << describe(result);
   EXPECT_EQ(result->body, R"("lower")");
   EXPECT_EQ(proxy_.request_count(), 0u);
 }
 
-TEST_F(ApiClientProxyTest, UpperCaseHttpProxyIsNotUsedForHttps) {
+TEST_F(HttpClientProxyTest, UpperCaseHttpProxyIsNotUsedForHttps) {
   TestHttpServer tls_origin(nullptr, TestHttpServer::Transport::Tls);
   environment_.set("HTTP_PROXY", proxy_url());
   ASSERT_TRUE(trusting_test_root().send(get(tls_origin.url("/secure"))));
@@ -369,15 +378,15 @@ TEST_F(ApiClientProxyTest, UpperCaseHttpProxyIsNotUsedForHttps) {
   EXPECT_EQ(proxy_.request_count(), 0u);
 }
 
-TEST_F(ApiClientProxyTest, UpperCaseHttpProxyIsIgnoredWhenRunAsCgi) {
+TEST_F(HttpClientProxyTest, UpperCaseHttpProxyIsIgnoredWhenRunAsCgi) {
   // HTTP_PROXY may then have come from a request header ("httpoxy").
   environment_.set("HTTP_PROXY", proxy_url()).set("REQUEST_METHOD", "GET");
-  ASSERT_TRUE(build_http_client().value().send(get(origin_.url("/cgi"))));
+  ASSERT_TRUE(make_client().send(get(origin_.url("/cgi"))));
   EXPECT_EQ(origin_.last_request().target, "/cgi");
   EXPECT_EQ(proxy_.request_count(), 0u);
 }
 
-TEST_F(ApiClientProxyTest, ProxyVariablesOfOtherSchemesServeHttps) {
+TEST_F(HttpClientProxyTest, ProxyVariablesOfOtherSchemesServeHttps) {
   TestHttpServer tls_origin(nullptr, TestHttpServer::Transport::Tls);
   // The test proxy refuses to tunnel; its CONNECT record shows it was asked.
   proxy_.set_reply(Reply::text(403, "no tunnels here"));

@@ -1,4 +1,4 @@
-#include "api/socket_options.h"
+#include "http/socket_options.h"
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>

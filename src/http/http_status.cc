@@ -1,4 +1,4 @@
-#include "api/http_status.h"
+#include "http/http_status.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 // The answer body as it comes off the wire: which coding is decoded, a gzip
 // stream that must be whole, and the bound on what is kept.
 
-#include "api/body_reader.h"
+#include "http/body_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <limits>
 #include <new>
 
-#include "api/api_client.h"
+#include "http/http_client.h"
 #include "support/test_http_server.h"
 
 namespace {
@@ -65,9 +65,11 @@ class AllocationsFailFrom {
   AllocationsFailFrom& operator=(const AllocationsFailFrom&) = delete;
 };
 
+HttpClient make_client() { return HttpClient::create({"callback-exception-test/1.0", ""}).value(); }
+
 TEST(CallbackExceptionTest, AllocationFailureWhileTheBodyArrivesIsThrownFromSend) {
   TestHttpServer server;
-  const ApiClient client = build_http_client().value();
+  const HttpClient client = make_client();
   for (const Reply& large : {Reply::text(200, std::string(4 << 20, 'x')),
                              Reply::gzip(std::string(4 << 20, ' '))}) {
     server.set_reply(large);
