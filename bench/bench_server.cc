@@ -21,7 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
 #include <strings.h>
 
@@ -52,7 +52,9 @@ int main(int argc, char** argv) {
   auto file_or = [&](int index, std::string fallback) {
     if (argc <= index) return fallback;
     std::ifstream in(argv[index], std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ostringstream read;
+    read << in.rdbuf();
+    return std::move(read).str();
   };
   const std::string search_answer = answer(file_or(3, "[]"));
   const std::string sync_answer = answer(file_or(4, R"({"ok":true,"applied":null})"));

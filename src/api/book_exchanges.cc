@@ -31,7 +31,8 @@ std::string encode_query_value(std::string_view query) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
   out.reserve(query.size() * 3);
-  for (const unsigned char c : query) {
+  for (const char byte : query) {
+    const auto c = static_cast<unsigned char>(byte);
     if (is_unreserved(c)) {
       out.push_back(static_cast<char>(c));
     } else {

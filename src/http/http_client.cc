@@ -127,7 +127,8 @@ int on_socket(void*, curl_socket_t fd, curlsocktype purpose) noexcept {
 }
 
 bool is_header_value_allowed(std::string_view value) {
-  for (const unsigned char c : value) {
+  for (const char byte : value) {
+    const auto c = static_cast<unsigned char>(byte);
     if ((c < 32 && c != '\t') || c == 127) return false;
   }
   return true;
@@ -135,7 +136,8 @@ bool is_header_value_allowed(std::string_view value) {
 
 bool is_header_name_allowed(std::string_view name) {
   if (name.empty()) return false;
-  for (const unsigned char c : name) {
+  for (const char byte : name) {
+    const auto c = static_cast<unsigned char>(byte);
     const bool token = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
                        std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) !=
                            std::string_view::npos;

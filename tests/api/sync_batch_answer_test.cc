@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         R"({"ok":true,"ok":false})", R"({"ok":true,"applied":0,"unlinked":null})",
         R"({"ok":true,"applied":{"b":1e400}})", R"([true,null,0,[],[],6])", "[true]", "5", "",
         R"({"ok":true,"applied":0} x)"),
-    [](const ::testing::TestParamInfo<std::string>& info) { return "case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<std::string>& tested) { return "case" + std::to_string(tested.index); });
 
 }  // namespace
 }  // namespace lumbra

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                      for (int i = 1; i < 126; ++i) v = Array{v};
                      return v;
                    }())}),
-    [](const ::testing::TestParamInfo<GoodAnswer>& info) { return info.param.label; });
+    [](const ::testing::TestParamInfo<GoodAnswer>& tested) { return tested.param.label; });
 
 // ---------------------------------------------------------------------------
 // Answers that do not: exact message and position.

@@ -66,7 +66,7 @@ TEST_P(MissingTokenAdvice, NamesTheFaultAsTheReaderSeesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ConfigTexts, MissingTokenAdvice, ::testing::ValuesIn(kMissingTokenCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 struct HintCase {
   const char* name;
@@ -90,7 +90,7 @@ TEST_P(RefusedTokenHint, SaysWhatIsWrongWithTheTokenLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ConfigTexts, RefusedTokenHint, ::testing::ValuesIn(kHintCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(UrlHost, NamesTheHostOnly) {
   const std::pair<const char*, const char*> cases[] = {

@@ -110,7 +110,7 @@ TEST_P(ResultHead, SaysWhatHappenedInPlainWords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, ResultHead, ::testing::ValuesIn(kHeadCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(ResultHead, StoppedRunSaysSo) {
   RunFacts facts;

@@ -69,7 +69,7 @@ TEST_P(FailureClassification, MatchesTheTemplateFromTheStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ToolMessages, FailureClassification, ::testing::ValuesIn(kFailureCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 struct CountCase {
   const char* text;

@@ -185,7 +185,9 @@ TEST(TestServerTest, TlsServerPresentsACertificateOfTheTestRoot) {
     X509_VERIFY_PARAM* param = SSL_get0_param(ssl);
     if (std::string(host) == "localhost") {
       X509_VERIFY_PARAM_set1_host(param, host, 0);
-      SSL_set_tlsext_host_name(ssl, host);
+      // SSL_set_tlsext_host_name without the macro's C cast.
+      SSL_ctrl(ssl, SSL_CTRL_SET_TLSEXT_HOSTNAME, TLSEXT_NAMETYPE_host_name,
+               static_cast<void*>(const_cast<char*>(host)));
     } else {
       X509_VERIFY_PARAM_set1_ip_asc(param, host);
     }

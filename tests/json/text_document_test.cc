@@ -42,8 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         R"({"\u0062":1,"a":2,"b\u0000":3,"":4})", R"([{"b":{"d":1,"c":2},"a":{"f":3,"e":4}},{"k":"v"}])",
         R"({"a":{"b":1,"a":2},"a":{"d":3,"c":4}})", R"({"same":1,"same":2,"same":3})",
         R"({"é":1,"e":2,"\u00e9":3})"),
-    [](const ::testing::TestParamInfo<std::string>& info) {
-      return test_names::text_case_name(info.index, info.param);
+    [](const ::testing::TestParamInfo<std::string>& tested) {
+      return test_names::text_case_name(tested.index, tested.param);
     });
 
 TEST(TextDocument, RefusesWhatTheReaderRefusesWithItsMessage) {

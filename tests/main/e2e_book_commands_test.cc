@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"koboContentId":"k","lumbraBookId":"b"})", 1, "",
                  "error: decode link response failed: EOF while parsing a value at line 1 column "
                  "0; body=\n"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& tested) { return tested.param.name; });
 
 TEST(E2EServerUnreachableTest, NamesTheUrlInTheTransportMessage) {
   int closed_port = 0;

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 "",
                 kMissingToken}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& tested) { return tested.param.name; });
 
 TEST(E2EProgramNameTest, UsageNamesTheProgramFile) {
   ToolSandbox sandbox("sync-tool");
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConfigCase{"bad_value_elsewhere_resets_all",
                                  "authorization = lmb_abc\ndebug = yes"},
                       ConfigCase{"wrong_key_case", "Authorization = lmb_abc"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& tested) { return tested.param.name; });
 
 TEST(E2EStreamsTest, ClosedPipeOnStandardOutputIsAnInternalFault) {
   ToolSandbox sandbox;

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         PingCase{"token_spelled_with_escapes",
                  always(Reply::json(R"({"echo":"lmb_e2e_hostile_\u0074oken","n":[1]})")), 0,
                  "{\n  \"echo\": \"[token]\",\n  \"n\": [\n    1\n  ]\n}\n", ""}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& tested) { return tested.param.name; });
 
 TEST(E2ERedirectTest, GetAfterASeeOtherCarriesNoContentType) {
   TestHttpServer server([](const RecordedRequest& request) {

@@ -334,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "[token]\n"},
         FailureCase{"too_early", Reply::text(425, "replay refused"),
                     "koboSyncBatch returned 425 Too Early: replay refused"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& tested) { return tested.param.name; });
 
 TEST_F(E2ESyncTest, TokenSpelledWithEscapesInTheAnswerIsPrintedMasked) {
   configure();

@@ -240,7 +240,7 @@ TEST_F(E2ESyncReferenceTest, DryRunAndRequestBodyEqualTheReferenceWriter) {
     ASSERT_EQ(sync.exit_status, 0) << sync.err;
     const std::string body = server_.last_request().body;
     std::smatch synced_at;
-    ASSERT_TRUE(std::regex_search(body.end() - std::min<std::size_t>(body.size(), 40), body.end(), synced_at,
+    ASSERT_TRUE(std::regex_search(body.end() - static_cast<std::ptrdiff_t>(std::min<std::size_t>(body.size(), 40)), body.end(), synced_at,
                                   std::regex(R"("syncedAt":(-?\d+)\}$)")));
     const std::string expected = reference_body(selected_, bookmarks, "kobo", std::stoll(synced_at[1]));
     EXPECT_TRUE(body == expected) << first_difference(body, expected);
