@@ -5,26 +5,18 @@
 
 #include "common/fill.h"
 #include "kobo_db/column_rules.h"
+#include "kobo_db/kobo_database.h"
 #include "kobo_db/kobo_queries.h"
+#include "kobo_db/read_only_open.h"
 #include "kobo_db/sqlite_statement.h"
 #include "utf8/utf8.h"
 
 namespace lumbra {
 namespace {
 
-// Opened as the tool opens the database: read-only, never created, plain file
-// names, the same busy timeout against the e-reader's own software.
+// Opened as the tool opens the database, with the tool's busy timeout.
 Result<kobo_db::Connection> open_read_only(std::string_view path) {
-  const std::string file_name(path);
-  if (file_name.find('\0') != std::string::npos) return fail(fill("Failed to open {}: {}", {path, "nul byte"}));
-  sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(file_name.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
-  kobo_db::Connection connection(raw);
-  if (rc != SQLITE_OK) {
-    return fail(fill("Failed to open {}: {}", {path, raw ? sqlite3_errmsg(raw) : "out of memory"}));
-  }
-  sqlite3_busy_timeout(raw, 5000);
-  return connection;
+  return kobo_db::open_read_only(path, KoboDatabase::kDefaultBusyTimeout);
 }
 
 std::string column_text(sqlite3_stmt* row, int index) {
