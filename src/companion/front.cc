@@ -128,6 +128,9 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
   const std::string command = join(arguments);
   const bool add_books = command == "add-books";
   if (command == "--last") return last_result_dialog(files, "", started);
+  if (arguments.empty()) {
+    return "Lumbra: lumbra-sync needs a choice: sync, sync --dry-run, ping, --last or add-books.\n";
+  }
   if (command != "sync" && command != "sync --dry-run" && command != "ping" && !add_books) {
     return fill("Lumbra: \"{}\" is not a choice of lumbra-sync; it takes sync, sync --dry-run, ping, --last or "
                 "add-books.\n",

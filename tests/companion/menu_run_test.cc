@@ -108,9 +108,16 @@ TEST_P(UnknownArgument, NamesTheChoicesAndRunsNothing) {
   EXPECT_FALSE(fs::exists(files_.lock()));
 }
 
+TEST_F(MenuTap, NoArgumentAsksForAChoice) {
+  write_tool(kWorkingTool);
+  EXPECT_EQ(tap({}), "Lumbra: lumbra-sync needs a choice: sync, sync --dry-run, ping, --last or add-books.\n");
+  EXPECT_EQ(runs(), "");
+  EXPECT_FALSE(fs::exists(files_.log()));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Arguments, UnknownArgument,
-    ::testing::Values(ArgumentCase{"none", {}}, ArgumentCase{"help", {"--help"}},
+    ::testing::Values(ArgumentCase{"empty", {""}}, ArgumentCase{"help", {"--help"}},
                       ArgumentCase{"capital letter", {"Sync"}},
                       ArgumentCase{"an option too many", {"sync", "--dry-run", "--verbose"}},
                       ArgumentCase{"ping with a word", {"ping", "now"}},
