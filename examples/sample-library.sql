@@ -1,5 +1,5 @@
--- A small e-reader library for trying the tool: the two tables it reads, with
--- the column types an e-reader uses and a few columns the tool ignores.
+-- A small e-reader library for trying the tool: the tables it reads, with the
+-- column types an e-reader uses and a few columns the tool ignores.
 CREATE TABLE content (
   ContentID TEXT NOT NULL,
   ContentType TEXT NOT NULL,
@@ -61,4 +61,20 @@ INSERT INTO Bookmark VALUES
   'A deleted highlight the tool leaves alone.', NULL, NULL,
   '2024-01-12T10:00:00.000', 0.1, 'true', '2024-01-12T10:05:00Z', 'highlight'),
  ('b6a1c0de-0005', 'file:///mnt/onboard/Frank Herbert/Dune.kepub.epub', 'OEBPS/chapter05.xhtml', 'span#kobo\.2\.9',
-  NULL, NULL, NULL, '2024-01-12T10:06:00.000', 0.1, 'false', '2024-01-12T10:06:00Z', 'dogear');
+  NULL, NULL, NULL, '2024-01-12T10:06:00.000', 0.1, 'false', '2024-01-12T10:06:00Z', 'dogear'),
+ ('b6a1c0de-0006', 'file:///mnt/onboard/Unsorted/notes-from-underground.kepub.epub', 'chapter01', 'span#kobo\.3\.1',
+  'I am a sick man... I am a spiteful man.', NULL, NULL,
+  '2024-02-21T19:02:44.581', 0.05, 'false', NULL, 'highlight');
+
+-- Newer firmware leaves DateModified empty for most highlights (above, the
+-- last one) and keeps the reader's star ratings and reviews here.
+CREATE TABLE ratings (
+  ContentID TEXT NOT NULL,
+  Rating INTEGER,
+  Review TEXT,
+  DateModified TEXT NOT NULL,
+  PRIMARY KEY (ContentID)
+);
+
+INSERT INTO ratings VALUES
+ ('5e1d2f3a-9b8c-4d7e-a6f5-0123456789ab', 5, 'Estraven!', '2024-02-11T07:50:00Z');
