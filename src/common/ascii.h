@@ -2,6 +2,9 @@
 // Small ASCII helpers shared by the readers of outside text (JSON, INI,
 // percent-encoding, HTTP header values).
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace lumbra {
@@ -24,6 +27,18 @@ constexpr std::string_view trim_ascii_blanks(std::string_view text) {
   while (!text.empty() && is_ascii_blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && is_ascii_blank(text.back())) text.remove_suffix(1);
   return text;
+}
+
+/// The value of `text` when it is 1 to `max_digits` ASCII decimal digits and
+/// nothing else, or nothing. `max_digits` is at most 18, so the value fits.
+constexpr std::optional<std::int64_t> decimal_value(std::string_view text, std::size_t max_digits) {
+  if (text.empty() || text.size() > max_digits || max_digits > 18) return std::nullopt;
+  std::int64_t value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
 }
 
 }  // namespace lumbra

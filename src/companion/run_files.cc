@@ -9,18 +9,12 @@
 #include <cstdio>
 #include <ctime>
 
+#include "common/ascii.h"
+
 namespace lumbra::companion {
 namespace {
 
-std::optional<std::int64_t> number(const std::string& text) {
-  if (text.empty() || text.size() > 18) return std::nullopt;
-  std::int64_t value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
+std::optional<std::int64_t> number(std::string_view text) { return decimal_value(text, 18); }
 
 std::string first_line(const std::string& text) { return text.substr(0, text.find('\n')); }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "common/ascii.h"
 #include "common/fill.h"
 #include "companion/child_run.h"
 #include "companion/config_advice.h"
@@ -22,14 +23,9 @@ namespace {
 
 std::int64_t now_seconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
-std::optional<std::int64_t> positive_number(const std::string& text) {
-  if (text.empty() || text.size() > 9) return std::nullopt;
-  std::int64_t value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return value > 0 ? std::optional(value) : std::nullopt;
+std::optional<std::int64_t> positive_number(std::string_view text) {
+  const auto value = decimal_value(text, 9);
+  return value && *value > 0 ? value : std::nullopt;
 }
 
 ConfigReading read_tool_config(const RunFiles& files) {
