@@ -59,18 +59,21 @@ Config default_config() {
 Result<Config> parse_config(std::string_view text) {
   auto document = ini::parse(text);
   if (!document) return fail(document.error());
+  return config_from_ini(*document);
+}
 
+Result<Config> config_from_ini(const ini::Document& document) {
   // A "Config" section, when present, is the only place keys are read from.
   // Without one, the keys are those above the first header; a section there
   // named like a key would shadow that key's value and is refused.
   const ini::Section* keys = nullptr;
-  if (const auto named = document->find("Config"); named != document->end()) {
+  if (const auto named = document.find("Config"); named != document.end()) {
     keys = &named->second;
   } else {
-    for (const auto& [name, section] : *document) {
+    for (const auto& [name, section] : document) {
       if (is_key_name(name)) return fail(fill("`{}` is a section, not a value", {name}));
     }
-    keys = &document->at("");
+    keys = &document.at("");
   }
 
   Config config = default_config();

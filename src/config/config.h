@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/result.h"
+#include "config/ini.h"
 
 namespace lumbra {
 
@@ -44,6 +45,9 @@ Config default_config();
 /// text was refused (a bad escape, an enumeration or boolean value out of
 /// range, a section named like a key, text that is not UTF-8).
 Result<Config> parse_config(std::string_view text);
+
+/// The mapping half of parse_config, for a text the INI reader has accepted.
+Result<Config> config_from_ini(const ini::Document& document);
 
 /// Finds and reads config.ini (next to the running program, then
 /// /mnt/onboard/.adds/LumbraSync/config.ini, then ./config.ini). Never fails

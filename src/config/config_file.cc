@@ -26,12 +26,12 @@ class FileDescriptor {
   int fd_;
 };
 
-// Reads the whole file, or nothing when it cannot be read or holds more than
-// `limit` bytes; at most `limit` + 1 bytes are read either way, so a huge file
-// or an endless device costs no more than a small file.
-std::optional<std::string> read_whole_file(const std::string& path, std::size_t limit) {
+// Reads the whole file, or says why it cannot be had; at most `limit` + 1
+// bytes are read either way, so a huge file or an endless device costs no
+// more than a small file.
+Result<std::string> read_whole_file(const std::string& path, std::size_t limit) {
   const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.get() < 0) return std::nullopt;
+  if (file.get() < 0) return fail("it cannot be opened");
   std::string text;
   char buffer[8192];
   while (true) {
@@ -39,11 +39,11 @@ std::optional<std::string> read_whole_file(const std::string& path, std::size_t 
     const ssize_t got = ::read(file.get(), buffer, room < sizeof buffer ? room : sizeof buffer);
     if (got < 0) {
       if (errno == EINTR) continue;
-      return std::nullopt;  // EISDIR for a directory
+      return fail(errno == EISDIR ? "it is a folder, not a file" : "it cannot be read");
     }
     if (got == 0) return text;
     text.append(buffer, static_cast<std::size_t>(got));
-    if (text.size() > limit) return std::nullopt;
+    if (text.size() > limit) return fail("it is larger than 1 MiB");
   }
 }
 
@@ -79,15 +79,27 @@ std::vector<std::string> config_candidates(const std::optional<std::string>& pro
   return candidates;
 }
 
-std::string read_config_text(std::span<const std::string> candidates) {
+ConfigFileText read_config_file(std::span<const std::string> candidates) {
+  ConfigFileText file;
   for (const std::string& candidate : candidates) {
     struct stat status {};
     if (::stat(candidate.c_str(), &status) != 0) continue;
+    file.path = candidate;
     auto text = read_whole_file(candidate, kMaxConfigBytes);
-    if (!text || !utf8::is_valid(*text)) return {};
-    return std::move(*text);
+    if (!text) {
+      file.unread = std::move(text.error());
+    } else if (const auto error = utf8::validate(*text)) {
+      file.unread = "it is not UTF-8 text (" + error->describe() + ")";
+    } else {
+      file.text = std::move(*text);
+    }
+    return file;
   }
-  return {};
+  return file;
+}
+
+std::string read_config_text(std::span<const std::string> candidates) {
+  return std::move(read_config_file(candidates).text);
 }
 
 Config load_config_from(std::span<const std::string> candidates) {

@@ -27,6 +27,22 @@ inline constexpr std::size_t kMaxConfigBytes = std::size_t{1} << 20;
 /// folder's file, and "./config.ini".
 std::vector<std::string> config_candidates(const std::optional<std::string>& program_path);
 
+/// What reading the chosen config.ini gave.
+struct ConfigFileText {
+  /// The first candidate whose file-system status can be obtained; nothing
+  /// when none exists.
+  std::optional<std::string> path;
+  /// Its text; empty when it could not be had.
+  std::string text;
+  /// Why the chosen file gave no text ("it is a folder, not a file", "it is
+  /// larger than 1 MiB", "it is not UTF-8 text (...)", ...).
+  std::optional<std::string> unread;
+};
+
+/// Chooses and reads config.ini as read_config_text below does, keeping the
+/// chosen path and the reason a chosen file gave no text.
+ConfigFileText read_config_file(std::span<const std::string> candidates);
+
 /// The text of the first candidate whose file-system status can be obtained
 /// (following symbolic links; a directory counts too). Empty when none
 /// exists, or when the chosen one cannot be opened or read (a directory), holds

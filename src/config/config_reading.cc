@@ -1,41 +1,8 @@
 #include "config/config_reading.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <array>
-
 #include "config/config_file.h"
-#include "utf8/utf8.h"
 
 namespace lumbra {
-namespace {
-
-// Why the tool got no text from a file that exists and is not empty.
-std::string unread_reason(const std::string& path) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return "it is a folder, not a file";
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return "it cannot be opened";
-  std::string text;
-  char buffer[8192];
-  ssize_t got = 0;
-  while ((got = ::read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(got));
-  ::close(fd);
-  if (const auto error = utf8::validate(text)) return "it is not UTF-8 text (" + error->describe() + ")";
-  return "it cannot be read";
-}
-
-std::optional<std::string> chosen_candidate(std::span<const std::string> candidates) {
-  for (const std::string& candidate : candidates) {
-    struct stat status {};
-    if (::stat(candidate.c_str(), &status) == 0) return candidate;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
 
 ConfigReading read_config_reading_from_text(std::optional<std::string> path, std::string text) {
   ConfigReading reading;
@@ -50,33 +17,30 @@ ConfigReading read_config_reading_from_text(std::optional<std::string> path, std
     return reading;
   }
   reading.document = std::move(*document);
-  auto parsed = parse_config(reading.text);
-  if (!parsed) {
-    reading.error = parsed.error();
+  auto config = config_from_ini(*reading.document);
+  if (!config) {
+    reading.error = std::move(config.error());
     return reading;
   }
-  reading.config = std::move(*parsed);
+  reading.config = std::move(*config);
   return reading;
 }
 
 ConfigReading read_config_reading(std::span<const std::string> candidates) {
-  auto path = chosen_candidate(candidates);
-  if (!path) {
+  ConfigFileText file = read_config_file(candidates);
+  if (file.unread) {
+    ConfigReading reading;
+    reading.path = std::move(file.path);
+    reading.config = default_config();
+    reading.error = std::move(file.unread);
+    return reading;
+  }
+  if (!file.path) {
     ConfigReading reading;
     reading.config = default_config();
     return reading;
   }
-  const std::array<std::string, 1> chosen{*path};
-  std::string text = read_config_text(chosen);
-  struct stat status {};
-  if (text.empty() && (::stat(path->c_str(), &status) != 0 || S_ISDIR(status.st_mode) || status.st_size > 0)) {
-    ConfigReading reading;
-    reading.path = path;
-    reading.config = default_config();
-    reading.error = unread_reason(*path);
-    return reading;
-  }
-  return read_config_reading_from_text(std::move(path), std::move(text));
+  return read_config_reading_from_text(std::move(file.path), std::move(file.text));
 }
 
 }  // namespace lumbra

@@ -108,12 +108,16 @@ TEST_F(ConfigFileChoice, FileOfOneMebibyteIsReadOneByteMoreIsNot) {
   const std::vector<std::string> candidates = {larger, later};
   EXPECT_EQ(read_config_text(candidates), "");
   EXPECT_EQ(load_config_from(candidates), default_config());
+  const ConfigFileText chosen = read_config_file(candidates);
+  EXPECT_EQ(chosen.path, larger);
+  EXPECT_EQ(chosen.unread, "it is larger than 1 MiB");
 }
 
 TEST_F(ConfigFileChoice, EndlessDeviceIsReadNoFurtherThanTheBound) {
   // Were it read whole, this would never end.
   fs::create_symlink("/dev/zero", path("zero.ini"));
   EXPECT_EQ(read_config_text(std::vector<std::string>{path("zero.ini")}), "");
+  EXPECT_EQ(read_config_file(std::vector<std::string>{path("zero.ini")}).unread, "it is larger than 1 MiB");
 }
 
 TEST_F(ConfigFileChoice, DirectoryIsChosenAndYieldsDefaults) {
@@ -122,6 +126,7 @@ TEST_F(ConfigFileChoice, DirectoryIsChosenAndYieldsDefaults) {
   const std::vector<std::string> candidates = {path("config.ini"), later};
   EXPECT_EQ(read_config_text(candidates), "");
   EXPECT_EQ(load_config_from(candidates), default_config());
+  EXPECT_EQ(read_config_file(candidates).unread, "it is a folder, not a file");
 }
 
 TEST_F(ConfigFileChoice, InvalidUtf8YieldsDefaultsWithoutTryingLaterFiles) {
