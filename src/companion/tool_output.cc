@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "json/json_reader.h"
+#include "kobo_db/kobo_queries.h"
 
 namespace lumbra::companion {
 namespace {
@@ -19,9 +20,19 @@ constexpr std::array<std::string_view, 4> kDecodeTemplates{
     "decode batch response failed: ", "decode search response failed: ", "decode create response failed: ",
     "decode link response failed: "};
 constexpr std::array<std::string_view, 2> kBodyTemplates{"read response body failed: ", "read body failed: "};
-constexpr std::array<std::string_view, 6> kScanTemplates{
-    "prepare books query failed: ",     "execute books query failed: ",     "books row decode failed: ",
-    "prepare bookmarks query failed: ", "execute bookmarks query failed: ", "bookmarks row decode failed: "};
+// The scans' message templates, and what an unreadable row of each means.
+struct ScanFailures {
+  const kobo_db::ScanMessages& messages;
+  Failure unreadable_row;
+};
+constexpr std::array<ScanFailures, 3> kScans{{{kobo_db::kBookScanMessages, Failure::UnreadableBook},
+                                              {kobo_db::kBookmarkScanMessages, Failure::UnreadableHighlight},
+                                              {kobo_db::kRatingScanMessages, Failure::DatabaseOther}}};
+
+// A template's text before its "{}".
+constexpr std::string_view prefix_of(std::string_view message_template) {
+  return message_template.substr(0, message_template.find("{}"));
+}
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -64,19 +75,24 @@ ToolFailure classify_message(std::string message) {
     failure.kind = Failure::DatabaseMissing;
     return failure;
   }
-  for (std::size_t i = 0; i < kScanTemplates.size(); ++i) {
-    if (!text.starts_with(kScanTemplates[i])) continue;
-    const std::string_view detail = text.substr(kScanTemplates[i].size());
-    failure.detail = std::string(detail);
-    if (detail.starts_with("database is locked")) {
-      failure.kind = Failure::DatabaseBusy;
-    } else if ((i == 2 || i == 5) &&
-               (detail.starts_with("Invalid column type ") || detail.starts_with("Conversion error from type "))) {
-      failure.kind = i == 2 ? Failure::UnreadableBook : Failure::UnreadableHighlight;
-    } else {
-      failure.kind = Failure::DatabaseOther;
+  for (const ScanFailures& scan : kScans) {
+    for (const std::string_view message_template :
+         {scan.messages.prepare_failed, scan.messages.execute_failed, scan.messages.row_failed}) {
+      const std::string_view prefix = prefix_of(message_template);
+      if (!text.starts_with(prefix)) continue;
+      const std::string_view detail = text.substr(prefix.size());
+      failure.detail = std::string(detail);
+      const bool row_failed = message_template == scan.messages.row_failed;
+      if (detail.starts_with("database is locked")) {
+        failure.kind = Failure::DatabaseBusy;
+      } else if (row_failed &&
+                 (detail.starts_with("Invalid column type ") || detail.starts_with("Conversion error from type "))) {
+        failure.kind = scan.unreadable_row;
+      } else {
+        failure.kind = Failure::DatabaseOther;
+      }
+      return failure;
     }
-    return failure;
   }
   if (const auto why = send_failure(text)) {
     failure.kind = why->starts_with("builder error") ? Failure::BadServerUrl : Failure::Unreachable;

@@ -4,10 +4,10 @@
 #include <array>
 
 #include "common/fill.h"
-#include "kobo_db/column_rules.h"
 #include "kobo_db/kobo_database.h"
 #include "kobo_db/kobo_queries.h"
 #include "kobo_db/read_only_open.h"
+#include "kobo_db/row_decoders.h"
 #include "kobo_db/sqlite_statement.h"
 #include "utf8/utf8.h"
 
@@ -149,23 +149,13 @@ Result<std::optional<UnreadableRow>> find_unreadable_row(std::string_view path, 
     const std::array<std::string_view, 1> bound{kobo_db::kBookmarksModifiedAfter};
     if (auto status = kobo_db::bind_texts(db, row, bound); !status) return fail(status.error());
   }
-  // The text columns of each scan, as the tool reads them: required first.
-  constexpr std::array<int, 6> kBookTexts{0, 1, 2, 3, 7, 8};
-  constexpr std::array<int, 5> kBookmarkTexts{0, 1, 2, 3, 5};
+  // Each row is decoded exactly as the tool's scan decodes it.
+  KoboBookView book;
+  KoboBookmarkView bookmark;
   int rc = SQLITE_OK;
   while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
-    bool readable = true;
-    if (bookmarks) {
-      for (const int index : kBookmarkTexts) {
-        readable = readable && (index <= 2 ? kobo_db::required_text(row, index).has_value()
-                                           : kobo_db::optional_text(row, index).has_value());
-      }
-    } else {
-      for (const int index : kBookTexts) {
-        readable = readable && (index == 0 ? kobo_db::required_text(row, index).has_value()
-                                           : kobo_db::optional_text(row, index).has_value());
-      }
-    }
+    const bool readable = bookmarks ? kobo_db::decode_bookmark_row(row, bookmark).has_value()
+                                    : kobo_db::decode_book_row(row, book).has_value();
     if (!readable) {
       if (bookmarks) return UnreadableRow{column_text(row, 1), column_text(row, 0)};
       return UnreadableRow{column_text(row, 0), {}};

@@ -6,27 +6,17 @@
 #include "common/fill.h"
 #include "kobo_db/column_rules.h"
 #include "kobo_db/kobo_queries.h"
+#include "kobo_db/row_decoders.h"
 #include "kobo_db/read_only_open.h"
 #include "kobo_db/sqlite_statement.h"
 
 namespace lumbra {
 namespace {
 
-// The three failure messages of one scan.
-struct ScanMessages {
-  std::string_view prepare_failed;
-  std::string_view execute_failed;
-  std::string_view row_failed;
-};
-
-constexpr ScanMessages kBookMessages{"prepare books query failed: {}", "execute books query failed: {}",
-                                     "books row decode failed: {}"};
-constexpr ScanMessages kBookmarkMessages{"prepare bookmarks query failed: {}",
-                                         "execute bookmarks query failed: {}",
-                                         "bookmarks row decode failed: {}"};
-
-constexpr ScanMessages kRatingMessages{"prepare ratings query failed: {}", "execute ratings query failed: {}",
-                                       "ratings row decode failed: {}"};
+using kobo_db::ScanMessages;
+constexpr const ScanMessages& kBookMessages = kobo_db::kBookScanMessages;
+constexpr const ScanMessages& kBookmarkMessages = kobo_db::kBookmarkScanMessages;
+constexpr const ScanMessages& kRatingMessages = kobo_db::kRatingScanMessages;
 
 std::string error_text(sqlite3* db) { return sqlite3_errmsg(db); }
 
@@ -64,40 +54,6 @@ Status scan(sqlite3* db, std::string_view sql, std::span<const std::string_view>
   }
 }
 
-// Stores a column's value in `field`, or passes its failure on.
-template <typename Field>
-Status take(Field& field, Result<Field> value) {
-  if (!value) return fail(std::move(value.error()));
-  field = *value;
-  return {};
-}
-
-Status decode_book(sqlite3_stmt* row, KoboBookView& book) {
-  using namespace kobo_db;
-  // Columns are read in index order; the first failure ends the row.
-  Status status = take(book.kobo_content_id, required_text(row, 0));
-  if (status) status = take(book.title, optional_text(row, 1));
-  if (status) status = take(book.author, optional_text(row, 2));
-  if (status) status = take(book.isbn, optional_text(row, 3));
-  book.percent_read = optional_number(row, 4);
-  book.read_status = optional_integer(row, 5);
-  book.time_spent_reading = optional_integer(row, 6);
-  if (status) status = take(book.date_last_read, optional_text(row, 7));
-  if (status) status = take(book.date_added, optional_text(row, 8));
-  return status;
-}
-
-Status decode_bookmark(sqlite3_stmt* row, KoboBookmarkView& bookmark) {
-  using namespace kobo_db;
-  Status status = take(bookmark.kobo_bookmark_id, required_text(row, 0));
-  if (status) status = take(bookmark.kobo_content_id, required_text(row, 1));
-  if (status) status = take(bookmark.text, required_text(row, 2));
-  if (status) status = take(bookmark.annotation, optional_text(row, 3));
-  bookmark.chapter_progress = optional_number(row, 4);
-  if (status) status = take(bookmark.created_at, optional_text(row, 5));
-  return status;
-}
-
 Status decode_rating(sqlite3_stmt* row, KoboRatingView& rating) {
   using namespace kobo_db;
   Status status = take(rating.kobo_content_id, required_text(row, 0));
@@ -120,13 +76,14 @@ Result<KoboDatabase> KoboDatabase::open(std::string_view path,
 }
 
 Status KoboDatabase::visit_books(const std::function<void(const KoboBookView&)>& visit) {
-  return scan<KoboBookView>(connection_.get(), kobo_db::kBooksQuery, {}, kBookMessages, decode_book, visit);
+  return scan<KoboBookView>(connection_.get(), kobo_db::kBooksQuery, {}, kBookMessages, kobo_db::decode_book_row,
+                            visit);
 }
 
 Status KoboDatabase::visit_bookmarks(const std::function<void(const KoboBookmarkView&)>& visit) {
   const std::array<std::string_view, 1> values{kobo_db::kBookmarksModifiedAfter};
   return scan<KoboBookmarkView>(connection_.get(), kobo_db::kBookmarksQuery, values, kBookmarkMessages,
-                                decode_bookmark, visit);
+                                kobo_db::decode_bookmark_row, visit);
 }
 
 Status KoboDatabase::visit_ratings(const std::function<void(const KoboRatingView&)>& visit) {

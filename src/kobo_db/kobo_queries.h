@@ -1,6 +1,7 @@
 #pragma once
-// The two statements the library reader runs against the e-reader database,
-// and the fixed lower bound on a highlight's modification date.
+// The statements the library reader runs against the e-reader database, the
+// fixed lower bound on a highlight's modification date, and the failure
+// messages of each scan.
 
 #include <string_view>
 
@@ -54,6 +55,23 @@ inline constexpr std::string_view kRatingsQuery =
     "        Rating,\n"
     "        Review\n"
     "      FROM ratings";
+
+/// The three failure messages of one scan; "{}" takes SQLite's or the column
+/// rule's text.
+struct ScanMessages {
+  std::string_view prepare_failed;
+  std::string_view execute_failed;
+  std::string_view row_failed;
+};
+
+inline constexpr ScanMessages kBookScanMessages{"prepare books query failed: {}", "execute books query failed: {}",
+                                                "books row decode failed: {}"};
+inline constexpr ScanMessages kBookmarkScanMessages{"prepare bookmarks query failed: {}",
+                                                    "execute bookmarks query failed: {}",
+                                                    "bookmarks row decode failed: {}"};
+inline constexpr ScanMessages kRatingScanMessages{"prepare ratings query failed: {}",
+                                                  "execute ratings query failed: {}",
+                                                  "ratings row decode failed: {}"};
 
 static_assert(kBooksQuery.size() == 234);
 static_assert(kBookmarksQuery.size() == 282);

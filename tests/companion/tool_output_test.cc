@@ -49,6 +49,11 @@ const FailureCase kFailureCases[] = {
     {"blob_highlight", "error: bookmarks row decode failed: Invalid column type Blob at index: 2, name: Text\n",
      Failure::UnreadableHighlight, ""},
     {"no_table", "error: prepare books query failed: no such table: content\n", Failure::DatabaseOther, ""},
+    {"ratings_locked", "error: ratings row decode failed: database is locked\n", Failure::DatabaseBusy, ""},
+    {"unreadable_review",
+     "error: ratings row decode failed: Conversion error from type Text at index: 2, invalid utf-8 sequence of 1 "
+     "bytes from index 0\n",
+     Failure::DatabaseOther, ""},
     // Words of a template inside another message do not count.
     {"locked_word_elsewhere", "error: koboLinkBook returned 409 Conflict: database is locked\n",
      Failure::TurnedDown, "409 Conflict"},
