@@ -30,7 +30,7 @@ struct ChildOutcome {
 };
 
 struct ChildLimits {
-  std::chrono::seconds bound{600};
+  std::chrono::milliseconds bound{600000};
   std::size_t out_cap = std::size_t{64} << 20;
   std::size_t err_cap = kLogStreamLimit;
   /// After the bound: SIGTERM, then SIGKILL this much later.

@@ -1,31 +1,61 @@
 #pragma once
-// The background side of one menu choice: runs the tool (for add-books, its
-// create-book for each unmatched book, then a sync) within the run-time
-// bound, works out the summary, writes the log and the unmatched-books
-// state, and releases the lock.
+// The background side of one menu choice: runs the tool within the run-time
+// bound (for add-books, see add_books.h), works out the summary, writes the
+// log and the unmatched-books state, and returns the dialog's head. The run
+// lock is held by the caller for as long as this runs.
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "companion/child_run.h"
 #include "companion/run_files.h"
+#include "companion/run_log.h"
+#include "companion/summary.h"
+#include "companion/unmatched.h"
 
 namespace lumbra::companion {
+
+using SteadyClock = std::chrono::steady_clock;
 
 struct RunRequest {
   std::vector<std::string> arguments;  ///< the tool's arguments; {"add-books"} for add-books
   std::int64_t bound_seconds = 600;
-  std::string started_text;
+  LogHeader header;                    ///< as begin_log wrote it
 };
 
-/// Does the whole run; returns once the log is written and the lock is gone.
-void run_in_background(const RunFiles& files, const RunRequest& request);
+/// One start of the tool, for the log.
+struct ToolRun {
+  std::vector<std::string> arguments;
+  ChildOutcome outcome;
+};
+
+/// Does the whole run and returns the dialog's head once the log is written.
+std::string run_in_background(const RunFiles& files, const RunRequest& request);
 
 /// The bound: LUMBRA_SYNC_MAX_RUN when a positive number, else
 /// max_run_seconds in the section of config.ini the tool reads, else 600.
 std::int64_t max_run_seconds(const RunFiles& files);
 
-/// The dialog for the last recorded run (`note` first when not empty).
-std::string last_result_dialog(const RunFiles& files, const std::string& note, std::int64_t now);
+/// Starts the tool with `arguments` within what is left until `deadline`;
+/// nothing when no time is left.
+std::optional<ToolRun> run_tool(const RunFiles& files, std::vector<std::string> arguments,
+                                SteadyClock::time_point deadline);
+
+/// The facts of a finished tool run for the summary (configuration, network).
+RunFacts facts_of(const RunFiles& files, const ToolRun& run);
+
+/// After a successful sync or dry run: the highlights' census and the
+/// unmatched books by title, into `facts`; a sync's unmatched books into
+/// `state` (unless the library could not be read again: then `state` stays
+/// as it was and `facts` says so). Returns the log's lines about them.
+std::string add_library_facts(RunFacts& facts, UnmatchedState& state, bool& state_changed);
+
+/// The tool's runs as the log records them.
+std::string record_runs(const std::vector<ToolRun>& runs);
+
+/// A failed tool run in a few words: "token refused", "server answered 500 ...".
+std::string short_cause(const ChildOutcome& outcome);
 
 }  // namespace lumbra::companion

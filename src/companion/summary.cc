@@ -83,12 +83,20 @@ std::string success_text(const RunFacts& facts, std::size_t room) {
                   {plural(*answer->applied_bookmarks, "highlight"), plural(*answer->applied_books, "book")});
     }
     if (facts.census) text += " " + left_out_sentence(*facts.census, facts.sync_bookmarks, false);
+    if (facts.library_unavailable) {
+      return text + " The Kobo library could not be read again after the sync (is the Kobo connected to a "
+                    "computer?), so the books not yet matched are not named; the list from before is kept.";
+    }
     std::vector<std::string> titles = facts.unmatched_titles;
     // Elements the server reported that name no book of this library.
-    if (answer && titles.size() < answer->unlinked) {
-      for (std::size_t i = titles.size(); i < answer->unlinked; ++i) titles.push_back("(a book the server named)");
+    const std::size_t named = titles.size() + facts.created_unmatched_titles.size();
+    if (answer && named < answer->unlinked) {
+      for (std::size_t i = named; i < answer->unlinked; ++i) titles.push_back("(a book the server named)");
     }
     if (!titles.empty() && text.size() + 1 < room) text += " " + unmatched_sentence(titles, room - text.size() - 1);
+    if (!facts.created_unmatched_titles.empty() && text.size() + 1 < room) {
+      text += " " + created_unmatched_sentence(facts.created_unmatched_titles, room - text.size() - 1);
+    }
     return text;
   }
   if (facts.command == "ping") return "Lumbra ping OK: the token and the server work.";
@@ -140,6 +148,39 @@ std::string unmatched_sentence(const std::vector<std::string>& titles, std::size
     list += (shown == 0 ? "" : " and ") + std::to_string(titles.size() - shown) + (shown == 0 ? "" : " more");
   }
   return head + list + tail;
+}
+
+namespace {
+
+// "A; B and 3 more" of whole titles within `room` bytes.
+std::string title_list(const std::vector<std::string>& titles, std::size_t room) {
+  std::string list;
+  std::size_t shown = 0;
+  for (const std::string& title : titles) {
+    const std::string more = fill(" and {} more", {std::to_string(titles.size() - shown - 1)});
+    const std::string next = (shown == 0 ? "" : "; ") + cut_to(title, 80);
+    const bool last = shown + 1 == titles.size();
+    if (list.size() + next.size() + (last ? 0 : more.size()) > room) break;
+    list += next;
+    ++shown;
+  }
+  if (shown < titles.size()) {
+    list += (shown == 0 ? "" : " and ") + std::to_string(titles.size() - shown) + (shown == 0 ? "" : " more");
+  }
+  return list;
+}
+
+}  // namespace
+
+std::string created_unmatched_sentence(const std::vector<std::string>& titles, std::size_t room) {
+  if (titles.empty()) return {};
+  const auto count = static_cast<std::int64_t>(titles.size());
+  const std::string head =
+      fill("{} added by Lumbra add unmatched books {} still reported as not matched by the server: ",
+           {plural(count, "book"), count == 1 ? "is" : "are"});
+  const std::string tail = ". They are not added again; if this stays so, match them in the Lumbra app.";
+  const std::size_t used = head.size() + tail.size();
+  return head + title_list(titles, room > used ? room - used : 0) + tail;
 }
 
 std::string result_head(const RunFacts& facts, std::size_t room) {

@@ -25,7 +25,9 @@ struct RunFacts {
   bool network_usable = true;
   std::optional<BookmarkCensus> census;      ///< highlights sent and left out
   std::string sync_bookmarks;                ///< the setting's text, for the cause
-  std::vector<std::string> unmatched_titles; ///< books the server did not match
+  std::vector<std::string> unmatched_titles; ///< books the server did not match, not added before
+  std::vector<std::string> created_unmatched_titles;  ///< added by add-books, still reported unmatched
+  bool library_unavailable = false;          ///< the library could not be read again after the tool
   std::string unreadable_row;                ///< "“Title” (content id)" of a row the tool cannot read
 };
 
@@ -41,6 +43,10 @@ std::string left_out_sentence(const BookmarkCensus& census, const std::string& s
 /// "2 books are not yet matched...: A; B and 3 more. Choose ..." within
 /// `room` bytes; empty for no titles.
 std::string unmatched_sentence(const std::vector<std::string>& titles, std::size_t room);
+
+/// "1 book added before is still not matched ... : A." within `room`
+/// bytes; empty for no titles. Sync and add-books both say it.
+std::string created_unmatched_sentence(const std::vector<std::string>& titles, std::size_t room);
 
 /// The dialog: an optional note line, the head cut to what is left, and the
 /// line naming the log; at most kDialogLimit bytes with the final newline.

@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 
+#include "common/fd.h"
 #include "json/json_reader.h"
 #include "json/json_writer.h"
 
@@ -15,6 +15,19 @@ namespace {
 using json::Array;
 using json::Object;
 using json::Value;
+
+constexpr std::pair<CreationState, std::string_view> kStateNames[] = {
+    {CreationState::BeingCreated, "being created"},
+    {CreationState::Created, "created"},
+    {CreationState::Failed, "failed"},
+};
+
+std::string_view name_of(CreationState state) {
+  for (const auto& [value, name] : kStateNames) {
+    if (value == state) return name;
+  }
+  return "being created";
+}
 
 const std::string* find_known_string(const Value& value, const std::set<std::string>& known_ids) {
   if (value.is<std::string>()) {
@@ -40,12 +53,40 @@ const Value* member(const Value& value, std::string_view name) {
   return found != object.end() ? &found->second : nullptr;
 }
 
+std::string text_of(const Value* value) {
+  return value && value->is<std::string>() ? value->as<std::string>() : std::string();
+}
+
+Result<Creation> parse_creation(const Value& entry) {
+  Creation creation;
+  const std::string state = text_of(member(entry, "state"));
+  bool known = false;
+  for (const auto& [value, name] : kStateNames) {
+    if (name == state) {
+      creation.state = value;
+      known = true;
+    }
+  }
+  if (!known) return fail("a creation in an unknown state");
+  creation.title = text_of(member(entry, "title"));
+  creation.lumbra_book_id = text_of(member(entry, "lumbraBookId"));
+  creation.cause = text_of(member(entry, "cause"));
+  if (const Value* run = member(entry, "run"); run && run->is<std::int64_t>()) creation.run = run->as<std::int64_t>();
+  return creation;
+}
+
 }  // namespace
 
-std::vector<std::string> unlinked_content_ids(std::string_view sync_output, const std::set<std::string>& known_ids) {
-  std::vector<std::string> ids;
+bool UnmatchedState::created(const std::string& content_id) const {
+  const auto found = creations.find(content_id);
+  return found != creations.end() && found->second.state == CreationState::Created;
+}
+
+std::optional<std::vector<std::string>> unlinked_content_ids(std::string_view sync_output,
+                                                             const std::set<std::string>& known_ids) {
   auto document = json::parse_json(sync_output);
-  if (!document) return ids;
+  if (!document || !document->is<Object>()) return std::nullopt;
+  std::vector<std::string> ids;
   const Value* unlinked = member(*document, "unlinked");
   if (!unlinked || !unlinked->is<Array>()) return ids;
   for (const Value& element : unlinked->as<Array>()) {
@@ -63,11 +104,24 @@ std::string state_text(const UnmatchedState& state) {
   for (const auto& book : state.unmatched) {
     unmatched.emplace_back(Object{{"contentId", book.content_id}, {"title", book.title}});
   }
+  // "created" keeps the form earlier versions read, so that going back to
+  // one never creates these books again.
   Array created;
-  for (const auto& id : state.created) created.emplace_back(id);
+  Array creations;
+  for (const auto& [id, creation] : state.creations) {
+    if (creation.state == CreationState::Created) created.emplace_back(id);
+    Object entry{{"contentId", id},
+                 {"run", creation.run},
+                 {"state", std::string(name_of(creation.state))},
+                 {"title", creation.title}};
+    if (!creation.lumbra_book_id.empty()) entry.emplace("lumbraBookId", creation.lumbra_book_id);
+    if (!creation.cause.empty()) entry.emplace("cause", creation.cause);
+    creations.emplace_back(std::move(entry));
+  }
   Value armed = state.armed_at ? Value(*state.armed_at) : Value(nullptr);
   return json::to_text(Object{{"armedAt", std::move(armed)},
                               {"created", std::move(created)},
+                              {"creations", std::move(creations)},
                               {"unmatched", std::move(unmatched)}},
                        json::Style::Indented) +
          "\n";
@@ -78,60 +132,74 @@ Result<UnmatchedState> parse_state(std::string_view text) {
   if (!document) return fail("not JSON: " + document.error());
   const Value* unmatched = member(*document, "unmatched");
   const Value* created = member(*document, "created");
+  const Value* creations = member(*document, "creations");
   const Value* armed = member(*document, "armedAt");
-  if (!unmatched || !unmatched->is<Array>() || !created || !created->is<Array>()) {
+  if (!unmatched || !unmatched->is<Array>() || !created || !created->is<Array>() ||
+      (creations && !creations->is<Array>())) {
     return fail("not a state object");
   }
   UnmatchedState state;
   for (const Value& entry : unmatched->as<Array>()) {
     const Value* id = member(entry, "contentId");
-    const Value* title = member(entry, "title");
     if (!id || !id->is<std::string>()) return fail("an unmatched book without contentId");
-    state.unmatched.push_back(
-        {id->as<std::string>(), title && title->is<std::string>() ? title->as<std::string>() : std::string()});
+    state.unmatched.push_back({id->as<std::string>(), text_of(member(entry, "title"))});
   }
+  if (creations) {
+    for (const Value& entry : creations->as<Array>()) {
+      const Value* id = member(entry, "contentId");
+      if (!id || !id->is<std::string>()) return fail("a creation without contentId");
+      auto creation = parse_creation(entry);
+      if (!creation) return fail(creation.error());
+      state.creations[id->as<std::string>()] = std::move(*creation);
+    }
+  }
+  // Whatever else the file says, a book listed as created is never made again.
   for (const Value& id : created->as<Array>()) {
     if (!id.is<std::string>()) return fail("a created book that is not a text");
-    state.created.insert(id.as<std::string>());
+    Creation& creation = state.creations[id.as<std::string>()];
+    creation.state = CreationState::Created;
   }
   if (armed && armed->is<std::int64_t>()) state.armed_at = armed->as<std::int64_t>();
   return state;
 }
 
 Result<UnmatchedState> read_state_file(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
+  const Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd) {
     if (errno == ENOENT) return UnmatchedState{};
     return fail("cannot open it");
   }
   std::string text;
   char buffer[8192];
   ssize_t got = 0;
-  // A state file is a few kilobytes; anything far larger is not one.
-  while ((got = ::read(fd, buffer, sizeof buffer)) > 0 && text.size() < (4u << 20)) {
+  // A state file is a few kilobytes, or a few hundred for a huge library;
+  // anything far larger is not one.
+  while (text.size() < (16u << 20)) {
+    got = ::read(fd.get(), buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
     text.append(buffer, static_cast<std::size_t>(got));
   }
-  ::close(fd);
   if (got < 0) return fail("cannot read it");
   return parse_state(text);
 }
 
-Status write_state_file(const std::string& path, const UnmatchedState& state) {
-  const std::string fresh = path + ".new";
-  const std::string text = state_text(state);
-  const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail("cannot write " + fresh);
-  const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  const bool synced = ::fsync(fd) == 0;
-  ::close(fd);
-  if (!written || !synced || std::rename(fresh.c_str(), path.c_str()) != 0) return fail("cannot write " + path);
-  return {};
+WriteResult write_state_file(const std::string& path, const UnmatchedState& state) {
+  return write_whole(path, state_text(state));
 }
 
 std::vector<UnmatchedBook> books_to_add(const UnmatchedState& state) {
   std::vector<UnmatchedBook> books;
   for (const auto& book : state.unmatched) {
-    if (!state.created.contains(book.content_id)) books.push_back(book);
+    if (!state.created(book.content_id)) books.push_back(book);
+  }
+  return books;
+}
+
+std::vector<UnmatchedBook> created_but_unmatched(const UnmatchedState& state) {
+  std::vector<UnmatchedBook> books;
+  for (const auto& book : state.unmatched) {
+    if (state.created(book.content_id)) books.push_back(book);
   }
   return books;
 }

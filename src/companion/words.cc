@@ -1,5 +1,7 @@
 #include "companion/words.h"
 
+#include <algorithm>
+
 namespace lumbra::companion {
 
 std::string plural(std::int64_t count, std::string_view noun) {
@@ -20,6 +22,17 @@ std::string cut_to(std::string_view text, std::size_t limit) {
   // Back off continuation bytes, then the lead byte they belong to.
   while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
   return std::string(text.substr(0, end)) + "...";
+}
+
+std::vector<std::string> split_lines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    lines.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
 }
 
 std::string squeeze(std::string_view text) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lumbra::companion {
 
@@ -20,6 +21,9 @@ std::string duration_words(std::int64_t seconds);
 /// `text` when it has at most `limit` bytes; otherwise its longest start of
 /// whole UTF-8 characters that leaves room for "...", followed by "...".
 std::string cut_to(std::string_view text, std::size_t limit);
+
+/// The lines of `text`, without their line feeds.
+std::vector<std::string> split_lines(std::string_view text);
 
 /// Line breaks, tabs and runs of spaces become one space; ends trimmed.
 std::string squeeze(std::string_view text);

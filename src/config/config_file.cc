@@ -7,30 +7,17 @@
 #include <cerrno>
 #include <utility>
 
+#include "common/fd.h"
 #include "utf8/utf8.h"
 
 namespace lumbra {
 namespace {
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 // Reads the whole file, or says why it cannot be had; at most `limit` + 1
 // bytes are read either way, so a huge file or an endless device costs no
 // more than a small file.
 Result<std::string> read_whole_file(const std::string& path, std::size_t limit) {
-  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  const Fd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (file.get() < 0) return fail("it cannot be opened");
   std::string text;
   char buffer[8192];

@@ -19,7 +19,9 @@
 #include <thread>
 #include <vector>
 
+#include "companion/menu_tap.h"
 #include "companion/run_files.h"
+#include "companion/run_lock.h"
 #include "support/case_names.h"
 #include "support/kobo_fixture.h"
 #include "support/scoped_environment.h"
@@ -31,60 +33,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-// Answers as the tool does: a sync names one book the server did not match.
-constexpr const char* kWorkingTool =
-    "case \"$1\" in\n"
-    "  sync) printf '%s\\n' '{\"ok\": true, \"logId\": null, \"applied\": {\"books\": 1, \"bookmarks\": 0}, "
-    "\"unlinked\": [\"book-a\"]}' ;;\n"
-    "  ping) printf '%s\\n' '{\"ok\": true}' ;;\n"
-    "esac\n";
-
-class MenuTap : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = ::testing::TempDir() + "/menu-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    files_ = RunFiles{dir_};
-    library_.add_book({{"ContentID", "'book-a'"}, {"Title", "'Book A'"}, {"___PercentRead", "30"}});
-    testing::write_file(dir_ + "/config.ini", "authorization = lmb_menu_test\nsqlite_path = " + library_.path() + "\n");
-    environment_.set("LUMBRA_SYNC_WAIT", "60")
-        .set("LUMBRA_WIFI_WAIT", "0")
-        .set("LUMBRA_NET_DIR", dir_ + "/no-network-information")
-        .unset("LUMBRA_ROUTE_TABLE")
-        .unset("LUMBRA_WIFI_INTERFACE")
-        .unset("LUMBRA_SYNC_MAX_RUN");
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  // The tool: records each start in "ran" (it runs in the add-on folder).
-  void write_tool(const std::string& body) const {
-    testing::write_file(files_.tool(), "#!/bin/sh\necho \"$*\" >> ran\n" + body);
-    ::chmod(files_.tool().c_str(), 0755);
-  }
-
-  // Taps the entry; returns once the run has ended (unless the lock is the
-  // test's own), with the dialog checked for what every dialog must be.
-  std::string tap(const std::vector<std::string>& arguments, bool wait_for_the_run = true) const {
-    const std::string dialog = run_menu_choice(dir_, arguments);
-    for (int i = 0; wait_for_the_run && i < 300 && fs::exists(files_.lock()); ++i) std::this_thread::sleep_for(100ms);
-    EXPECT_LE(dialog.size(), 500u) << dialog;
-    EXPECT_TRUE(utf8::is_valid(dialog)) << dialog;
-    EXPECT_TRUE(dialog.ends_with('\n')) << dialog;
-    return dialog;
-  }
-
-  std::string read(const std::string& path) const {
-    return fs::is_regular_file(path) ? testing::read_file_bytes(path) : std::string();
-  }
-  std::string runs() const { return read(dir_ + "/ran"); }
-
-  std::string dir_;
-  RunFiles files_;
-  testing::KoboFixture library_;
-  testing::ScopedEnvironment environment_;
-};
 
 // --- the companion's own arguments -------------------------------------------------
 
@@ -105,7 +53,7 @@ TEST_P(UnknownArgument, NamesTheChoicesAndRunsNothing) {
       << dialog;
   EXPECT_EQ(runs(), "");
   EXPECT_FALSE(fs::exists(files_.log()));
-  EXPECT_FALSE(fs::exists(files_.lock()));
+  EXPECT_FALSE(lock_is_held(files_.lock()));
 }
 
 TEST_F(MenuTap, NoArgumentAsksForAChoice) {
@@ -148,7 +96,7 @@ TEST_P(ToolProgram, ThatCannotRunGetsAPlainDialog) {
   EXPECT_TRUE(dialog.starts_with("Lumbra")) << dialog;
   EXPECT_NE(dialog.find(GetParam().expected), std::string::npos) << dialog;
   EXPECT_NE(dialog.find("lumbra-kobo"), std::string::npos) << dialog;
-  EXPECT_FALSE(fs::exists(files_.lock()));
+  EXPECT_FALSE(lock_is_held(files_.lock()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -173,7 +121,7 @@ TEST_P(KilledTool, IsReportedAndReleasesTheLock) {
   const std::string dialog = tap({"sync"});
   EXPECT_TRUE(dialog.starts_with("Lumbra sync: the program stopped unexpectedly (ended by a signal).\n")) << dialog;
   EXPECT_NE(read(files_.log()).find("\nexit status: signal\n"), std::string::npos) << read(files_.log());
-  EXPECT_FALSE(fs::exists(files_.lock()));
+  EXPECT_FALSE(lock_is_held(files_.lock()));
   write_tool(kWorkingTool);
   EXPECT_TRUE(tap({"ping"}).starts_with("Lumbra ping OK"));
 }
@@ -194,60 +142,82 @@ TEST_F(MenuTap, LongMultiByteOutputIsCutOnWholeCharacters) {
   EXPECT_NE(log.find(" more bytes of standard error left out; 2200008 in all]\n"), std::string::npos);
 }
 
-// --- a lock left behind -------------------------------------------------------------
+// --- the run lock -------------------------------------------------------------------
 
-struct LockCase {
-  const char* label;
-  std::optional<std::string> pid;  // the lock's process number; nothing: no file
-  std::int64_t age_seconds;        // how long ago the run started
-  bool still_going;
-};
-
-class LeftLock : public MenuTap, public ::testing::WithParamInterface<LockCase> {
- protected:
-  static std::string ended_process() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return std::to_string(child);
-  }
-};
-
-TEST_P(LeftLock, IsTakenOverUnlessItsRunGoesOn) {
+TEST_F(MenuTap, ALockHeldByARunGoingOnStopsTheTapWhateverItsTimeSays) {
   write_tool(kWorkingTool);
-  const LockCase& c = GetParam();
-  ASSERT_TRUE(take_lock(files_));
-  const std::int64_t started = static_cast<std::int64_t>(std::time(nullptr)) - c.age_seconds;
-  if (c.pid) {
-    const std::string pid = *c.pid == "ended" ? ended_process() : *c.pid == "self" ? std::to_string(::getpid()) : *c.pid;
-    testing::write_file(files_.lock() + "/pid", pid + "\n");
-    testing::write_file(files_.lock() + "/started", std::to_string(started) + "\n");
-    testing::write_file(files_.lock() + "/started_text", "2024-03-01 10:00:00\n");
-    testing::write_file(files_.lock() + "/command", "sync\n");
-  }
-  const std::string dialog = tap({"ping"}, !c.still_going);
-  if (c.still_going) {
-    EXPECT_TRUE(dialog.starts_with("Lumbra: the run \"sync\" started at 10:00:00 is still going. It is ended after 10 "
-                                   "minutes at the latest."))
+  // An hour back or a day ahead: the wall clock says nothing about the holder.
+  for (const std::int64_t shift : {-3600, 86400}) {
+    auto held = RunLock::take(files_.lock());
+    ASSERT_TRUE(held);
+    held->write_info({::getpid(), std::time(nullptr) + shift, "2024-03-01 10:00:00", "sync"});
+    const std::string dialog = tap({"ping"}, false);
+    EXPECT_TRUE(dialog.starts_with("Lumbra: the run \"sync\" started at 10:00:00 is still going. It is ended after "
+                                   "10 minutes at the latest."))
         << dialog;
     EXPECT_EQ(runs(), "");
-    EXPECT_TRUE(fs::exists(files_.lock() + "/pid"));
-    release_lock(files_);
-  } else {
-    EXPECT_TRUE(dialog.starts_with("Lumbra ping OK")) << dialog;
-    EXPECT_EQ(runs(), "ping\n");
-    EXPECT_FALSE(fs::exists(files_.lock()));
   }
+  EXPECT_TRUE(tap({"ping"}).starts_with("Lumbra ping OK"));
+  EXPECT_EQ(runs(), "ping\n");
+}
+
+struct LeftLockCase {
+  const char* label;
+  void (*leave)(const RunFiles& files);
+};
+
+class LeftLock : public MenuTap, public ::testing::WithParamInterface<LeftLockCase> {};
+
+TEST_P(LeftLock, IsNoObstacleOnceItsHolderIsGone) {
+  write_tool(kWorkingTool);
+  GetParam().leave(files_);
+  EXPECT_TRUE(tap({"ping"}).starts_with("Lumbra ping OK"));
+  EXPECT_EQ(runs(), "ping\n");
+  EXPECT_FALSE(lock_is_held(files_.lock()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Locks, LeftLock,
-    ::testing::Values(LockCase{"its process has ended", "ended", 5, false},
-                      LockCase{"number reused after a restart", "self", 3600, false},
-                      LockCase{"taken but never filled", std::nullopt, 0, false},
-                      LockCase{"unreadable process number", "12ab", 5, false},
-                      LockCase{"run going on", "self", 5, true}),
-    test_names::NameByText<&LockCase::label>{});
+    ::testing::Values(
+        LeftLockCase{"released with this process alive",
+                     [](const RunFiles& files) {
+                       auto lock = RunLock::take(files.lock());
+                       ASSERT_TRUE(lock);
+                       lock->write_info({::getpid(), std::time(nullptr), "2024-03-01 10:00:00", "sync"});
+                     }},
+        LeftLockCase{"holder killed",
+                     [](const RunFiles& files) {
+                       const pid_t child = ::fork();
+                       if (child == 0) {
+                         auto lock = RunLock::take(files.lock());
+                         ::kill(::getpid(), SIGKILL);
+                       }
+                       ::waitpid(child, nullptr, 0);
+                     }},
+        LeftLockCase{"a folder left by an earlier version",
+                     [](const RunFiles& files) {
+                       fs::create_directory(files.lock());
+                       testing::write_file(files.lock() + "/pid", std::to_string(::getpid()) + "\n");
+                       testing::write_file(files.lock() + "/started", std::to_string(std::time(nullptr)) + "\n");
+                       testing::write_file(files.lock() + "/command", "sync\n");
+                     }}),
+    test_names::NameByText<&LeftLockCase::label>{});
+
+TEST_F(MenuTap, ASecondTapDuringARunWaitsForItEvenWhenTheClockJumps) {
+  // The first run takes a while; while it goes, the clock "jumps" (the lock
+  // file's start moves an hour back, as a clock set by Wi-Fi would make it).
+  write_tool("sleep 2\n" + std::string(kWorkingTool));
+  environment_.set("LUMBRA_SYNC_WAIT", "0");
+  EXPECT_NE(tap({"sync"}, false).find("is still running in the background"), std::string::npos);
+  LockInfo info = read_lock_info(files_.lock());
+  ASSERT_TRUE(info.started);
+  const std::string moved = std::to_string(*info.pid) + "\n" + std::to_string(*info.started - 3600) + "\n" +
+                            info.started_text + "\n" + info.command + "\n";
+  testing::write_file(files_.lock(), moved);
+  EXPECT_TRUE(tap({"sync"}, false).starts_with("Lumbra: the run \"sync\" started at "));
+  wait_for_runs();
+  EXPECT_EQ(runs(), "sync\n");
+}
 
 // --- the log --------------------------------------------------------------------------
 
@@ -256,6 +226,7 @@ struct LogCase {
   const char* in_the_way;  // a folder made where the companion writes
   bool before_the_run;     // made before the tap, else by the tool itself
   const char* expected;    // the dialog's start
+  bool runs;               // whether the sync runs
 };
 
 class UnwritableLog : public MenuTap, public ::testing::WithParamInterface<LogCase> {};
@@ -274,13 +245,14 @@ TEST_P(UnwritableLog, NeverLosesTheLastGoodRun) {
 
   const std::string dialog = tap({"sync"});
   EXPECT_TRUE(dialog.starts_with(c.expected)) << dialog;
-  if (c.before_the_run) {
+  if (!c.runs) {
     EXPECT_EQ(read(files_.log()), good_log);  // nothing ran
+    EXPECT_EQ(runs(), "ping\n");
   } else {
     EXPECT_EQ(read(files_.previous_log()), good_log);
     EXPECT_NE(read(files_.log()).find("\nexit status: 0\n"), std::string::npos) << read(files_.log());
   }
-  EXPECT_FALSE(fs::exists(files_.lock()));
+  EXPECT_FALSE(lock_is_held(files_.lock()));
   // A further tap, with the obstacle still there, keeps the last good run's log.
   const std::string last_good = read(files_.log());
   tap({"ping"});
@@ -290,23 +262,38 @@ TEST_P(UnwritableLog, NeverLosesTheLastGoodRun) {
 
 INSTANTIATE_TEST_SUITE_P(
     Logs, UnwritableLog,
-    ::testing::Values(LogCase{"new log blocked", "lumbra-sync.log.new", true, "Lumbra: cannot write the log "},
+    ::testing::Values(LogCase{"new log's usual temporary name blocked", "lumbra-sync.log.new", true,
+                              "Lumbra sync done: 0 highlights and 1 book applied.", true},
                       LogCase{"previous log blocked", "lumbra-sync.previous.log", true,
-                              "Lumbra: cannot keep the last log as "},
+                              "Lumbra: nothing was run: the Kobo's storage refused the file (Is a directory).", false},
                       LogCase{"new log blocked during the run", "lumbra-sync.log.new", false,
-                              "Lumbra sync done: 0 highlights and 1 book applied."}),
+                              "Lumbra sync done: 0 highlights and 1 book applied.", true}),
     test_names::NameByText<&LogCase::label>{});
 
-TEST_F(MenuTap, RunCutOffByARestartDoesNotPushOutTheLastGoodLog) {
+TEST_F(MenuTap, RunCutOffByARestartIsNamedAtTheNextTapAndInItsLog) {
   write_tool(kWorkingTool);
   ASSERT_TRUE(tap({"ping"}).starts_with("Lumbra ping OK"));
-  const std::string good_log = read(files_.log());
   // The next run was cut off: its log never got past its first lines.
-  testing::write_file(files_.previous_log(), good_log);
-  testing::write_file(files_.log(), "$ lumbra-kobo sync\nstarted: 2024-03-01 10:00:00\nstill running\n");
-  EXPECT_TRUE(tap({"--last"}).starts_with("Lumbra: \"sync\" ended without recording its result."));
+  testing::write_file(files_.log(), "$ lumbra-kobo sync\nstarted: 2024-03-01 10:00:00\nstill running\n--------\n"
+                                    "partial output\n");
+  const std::string cut_off = "Lumbra: the run \"sync\" started at 10:00 was cut off (power loss, restart or crash) "
+                              "before it finished. Nothing is lost: choose Lumbra sync again.";
+  EXPECT_TRUE(tap({"--last"}).starts_with(cut_off));
+  // Said once, and kept: the log now records it, with the output it had.
+  EXPECT_TRUE(tap({"--last"}).starts_with(cut_off));
+  EXPECT_NE(read(files_.log()).find("summary: " + cut_off + "\n"), std::string::npos) << read(files_.log());
+  EXPECT_NE(read(files_.log()).find("\npartial output\n"), std::string::npos);
   EXPECT_TRUE(tap({"ping"}).starts_with("Lumbra ping OK"));
-  EXPECT_EQ(read(files_.previous_log()), good_log);
+  EXPECT_NE(read(files_.previous_log()).find(cut_off), std::string::npos);
+}
+
+TEST_F(MenuTap, TheTapAfterALostRunSaysSoBeforeItsOwnResult) {
+  write_tool(kWorkingTool);
+  testing::write_file(files_.log(), "$ lumbra-kobo ping\nstarted: 2024-03-01 10:00:00\nstill running\n--------\n");
+  const std::string dialog = tap({"ping"});
+  EXPECT_TRUE(dialog.starts_with("Lumbra: the run \"ping\" started at 10:00 was cut off (power loss, restart or "
+                                 "crash) before it finished. Choose it again.\nLumbra ping OK"))
+      << dialog;
 }
 
 // --- the unmatched books' file ----------------------------------------------------------

@@ -1,0 +1,108 @@
+#include "companion/durable_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "common/fd.h"
+
+namespace lumbra::companion {
+namespace {
+
+int fault_countdown = 0;
+int fault_error = 0;
+
+// True when the injected fault is due at this write.
+bool fault_due() {
+  if (fault_countdown <= 0) return false;
+  return --fault_countdown == 0;
+}
+
+std::string folder_of(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+WriteResult failure(const std::string& path, int error) { return std::unexpected(WriteFailure{path, error}); }
+
+WriteResult write_all(const Fd& fd, const std::string& path, std::string_view text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    if (fault_due()) return failure(path, fault_error);
+    const ssize_t wrote = ::write(fd.get(), text.data() + done, text.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return failure(path, wrote < 0 ? errno : ENOSPC);
+    done += static_cast<std::size_t>(wrote);
+  }
+  // An empty file counts as one write, so that a fault can be placed on it.
+  if (text.empty() && fault_due()) return failure(path, fault_error);
+  return {};
+}
+
+WriteResult write_new(const std::string& path, std::string_view text, bool replace) {
+  std::string temporary = path + ".new";
+  Fd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  if (!fd && (errno == EISDIR || errno == EACCES)) {
+    // Something else is in the way of the usual name: a name of this
+    // process's own.
+    temporary = path + "." + std::to_string(::getpid()) + ".new";
+    fd = Fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  }
+  if (!fd) return failure(path, errno);
+  auto written = write_all(fd, path, text);
+  if (written && ::fsync(fd.get()) != 0) written = failure(path, errno);
+  if (written && fd.close() != 0) written = failure(path, errno);
+  if (written) {
+    // link() would refuse an existing name atomically, but the e-reader's
+    // FAT storage has no hard links; the check is good enough for one writer
+    // at a time, which the run lock ensures.
+    if (!replace && ::access(path.c_str(), F_OK) == 0) {
+      written = failure(path, EEXIST);
+    } else if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+      written = failure(path, errno);
+    }
+  }
+  if (!written) {
+    fd.close();
+    ::unlink(temporary.c_str());
+    return written;
+  }
+  // The rename reaches the storage with the folder's entry.
+  Fd folder(::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder) ::fsync(folder.get());
+  return {};
+}
+
+}  // namespace
+
+WriteResult write_whole(const std::string& path, std::string_view text) { return write_new(path, text, true); }
+
+WriteResult create_whole(const std::string& path, std::string_view text) { return write_new(path, text, false); }
+
+std::string storage_cause(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return "the Kobo's storage is full: delete a book or two and try again";
+    case EROFS:
+    case EACCES:
+    case EPERM:
+      return "the Kobo's storage cannot be written now (while the Kobo is connected to a computer, the computer has "
+             "it): eject it, unplug the Kobo and try again";
+    case EIO:
+      return "the Kobo's storage reported a fault: restart the Kobo and try again";
+    default:
+      return std::string("the Kobo's storage refused the file (") + std::strerror(error) + ")";
+  }
+}
+
+void inject_write_fault(int nth, int error) {
+  fault_countdown = nth;
+  fault_error = error;
+}
+
+}  // namespace lumbra::companion

@@ -1,0 +1,37 @@
+#pragma once
+// The one way the companion writes a file: whole or not at all. The text goes
+// to a temporary file in the same folder, is flushed to the storage and
+// renamed over the old file; on any failure the temporary file is removed and
+// the old file stays as it was. A failure keeps the system's error number, so
+// that the dialog can name the cause (storage full, storage read-only).
+
+#include <expected>
+#include <string>
+#include <string_view>
+
+namespace lumbra::companion {
+
+struct WriteFailure {
+  std::string path;  ///< the file that could not be written
+  int error = 0;     ///< errno of the failing call
+};
+
+using WriteResult = std::expected<void, WriteFailure>;
+
+/// Replaces the file at `path` with `text`, durably.
+WriteResult write_whole(const std::string& path, std::string_view text);
+
+/// Creates the file at `path` with `text`, durably; fails with EEXIST when a
+/// file is already there (which then stays as it was).
+WriteResult create_whole(const std::string& path, std::string_view text);
+
+/// The cause in the reader's words, without a final full stop: "the Kobo's
+/// storage is full: delete a book or two and try again", ...
+std::string storage_cause(int error);
+
+/// For tests: the `nth` write from now on (1 = the next) fails with `error`;
+/// 0 turns the fault off. Counted across the process and the processes it
+/// starts afterwards with fork.
+void inject_write_fault(int nth, int error);
+
+}  // namespace lumbra::companion
