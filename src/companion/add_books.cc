@@ -17,8 +17,6 @@ namespace {
 
 constexpr const char* kStateShownPath = ".adds/LumbraSync/lumbra-sync.unmatched.json";
 
-std::int64_t now_seconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
-
 bool exists(const std::string& path) {
   struct stat status {};
   return ::stat(path.c_str(), &status) == 0;
@@ -176,19 +174,7 @@ std::string outcome_text(const Progress& progress, std::size_t not_confirmed, st
 
 std::string finish(const RunFiles& files, const RunRequest& request, const std::vector<ToolRun>& runs,
                    std::string head, const std::string& lines, bool stopped) {
-  LogHeader header = request.header;
-  header.finished = local_time_text(now_seconds());
-  const ChildOutcome* last = runs.empty() ? nullptr : &runs.back().outcome;
-  header.exit_status = last && last->exit_status ? std::to_string(*last->exit_status)
-                                                 : std::string(last == nullptr || stopped ? "none" : "signal");
-  if (stopped) header.stopped_after = request.bound_seconds;
-  header.summary = split_lines(head);
-  std::string body = record_runs(runs);
-  if (!lines.empty()) body += std::string(kLogSeparator) + " the books\n" + lines;
-  if (auto written = finish_log(files, header, body); !written) {
-    head += " The log is incomplete: " + storage_cause(written.error().error) + ".";
-  }
-  return head;
+  return conclude_run(files, request, runs, std::move(head), lines, stopped);
 }
 
 }  // namespace

@@ -15,10 +15,13 @@ namespace {
 int fault_countdown = 0;
 int fault_error = 0;
 
-// True when the injected fault is due at this write.
+// True when the injected fault is due at this write: from the chosen one on,
+// as a storage that has filled up stays full.
 bool fault_due() {
   if (fault_countdown <= 0) return false;
-  return --fault_countdown == 0;
+  if (fault_countdown == 1) return true;
+  --fault_countdown;
+  return false;
 }
 
 std::string folder_of(const std::string& path) {
@@ -91,8 +94,8 @@ std::string storage_cause(int error) {
     case EROFS:
     case EACCES:
     case EPERM:
-      return "the Kobo's storage cannot be written now (while the Kobo is connected to a computer, the computer has "
-             "it): eject it, unplug the Kobo and try again";
+      return "the Kobo's storage cannot be written now: if it is connected to a computer, eject it and unplug it, "
+             "then try again";
     case EIO:
       return "the Kobo's storage reported a fault: restart the Kobo and try again";
     default:

@@ -29,8 +29,8 @@ WriteResult create_whole(const std::string& path, std::string_view text);
 /// storage is full: delete a book or two and try again", ...
 std::string storage_cause(int error);
 
-/// For tests: the `nth` write from now on (1 = the next) fails with `error`;
-/// 0 turns the fault off. Counted across the process and the processes it
+/// For tests: from the `nth` write from now on (1 = the next), every write
+/// fails with `error`; 0 turns the fault off. Counted across the process and the processes it
 /// starts afterwards with fork.
 void inject_write_fault(int nth, int error);
 

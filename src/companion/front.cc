@@ -87,6 +87,12 @@ std::string next_step(const std::string& command) {
 std::string record_lost_run(const RunFiles& files) {
   const auto header = read_log_header(files.log());
   if (!header || header->exit_status || header->cut_off) return {};
+  const LockInfo info = read_lock_info(files.lock());
+  if (header->run && info.started == header->run && !info.result.empty()) {
+    // It ended, but the storage took no log: its result is in the lock file.
+    (void)mark_cut_off(files, *header, {info.result});
+    return info.result;
+  }
   std::string text = fill("Lumbra: the run \"{}\" started at {} was cut off (power loss, restart or crash) before it "
                           "finished.",
                           {header->command, clock_of(header->started)});
@@ -176,7 +182,7 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
   auto lock = RunLock::take(files.lock());
   if (!lock) return lock.error().held ? still_going(files) : nothing_run(lock.error().error);
   const std::string started_text = local_time_text(started);
-  lock->write_info({static_cast<long>(::getpid()), started, started_text, command});
+  lock->write_info({static_cast<long>(::getpid()), started, started_text, command, ""});
 
   std::string note = record_lost_run(files);
   if (note.empty()) note = previous_note(files);
@@ -207,7 +213,7 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
   header.run = started;
   if (auto begun = begin_log(files, header); !begun) return with_note(nothing_run(begun.error().error));
 
-  const RunRequest request{arguments, max_run_seconds(files), header};
+  const RunRequest request{arguments, max_run_seconds(files), header, &*lock};
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) return with_note("Lumbra: cannot start the run in the background.\n");
   Fd from_run(ends[0]);
@@ -223,7 +229,7 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
     if (::chdir(files.dir.c_str()) != 0) ::_exit(1);
     const int null = ::open("/dev/null", O_RDWR);
     for (int fd = 0; fd < 3; ++fd) ::dup2(null, fd);
-    lock->write_info({static_cast<long>(::getpid()), started, started_text, command});
+    lock->write_info({static_cast<long>(::getpid()), started, started_text, command, ""});
     // The tool inherits the lock too: a tool left running by a runner that
     // crashed still keeps the next run from starting.
     ::fcntl(lock->fd(), F_SETFD, 0);

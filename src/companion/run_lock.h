@@ -19,6 +19,8 @@ struct LockInfo {
   std::optional<std::int64_t> started;  ///< seconds since 1970, as the clock said then
   std::string started_text;             ///< "2024-03-01 10:00:00"
   std::string command;
+  /// The dialog's head of a run that ended but could not write its log.
+  std::string result;
 };
 
 /// Why the lock was not taken: another run holds it, or the file could not

@@ -202,6 +202,29 @@ std::string short_cause(const ChildOutcome& outcome) {
   }
 }
 
+std::string conclude_run(const RunFiles& files, const RunRequest& request, const std::vector<ToolRun>& runs,
+                         std::string head, const std::string& body_lines, bool stopped) {
+  LogHeader header = request.header;
+  header.finished = local_time_text(now_seconds());
+  const ChildOutcome* last = runs.empty() ? nullptr : &runs.back().outcome;
+  header.exit_status = last && last->exit_status ? std::to_string(*last->exit_status)
+                                                 : std::string(last == nullptr || stopped ? "none" : "signal");
+  if (stopped) header.stopped_after = request.bound_seconds;
+  header.summary = split_lines(head);
+  std::string body = record_runs(runs);
+  if (!body_lines.empty()) body += std::string(kLogSeparator) + " the library\n" + body_lines;
+  if (auto written = finish_log(files, header, body); !written) {
+    const std::string cause = storage_cause(written.error().error);
+    head += head.find(cause) == std::string::npos ? " The log is incomplete: " + cause + "." : " The log is incomplete too.";
+    if (request.lock) {
+      LockInfo info = read_lock_info(files.lock());
+      info.result = squeeze(head);
+      request.lock->write_info(info);
+    }
+  }
+  return head;
+}
+
 std::string run_in_background(const RunFiles& files, const RunRequest& request) {
   const auto deadline = SteadyClock::now() + std::chrono::seconds(request.bound_seconds);
   if (request.arguments == std::vector<std::string>{"add-books"}) return add_books(files, request, deadline);
@@ -210,7 +233,6 @@ std::string run_in_background(const RunFiles& files, const RunRequest& request) 
   UnmatchedState unmatched = state.value_or(UnmatchedState{});
   bool state_changed = false;
   std::vector<ToolRun> runs;
-  LogHeader header = request.header;
   RunFacts facts;
   std::string lines;
   if (auto run = run_tool(files, request.arguments, deadline)) {
@@ -221,7 +243,6 @@ std::string run_in_background(const RunFiles& files, const RunRequest& request) 
   if (stopped) {
     facts.command = join(request.arguments);
     facts.stopped_after = request.bound_seconds;
-    header.stopped_after = request.bound_seconds;
   } else {
     lines = add_library_facts(facts, unmatched, state_changed);
   }
@@ -234,17 +255,7 @@ std::string run_in_background(const RunFiles& files, const RunRequest& request) 
   }
   if (!state) lines += "unmatched books state " + files.state() + " not used: " + state.error() + "\n";
 
-  const ChildOutcome* last = runs.empty() ? nullptr : &runs.back().outcome;
-  header.finished = local_time_text(now_seconds());
-  header.exit_status = last && last->exit_status ? std::to_string(*last->exit_status)
-                                                 : std::string(stopped ? "none" : "signal");
-  header.summary = split_lines(head);
-  std::string body = record_runs(runs);
-  if (!lines.empty()) body += std::string(kLogSeparator) + " what the sync left out\n" + lines;
-  if (auto written = finish_log(files, header, body); !written) {
-    head += " The log is incomplete: " + storage_cause(written.error().error) + ".";
-  }
-  return head;
+  return conclude_run(files, request, runs, head, lines, stopped);
 }
 
 }  // namespace lumbra::companion

@@ -11,6 +11,7 @@
 
 #include "companion/child_run.h"
 #include "companion/run_files.h"
+#include "companion/run_lock.h"
 #include "companion/run_log.h"
 #include "companion/summary.h"
 #include "companion/unmatched.h"
@@ -23,6 +24,7 @@ struct RunRequest {
   std::vector<std::string> arguments;  ///< the tool's arguments; {"add-books"} for add-books
   std::int64_t bound_seconds = 600;
   LogHeader header;                    ///< as begin_log wrote it
+  const RunLock* lock = nullptr;       ///< the run's lock, for a result the log cannot take
 };
 
 /// One start of the tool, for the log.
@@ -51,6 +53,13 @@ RunFacts facts_of(const RunFiles& files, const ToolRun& run);
 /// `state` (unless the library could not be read again: then `state` stays
 /// as it was and `facts` says so). Returns the log's lines about them.
 std::string add_library_facts(RunFacts& facts, UnmatchedState& state, bool& state_changed);
+
+/// Ends a run: writes its log (the header filled in from `runs`, `head`
+/// and `stopped`) and returns the dialog's head, which says so when the log
+/// is incomplete. When no log could be written at all, the result goes into
+/// the lock file, where the next tap finds it.
+std::string conclude_run(const RunFiles& files, const RunRequest& request, const std::vector<ToolRun>& runs,
+                         std::string head, const std::string& body_lines, bool stopped);
 
 /// The tool's runs as the log records them.
 std::string record_runs(const std::vector<ToolRun>& runs);

@@ -1,0 +1,317 @@
+// What add-books and the other runs must never do, whatever happens to the
+// answer, the power, the clock or the storage: create a library book twice,
+// leave a state file half written, or say "done" over a fault. The stand-in
+// tool here also plays the server, with its library in files ("server/"):
+// each create request adds a line to server/created, so duplicates show.
+// Power loss is played by the tool killing its whole process group (the run
+// and itself, as `kill -9` of every program of the add-on would).
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <cerrno>
+#include <map>
+#include <sstream>
+
+#include "companion/durable_file.h"
+#include "companion/menu_tap.h"
+#include "support/case_names.h"
+
+namespace lumbra::companion {
+namespace {
+
+// Answers sync with the books of server/books not linked in server/linked;
+// create-book, search and link as the server does. KILL_AT names the point
+// where the process group dies: before-create, after-received (the server
+// made the book), after-answer (the answer was printed), final-sync (the
+// second sync of add-books), or lost-answer (the server made the book and
+// the answer never comes).
+constexpr const char* kServerTool = R"sh(
+server="$PWD/server"
+mkdir -p "$server"; touch "$server/books" "$server/linked" "$server/created" "$server/syncs"
+die() { kill -9 0; sleep 5; }
+value() { # value OPTION ARGS...: the argument after OPTION
+  want="$1"; shift
+  while [ $# -gt 0 ]; do [ "$1" = "$want" ] && { echo "$2"; return; }; shift; done
+}
+case "$1" in
+  sync)
+    echo x >> "$server/syncs"
+    if [ "$KILL_AT" = final-sync ] && [ "$(wc -l < "$server/syncs")" -ge 2 ]; then die; fi
+    list=""
+    while read -r id; do
+      grep -q "^$id	" "$server/linked" || list="$list${list:+, }\"$id\""
+    done < "$server/books"
+    printf '{"ok": true, "logId": null, "applied": {"books": 1, "bookmarks": 0}, "unlinked": [%s]}\n' "$list" ;;
+  create-book)
+    id="$(value --kobo-content-id "$@")"; title="$(value --title "$@")"
+    if [ "$KILL_AT" = before-create ]; then die; fi
+    echo "$id" >> "$server/created"
+    book="lb_$(wc -l < "$server/created")"
+    printf '%s\t%s\t%s\n' "$id" "$book" "$title" >> "$server/linked"
+    if [ "$KILL_AT" = after-received ]; then die; fi
+    if [ "$KILL_AT" = lost-answer ]; then sleep 6; fi
+    printf '{"ok": true, "book": {"id": "%s", "title": "%s", "koboContentIds": ["%s"]}}\n' "$book" "$title" "$id"
+    if [ "$KILL_AT" = after-answer ]; then die; fi ;;
+  search)
+    results=""
+    while IFS='	' read -r id book title; do
+      results="$results${results:+, }{\"id\": \"$book\", \"title\": \"$title\", \"koboContentIds\": [\"$id\"]}"
+    done < "$server/linked"
+    printf '{"query": "q", "results": [%s], "external": []}\n' "$results" ;;
+  link)
+    id="$(value --kobo-content-id "$@")"; book="$(value --lumbra-book-id "$@")"
+    printf '%s\t%s\tlinked\n' "$id" "$book" >> "$server/linked"
+    printf '{"ok": true}\n' ;;
+  ping) printf '{"ok": true}\n' ;;
+esac
+)sh";
+
+class NoHarm : public MenuTap {
+ protected:
+  void SetUp() override {
+    MenuTap::SetUp();
+    for (const char* id : {"book-b", "book-c"}) {
+      library_.add_book({{"ContentID", std::string("'") + id + "'"},
+                         {"Title", std::string("'Title ") + id + "'"},
+                         {"___PercentRead", "10"}});
+    }
+    fs::create_directories(dir_ + "/server");
+    testing::write_file(dir_ + "/server/books", "book-a\nbook-b\nbook-c\n");
+    write_tool(kServerTool);
+  }
+  void TearDown() override {
+    inject_write_fault(0, 0);
+    MenuTap::TearDown();
+  }
+
+  // Creation requests the server received, by content id.
+  std::map<std::string, int> creations() const {
+    std::map<std::string, int> counts;
+    std::istringstream lines(read(dir_ + "/server/created"));
+    for (std::string id; std::getline(lines, id);) ++counts[id];
+    return counts;
+  }
+  std::string server_linked() const { return read(dir_ + "/server/linked"); }
+  bool all_linked() const {
+    const std::string linked = server_linked();
+    for (const char* id : {"book-a", "book-b", "book-c"}) {
+      if (linked.find(std::string(id) + "\t") == std::string::npos) return false;
+    }
+    return true;
+  }
+};
+
+const std::map<std::string, int> kOneEach{{"book-a", 1}, {"book-b", 1}, {"book-c", 1}};
+
+// --- a lost answer or a power loss in add-books ------------------------------------
+
+class LostAddBooks : public NoHarm, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LostAddBooks, NeverCreatesABookTwice) {
+  tap({"sync"});
+  ASSERT_TRUE(tap({"add-books"}).starts_with("Lumbra add books: to add 3 books")) << read(files_.log());
+  environment_.set("KILL_AT", GetParam()).set("LUMBRA_SYNC_MAX_RUN", "3");
+  tap({"add-books"});
+  environment_.unset("KILL_AT").unset("LUMBRA_SYNC_MAX_RUN");
+  const auto after_loss = creations();
+
+  // One tap never creates: the window was closed before the first creation.
+  std::string dialog = tap({"add-books"});
+  EXPECT_EQ(creations(), after_loss) << dialog;
+  if (std::string(GetParam()) != "lost-answer") {
+    EXPECT_TRUE(dialog.starts_with("Lumbra: the run \"add-books\" started at ")) << dialog;
+    EXPECT_NE(dialog.find(" was cut off (power loss, restart or crash) before it finished."), std::string::npos);
+  }
+  // Going on as the dialogs say adds each book once.
+  for (int tap_count = 0; tap_count < 4 && !all_linked(); ++tap_count) dialog = tap({"add-books"});
+  EXPECT_TRUE(all_linked()) << dialog << "\n" << server_linked() << read(files_.log());
+  EXPECT_EQ(creations(), kOneEach) << read(files_.log());
+  // And more taps add nothing.
+  tap({"sync"});
+  EXPECT_TRUE(tap({"add-books"}).starts_with("Lumbra add books: the last sync left no unmatched books to add."));
+  EXPECT_EQ(creations(), kOneEach);
+}
+
+INSTANTIATE_TEST_SUITE_P(KillPoints, LostAddBooks,
+                         ::testing::Values("before-create", "after-received", "after-answer", "final-sync",
+                                           "lost-answer"),
+                         [](const auto& param_info) {
+                           std::string name = param_info.param;
+                           for (char& c : name) c = c == '-' ? '_' : c;
+                           return name;
+                         });
+
+TEST_F(NoHarm, ALostRunSaysWhichBooksItHadAdded) {
+  tap({"sync"});
+  tap({"add-books"});
+  environment_.set("KILL_AT", "after-received");
+  tap({"add-books"});
+  environment_.unset("KILL_AT");
+  const std::string dialog = tap({"--last"});
+  EXPECT_NE(dialog.find("It was adding Book A; the next Lumbra add unmatched books asks Lumbra whether it is "
+                        "there before adding it again."),
+            std::string::npos)
+      << dialog;
+  EXPECT_NE(read(files_.log()).find("summary: Lumbra: the run \"add-books\""), std::string::npos) << read(files_.log());
+}
+
+TEST_F(NoHarm, ABookTheServerHasButDoesNotLinkIsLinkedNotCreated) {
+  tap({"sync"});
+  tap({"add-books"});
+  environment_.set("KILL_AT", "before-create");
+  tap({"add-books"});
+  environment_.unset("KILL_AT");
+  // Meanwhile the library got the book without the link (made in the app).
+  testing::write_file(dir_ + "/server/linked", "other-device-id\tlb_77\tBook A\n");
+  tap({"add-books"});
+  tap({"add-books"});
+  EXPECT_NE(server_linked().find("book-a\tlb_77\tlinked\n"), std::string::npos) << server_linked();
+  EXPECT_EQ(creations().count("book-a"), 0u);
+  EXPECT_EQ(creations().at("book-b"), 1);
+}
+
+TEST_F(NoHarm, ABookCreatedButStillReportedUnmatchedIsNamedSoBySyncAndAddBooks) {
+  tap({"sync"});
+  tap({"add-books"});
+  tap({"add-books"});
+  ASSERT_EQ(creations(), kOneEach);
+  // The server forgets the link of one book.
+  testing::write_file(dir_ + "/server/linked", "book-a\tlb_1\tbook-a\nbook-c\tlb_3\tTitle book-c\n");
+  const std::string sync = tap({"sync"});
+  const std::string sentence = "1 book added by Lumbra add unmatched books is still reported as not matched by the "
+                               "server: Title book-b. They are not added again";
+  EXPECT_NE(sync.find(sentence), std::string::npos) << sync;
+  EXPECT_EQ(sync.find("Choose Lumbra add unmatched books to add them"), std::string::npos) << sync;
+  const std::string add = tap({"add-books"});
+  EXPECT_NE(add.find(sentence), std::string::npos) << add;
+  EXPECT_EQ(creations(), kOneEach);
+}
+
+TEST_F(NoHarm, AddBooksStartsFromAFreshListNotTheLastSyncs) {
+  tap({"sync"});
+  tap({"add-books"});
+  // Linked elsewhere since the last sync (by hand, or on another device).
+  testing::write_file(dir_ + "/server/linked", "book-b\tlb_9\tTitle book-b\n");
+  const std::string dialog = tap({"add-books"});
+  EXPECT_EQ(creations(), (std::map<std::string, int>{{"book-a", 1}, {"book-c", 1}})) << dialog;
+  EXPECT_TRUE(dialog.starts_with("Lumbra add books: added 2 books.")) << dialog;
+}
+
+// --- storage that fails ----------------------------------------------------------------
+
+struct StorageCase {
+  const char* label;
+  int error;
+  const char* cause;
+};
+
+const StorageCase kStorageCases[] = {
+    {"full", ENOSPC, "the Kobo's storage is full: delete a book or two and try again"},
+    {"read-only", EROFS, "the Kobo's storage cannot be written now: if it is connected to a computer, eject it and "
+                         "unplug it, then try again"},
+};
+
+class FailingStorage : public NoHarm, public ::testing::WithParamInterface<StorageCase> {
+ protected:
+  // Every file of the folder but the lock, the stand-in server's and the tool.
+  std::map<std::string, std::string> files() const {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      const std::string name = entry.path().filename();
+      if (entry.is_regular_file() && name != ".lumbra-sync.lock" && name != "ran" && name != "lumbra-kobo") {
+        found[name] = read(entry.path());
+      }
+    }
+    return found;
+  }
+};
+
+TEST_P(FailingStorage, TheSettingsFileIsMadeWholeOrNotAtAll) {
+  fs::remove(files_.config());
+  testing::write_file(files_.config_template(), ";authorization = lmb_...\n" + std::string(10000, ';') + "\n");
+  inject_write_fault(1, GetParam().error);
+  const std::string dialog = tap({"ping"});
+  EXPECT_EQ(dialog, "Lumbra: your settings file .adds/LumbraSync/config.ini could not be made, so nothing was run: " +
+                        std::string(GetParam().cause) + ".\n");
+  EXPECT_FALSE(fs::exists(files_.config()));
+  EXPECT_FALSE(fs::exists(files_.config() + ".new"));
+  inject_write_fault(0, 0);
+  EXPECT_TRUE(tap({"ping"}).starts_with("Lumbra: created your settings file"));
+  EXPECT_EQ(read(files_.config()), read(files_.config_template()));
+}
+
+TEST_P(FailingStorage, NothingRunsWithoutALogAndEveryFileStaysAsItWas) {
+  tap({"sync"});
+  tap({"ping"});
+  const auto before = files();
+  inject_write_fault(1, GetParam().error);
+  const std::string dialog = tap({"sync"});
+  EXPECT_EQ(dialog, "Lumbra: nothing was run: " + std::string(GetParam().cause) + ".\n");
+  EXPECT_EQ(files(), before);
+  EXPECT_EQ(runs(), "sync\nping\n");
+}
+
+TEST_P(FailingStorage, ARunWhoseLogCannotBeWrittenSaysSoNowAndLater) {
+  tap({"sync"});
+  const auto state_before = read(files_.state());
+  // The log's first lines and the previous log are written; then the storage fills.
+  inject_write_fault(3, GetParam().error);
+  environment_.set("LUMBRA_SYNC_WAIT", "30");
+  testing::write_file(dir_ + "/server/books", "book-a\n");
+  const std::string dialog = tap({"sync"});
+  const std::string incomplete = "The log is incomplete too.";
+  EXPECT_TRUE(dialog.starts_with("Lumbra sync done: ")) << dialog;
+  EXPECT_NE(dialog.find("The list of unmatched books was not updated: " + std::string(GetParam().cause)),
+            std::string::npos)
+      << dialog;
+  EXPECT_NE(dialog.find(incomplete), std::string::npos) << dialog;
+  EXPECT_EQ(read(files_.state()), state_before);
+  for (const auto& [name, text] : files()) EXPECT_FALSE(name.ends_with(".new")) << name;
+  // The next look says the same, not that the run was cut off.
+  inject_write_fault(0, 0);
+  const std::string last = tap({"--last"});
+  EXPECT_TRUE(last.starts_with("Lumbra sync done: ")) << last;
+  EXPECT_NE(last.find(incomplete), std::string::npos) << last;
+}
+
+TEST_P(FailingStorage, AddBooksCreatesNothingItCannotRecordFirst) {
+  tap({"sync"});
+  tap({"add-books"});
+  // The window closes and the fresh list is kept; then the record cannot be written.
+  inject_write_fault(5, GetParam().error);
+  const std::string dialog = tap({"add-books"});
+  EXPECT_TRUE(dialog.starts_with("Lumbra add books: none added. Stopped: " + std::string(GetParam().cause) + "."))
+      << dialog;
+  EXPECT_TRUE(creations().empty());
+  inject_write_fault(0, 0);
+  tap({"add-books"});
+  tap({"add-books"});
+  EXPECT_EQ(creations(), kOneEach) << read(files_.log());
+}
+
+INSTANTIATE_TEST_SUITE_P(Storage, FailingStorage, ::testing::ValuesIn(kStorageCases),
+                         test_names::NameByText<&StorageCase::label>{});
+
+// --- the library gone mid-run ----------------------------------------------------------
+
+TEST_F(NoHarm, ALibraryGoneAfterTheSyncKeepsTheListAndSaysWhy) {
+  tap({"sync"});
+  const std::string state_before = read(files_.state());
+  // The reader connects the Kobo to a computer while the sync runs.
+  const std::string library_dir = fs::path(library_.path()).parent_path();
+  write_tool("case \"$1\" in sync) mv '" + library_dir + "' '" + library_dir + ".away' ;; esac\n" + kServerTool);
+  const std::string dialog = tap({"sync"});
+  fs::rename(library_dir + ".away", library_dir);
+  EXPECT_NE(dialog.find("The Kobo library could not be read again after the sync (is the Kobo connected to a "
+                        "computer?)"),
+            std::string::npos)
+      << dialog;
+  EXPECT_EQ(dialog.find("(a book the server named)"), std::string::npos) << dialog;
+  EXPECT_EQ(read(files_.state()), state_before);
+  write_tool(kServerTool);
+  EXPECT_TRUE(tap({"add-books"}).starts_with("Lumbra add books: to add 3 books"));
+}
+
+}  // namespace
+}  // namespace lumbra::companion
