@@ -60,7 +60,10 @@ void RunLock::write_info(const LockInfo& info) const {
                            (info.started ? std::to_string(*info.started) : std::string()) + "\n" +
                            info.started_text + "\n" + info.command + "\n" + info.result + "\n";
   // Words for a dialog only: a short or failed write is not worth a failure.
-  if (::ftruncate(fd_.get(), 0) == 0) (void)!::pwrite(fd_.get(), text.data(), text.size(), 0);
+  // Written over the old words first, so that a reader rarely sees none.
+  if (::pwrite(fd_.get(), text.data(), text.size(), 0) == static_cast<ssize_t>(text.size())) {
+    (void)!::ftruncate(fd_.get(), static_cast<off_t>(text.size()));
+  }
 }
 
 bool lock_is_held(const std::string& path) {

@@ -209,8 +209,14 @@ TEST_F(MenuTap, ASecondTapDuringARunWaitsForItEvenWhenTheClockJumps) {
   write_tool("sleep 2\n" + std::string(kWorkingTool));
   environment_.set("LUMBRA_SYNC_WAIT", "0");
   EXPECT_NE(tap({"sync"}, false).find("is still running in the background"), std::string::npos);
+  // Once the run in the background has written its words.
   LockInfo info = read_lock_info(files_.lock());
+  for (int i = 0; i < 100 && info.pid == ::getpid(); ++i) {
+    std::this_thread::sleep_for(20ms);
+    info = read_lock_info(files_.lock());
+  }
   ASSERT_TRUE(info.started);
+  ASSERT_TRUE(info.pid);
   const std::string moved = std::to_string(*info.pid) + "\n" + std::to_string(*info.started - 3600) + "\n" +
                             info.started_text + "\n" + info.command + "\n";
   testing::write_file(files_.lock(), moved);
