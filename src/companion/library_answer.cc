@@ -68,7 +68,10 @@ struct Search {
       }
       const std::string* book_isbn = text_member(object, "isbn");
       const bool isbn_differs = !isbn.empty() && book_isbn && !book_isbn->empty() && trimmed(*book_isbn) != trimmed(isbn);
-      if (!same && !title.empty() && same_title(*book_title, title) && !isbn_differs) same = LibraryBookFound{*id, false};
+      const bool isbn_same = !isbn.empty() && book_isbn && trimmed(*book_isbn) == trimmed(isbn);
+      if (!same && !title.empty() && (isbn_same || (same_title(*book_title, title) && !isbn_differs))) {
+        same = LibraryBookFound{*id, false};
+      }
       return;
     }
     for (const auto& [name, element] : object) {

@@ -18,9 +18,10 @@ struct LibraryBookFound {
   bool linked = false;  ///< it lists the e-reader book's content id
 };
 
-/// The library book linked to `content_id`, else the first of the same title
-/// (ASCII letters in any case, spaces around ignored) whose ISBN does not
-/// differ from `isbn` (when both are known); nothing when there is none.
+/// The library book linked to `content_id`, else the first with the same
+/// ISBN, or the same title (ASCII letters in any case, spaces around
+/// ignored) and an ISBN that does not differ (when both are known); nothing
+/// when there is none.
 /// Fails when the answer is not JSON. An empty `title` finds linked books only.
 Result<std::optional<LibraryBookFound>> find_library_book(std::string_view answer, const std::string& content_id,
                                                           std::string_view title, std::string_view isbn);
