@@ -131,6 +131,11 @@ class BookAdder {
   bool record(const std::string& content_id, const std::string& title, CreationState to, const std::string& id,
               const std::string& cause, Progress& progress, const std::string& added_title) {
     state_.creations[content_id] = Creation{to, title, id, cause, run_};
+    // Made and linked in one request: the sync's list from before no longer
+    // holds for it, and only a later sync may say it is still unmatched.
+    if (to == CreationState::Created) {
+      std::erase_if(state_.unmatched, [&](const UnmatchedBook& book) { return book.content_id == content_id; });
+    }
     if (!added_title.empty()) progress.added.push_back(cut_to(added_title, 60));
     if (auto written = write_state_file(files_.state(), state_); !written) {
       progress.storage = written.error();

@@ -119,6 +119,7 @@ TEST_P(LostAddBooks, NeverCreatesABookTwice) {
   // One tap never creates: the window was closed before the first creation.
   std::string dialog = tap({"add-books"});
   EXPECT_EQ(creations(), after_loss) << dialog;
+  EXPECT_EQ(dialog.find("still reported as not matched"), std::string::npos) << dialog;
   if (std::string(GetParam()) != "lost-answer") {
     EXPECT_TRUE(dialog.starts_with("Lumbra: the run \"add-books\" started at ")) << dialog;
     EXPECT_NE(dialog.find(" was cut off (power loss, restart or crash) before it finished."), std::string::npos);
