@@ -24,11 +24,11 @@ namespace {
 // create-book, search and link as the server does. KILL_AT names the point
 // where the process group dies: before-create, after-received (the server
 // made the book), after-answer (the answer was printed), final-sync (the
-// second sync of add-books), or lost-answer (the server made the book and
+// sync once every book is made), or lost-answer (the server made the book and
 // the answer never comes).
 constexpr const char* kServerTool = R"sh(
 server="$PWD/server"
-mkdir -p "$server"; touch "$server/books" "$server/linked" "$server/created" "$server/syncs"
+mkdir -p "$server"; touch "$server/books" "$server/linked" "$server/created"
 die() { kill -9 0; sleep 5; }
 value() { # value OPTION ARGS...: the argument after OPTION
   want="$1"; shift
@@ -36,8 +36,7 @@ value() { # value OPTION ARGS...: the argument after OPTION
 }
 case "$1" in
   sync)
-    echo x >> "$server/syncs"
-    if [ "$KILL_AT" = final-sync ] && [ "$(wc -l < "$server/syncs")" -ge 2 ]; then die; fi
+    if [ "$KILL_AT" = final-sync ] && [ "$(wc -l < "$server/created")" -ge 3 ]; then die; fi
     list=""
     while read -r id; do
       grep -q "^$id	" "$server/linked" || list="$list${list:+, }\"$id\""
