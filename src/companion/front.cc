@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <thread>
 
 #include "common/fd.h"
@@ -179,8 +180,9 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
   }
   if (!exists(files.config()) && exists(files.config_template())) return make_config(files);
 
-  auto lock = RunLock::take(files.lock());
-  if (!lock) return lock.error().held ? still_going(files) : nothing_run(lock.error().error);
+  auto taken = RunLock::take(files.lock());
+  if (!taken) return taken.error().held ? still_going(files) : nothing_run(taken.error().error);
+  std::optional<RunLock> lock(std::move(*taken));
   const std::string started_text = local_time_text(started);
   lock->write_info({static_cast<long>(::getpid()), started, started_text, command, ""});
 
@@ -244,6 +246,8 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
     ::_exit(0);
   }
   to_front.close();
+  // The run holds the lock now; this process lets go of its share.
+  lock.reset();
   const Awaited awaited = await_head(from_run, deadline);
   if (!awaited.ended) {
     return with_note(fill("Lumbra: \"{}\" is still running in the background and is ended after {} at the latest. "

@@ -142,6 +142,16 @@ INSTANTIATE_TEST_SUITE_P(KillPoints, LostAddBooks,
                            return name;
                          });
 
+TEST_F(NoHarm, ARunLostWhileTheDialogWaitsIsNamedAtOnce) {
+  write_tool("kill -9 0\n");
+  const std::string dialog = tap({"sync"});
+  EXPECT_TRUE(dialog.starts_with("Lumbra: the run \"sync\" started at ")) << dialog;
+  EXPECT_NE(dialog.find(" was cut off (power loss, restart or crash) before it finished. Nothing is lost: choose "
+                        "Lumbra sync again."),
+            std::string::npos)
+      << dialog;
+}
+
 TEST_F(NoHarm, ALostRunSaysWhichBooksItHadAdded) {
   tap({"sync"});
   tap({"add-books"});
