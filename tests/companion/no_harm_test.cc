@@ -198,6 +198,17 @@ TEST_F(NoHarm, ABookCreatedButStillReportedUnmatchedIsNamedSoBySyncAndAddBooks) 
   EXPECT_EQ(creations(), kOneEach);
 }
 
+TEST_F(NoHarm, AConfirmationWindowRecordedInTheFutureIsClosed) {
+  // The clock was set back (by Wi-Fi) after the first tap.
+  tap({"sync"});
+  auto state = read_state_file(files_.state());
+  ASSERT_TRUE(state);
+  state->armed_at = std::time(nullptr) + 3600;
+  ASSERT_TRUE(write_state_file(files_.state(), *state));
+  EXPECT_TRUE(tap({"add-books"}).starts_with("Lumbra add books: to add 3 books"));
+  EXPECT_TRUE(creations().empty());
+}
+
 TEST_F(NoHarm, AddBooksStartsFromAFreshListNotTheLastSyncs) {
   tap({"sync"});
   tap({"add-books"});
