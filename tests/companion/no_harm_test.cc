@@ -15,6 +15,7 @@
 
 #include "companion/durable_file.h"
 #include "companion/menu_tap.h"
+#include "companion/unmatched.h"
 #include "support/case_names.h"
 
 namespace lumbra::companion {
