@@ -1,6 +1,7 @@
 #include "companion/config_advice.h"
 
 #include "common/fill.h"
+#include "config/config_values.h"
 
 namespace lumbra::companion {
 namespace {
@@ -16,12 +17,15 @@ bool equals_ignoring_ascii_case(std::string_view a, std::string_view b) {
   return true;
 }
 
-// A hint naming the value each typed key accepts, after the reader's error.
-std::string with_accepted_values(const std::string& error) {
-  if (error.starts_with("invalid boolean")) return "debug: " + error + " (only true or false)";
-  if (error.starts_with("invalid sync_bookmarks")) return error + " (always, never or finished)";
-  if (error.starts_with("invalid conflict_resolution")) return error + " (kobo, lumbra or auto)";
-  return error;
+// The reader's error with the key it refused (when the error does not name
+// it) and the values that key accepts.
+std::string with_accepted_values(const ConfigReading& reading) {
+  const std::string& error = *reading.error;
+  const std::string key = reading.document ? refused_key(*reading.document) : std::string();
+  const std::string_view accepted = accepted_values(key);
+  if (key.empty() || accepted.empty()) return error;
+  if (error.find(key) != std::string::npos) return fill("{} ({})", {error, accepted});
+  return fill("{}: {} (only {})", {key, error, accepted});
 }
 
 // The name of the section the tool takes keys from.
@@ -60,7 +64,7 @@ std::string missing_token_advice(const ConfigReading& reading) {
       where += ": ";
     }
     std::string text = fill("Lumbra: the tool ignored all of {} and so has no token, because of {}{}.",
-                            {file, where, with_accepted_values(*reading.error)});
+                            {file, where, with_accepted_values(reading)});
     if (reading.error_line > 0) text += " A backslash (\\) starts an escape there; write \\\\ for one.";
     return text + " Correct that and try again.";
   }

@@ -254,7 +254,12 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
                           "Choose Lumbra last result later to see how it went.\n",
                           {command, duration_words(request.bound_seconds)}));
   }
-  if (awaited.head.empty()) return last_result(files);
+  if (awaited.head.empty()) {
+    // The run ended without its head (it was killed): the program it ran
+    // may still be letting go of the lock.
+    while (lock_is_held(files.lock()) && SteadyClock::now() < deadline) std::this_thread::sleep_for(20ms);
+    return last_result(files);
+  }
   return compose_dialog(note, awaited.head, files.log());
 }
 

@@ -186,8 +186,10 @@ std::string created_unmatched_sentence(const std::vector<std::string>& titles, s
 std::string result_head(const RunFacts& facts, std::size_t room) {
   const std::string name = run_name(facts.command);
   if (facts.stopped_after) {
-    return fill("Lumbra {}: the server did not answer within {}, so the run was ended. Nothing is lost; try again "
-                "later.",
+    // The bound is all that is known: the server may have answered every
+    // request but the last, or the library may be large.
+    return fill("Lumbra {}: no result within the run's time limit of {} (max_run_seconds in config.ini), so the "
+                "run was ended. Nothing is lost; try again later.",
                 {name, duration_words(*facts.stopped_after)});
   }
   if (!facts.start_failure.empty()) {

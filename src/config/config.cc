@@ -62,25 +62,39 @@ Result<Config> parse_config(std::string_view text) {
   return config_from_ini(*document);
 }
 
-Result<Config> config_from_ini(const ini::Document& document) {
-  // A "Config" section, when present, is the only place keys are read from.
-  // Without one, the keys are those above the first header; a section there
-  // named like a key would shadow that key's value and is refused.
-  const ini::Section* keys = nullptr;
-  if (const auto named = document.find("Config"); named != document.end()) {
-    keys = &named->second;
-  } else {
-    for (const auto& [name, section] : document) {
-      if (is_key_name(name)) return fail(fill("`{}` is a section, not a value", {name}));
-    }
-    keys = &document.at("");
-  }
+namespace {
 
+// The section keys are read from. A "Config" section, when present, is the
+// only place; without one, the keys are those above the first header, and a
+// section there named like a key would shadow that key's value and is refused.
+Result<const ini::Section*> key_section(const ini::Document& document) {
+  if (const auto named = document.find("Config"); named != document.end()) return &named->second;
+  for (const auto& [name, section] : document) {
+    if (is_key_name(name)) return fail(fill("`{}` is a section, not a value", {name}));
+  }
+  return &document.at("");
+}
+
+}  // namespace
+
+Result<Config> config_from_ini(const ini::Document& document) {
+  auto keys = key_section(document);
+  if (!keys) return fail(keys.error());
   Config config = default_config();
-  for (const auto& [key, value] : *keys) {
+  for (const auto& [key, value] : **keys) {
     if (auto applied = apply_key(config, key, value); !applied) return fail(applied.error());
   }
   return config;
+}
+
+std::string refused_key(const ini::Document& document) {
+  auto keys = key_section(document);
+  if (!keys) return {};
+  Config config = default_config();
+  for (const auto& [key, value] : **keys) {
+    if (!apply_key(config, key, value)) return key;
+  }
+  return {};
 }
 
 const Config& config() {

@@ -49,6 +49,11 @@ Result<Config> parse_config(std::string_view text);
 /// The mapping half of parse_config, for a text the INI reader has accepted.
 Result<Config> config_from_ini(const ini::Document& document);
 
+/// The key whose value config_from_ini refuses (the first one, as it reads
+/// them); empty when it refuses none or refuses the document for another
+/// reason.
+std::string refused_key(const ini::Document& document);
+
 /// Finds and reads config.ini (next to the running program, then
 /// /mnt/onboard/.adds/LumbraSync/config.ini, then ./config.ini). Never fails
 /// and never prints: any problem yields default_config().

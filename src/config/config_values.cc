@@ -69,4 +69,11 @@ std::string_view to_string(ConflictResolution value) { return name_of(value, kCo
 
 std::string_view to_string(SyncBookmarksPolicy value) { return name_of(value, kBookmarkNames); }
 
+std::string_view accepted_values(std::string_view key) {
+  if (key == "conflict_resolution") return "kobo, lumbra or auto";
+  if (key == "sync_bookmarks") return "always, never or finished";
+  if (key == "debug" || key == "sync_ratings") return "true or false";
+  return {};
+}
+
 }  // namespace lumbra

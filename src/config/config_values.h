@@ -20,4 +20,8 @@ Result<SyncBookmarksPolicy> parse_sync_bookmarks(std::string_view text);
 /// Exactly "true" or "false"; otherwise the error "invalid boolean `{}`".
 Result<bool> parse_boolean(std::string_view text);
 
+/// The values a typed key accepts, in words ("true or false", "always, never
+/// or finished", ...); empty for a key that takes any text.
+std::string_view accepted_values(std::string_view key);
+
 }  // namespace lumbra

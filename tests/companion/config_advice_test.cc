@@ -36,6 +36,10 @@ const AdviceCase kMissingTokenCases[] = {
     {"debug_misspelled", "authorization = lmb_abc\ndebug = yes\n",
      "Lumbra: the tool ignored all of .adds/LumbraSync/config.ini and so has no token, because of debug: invalid "
      "boolean `yes` (only true or false)."},
+    // The refused value is named with its own key, whichever boolean it is.
+    {"sync_ratings_misspelled", "authorization = lmb_abc\ndebug = false\nsync_ratings = True\n",
+     "Lumbra: the tool ignored all of .adds/LumbraSync/config.ini and so has no token, because of sync_ratings: "
+     "invalid boolean `True` (only true or false)."},
     {"sync_bookmarks_misspelled", "authorization = lmb_abc\nsync_bookmarks = Sometimes\n",
      "Lumbra: the tool ignored all of .adds/LumbraSync/config.ini and so has no token, because of invalid "
      "sync_bookmarks `sometimes` (always, never or finished)."},

@@ -112,18 +112,19 @@ TEST_P(LostAddBooks, NeverCreatesABookTwice) {
   tap({"sync"});
   ASSERT_TRUE(tap({"add-books"}).starts_with("Lumbra add books: to add 3 books")) << read(files_.log());
   environment_.set("KILL_AT", GetParam()).set("LUMBRA_SYNC_MAX_RUN", "3");
-  tap({"add-books"});
+  // The dialog still waits when the run is lost: it names the loss at once.
+  const std::string lost = tap({"add-books"});
   environment_.unset("KILL_AT").unset("LUMBRA_SYNC_MAX_RUN");
   const auto after_loss = creations();
+  if (std::string(GetParam()) != "lost-answer") {
+    EXPECT_TRUE(lost.starts_with("Lumbra: the run \"add-books\" started at ")) << lost;
+    EXPECT_NE(lost.find(" was cut off (power loss, restart or crash) before it finished."), std::string::npos);
+  }
 
   // One tap never creates: the window was closed before the first creation.
   std::string dialog = tap({"add-books"});
   EXPECT_EQ(creations(), after_loss) << dialog;
   EXPECT_EQ(dialog.find("still reported as not matched"), std::string::npos) << dialog;
-  if (std::string(GetParam()) != "lost-answer") {
-    EXPECT_TRUE(dialog.starts_with("Lumbra: the run \"add-books\" started at ")) << dialog;
-    EXPECT_NE(dialog.find(" was cut off (power loss, restart or crash) before it finished."), std::string::npos);
-  }
   // Going on as the dialogs say adds each book once.
   for (int tap_count = 0; tap_count < 4 && !all_linked(); ++tap_count) dialog = tap({"add-books"});
   EXPECT_TRUE(all_linked()) << dialog << "\n" << server_linked() << read(files_.log());

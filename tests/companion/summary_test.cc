@@ -117,8 +117,8 @@ TEST(ResultHead, StoppedRunSaysSo) {
   facts.command = "sync";
   facts.stopped_after = 600;
   EXPECT_EQ(result_head(facts, kDialogLimit),
-            "Lumbra sync: the server did not answer within 10 minutes, so the run was ended. Nothing is lost; try "
-            "again later.");
+            "Lumbra sync: no result within the run's time limit of 10 minutes (max_run_seconds in config.ini), so the "
+            "run was ended. Nothing is lost; try again later.");
 }
 
 }  // namespace

@@ -186,6 +186,25 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"NotUtf8", "authorization = abc\xFF", "invalid utf-8 sequence of 1 bytes from index 19"}),
     [](const testing::TestParamInfo<RefusedCase>& tested) { return tested.param.name; });
 
+TEST(RefusedKey, NamesTheKeyWhoseValueIsRefused) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"authorization = abc\ndebug = false\nsync_ratings = yes\n", "sync_ratings"},
+      {"debug = on\nsync_ratings = yes\n", "debug"},
+      {"sync_ratings = yes\n[Config]\nconflict_resolution = newest\n", "conflict_resolution"},
+      {"authorization = abc\ndebug = true\n", ""},
+      {"[debug]\nx = 1\n", ""},  // refused, but for a section, not a value
+  };
+  for (const auto& [text, key] : cases) {
+    auto document = ini::parse(text);
+    ASSERT_TRUE(document) << text;
+    EXPECT_EQ(refused_key(*document), key) << text;
+    EXPECT_EQ(std::string(key).empty(), config_from_ini(*document).has_value() || std::string(text).starts_with("["))
+        << text;
+  }
+  EXPECT_EQ(accepted_values("sync_ratings"), accepted_values("debug"));
+  EXPECT_EQ(accepted_values("server_url"), "");
+}
+
 TEST(ValueReaders, FoldOnlyAsciiLetters) {
   EXPECT_EQ(parse_sync_bookmarks("ALWAYS"), SyncBookmarksPolicy::Always);
   EXPECT_EQ(parse_conflict_resolution("LUMBRA"), ConflictResolution::Lumbra);
