@@ -1,7 +1,7 @@
 #include "api/book_exchanges.h"
 
 #include "api/exchange.h"
-#include "json/json_reader.h"
+#include "json/parse_json.h"
 
 namespace lumbra {
 namespace {

@@ -7,7 +7,7 @@
 #include "api/secrets.h"
 #include "http/url_check.h"
 #include "common/fill.h"
-#include "json/json_reader.h"
+#include "json/parse_json.h"
 #include "json/text_document.h"
 #include "json/json_writer.h"
 #include "utf8/utf8.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "dates/rfc3339.h"
-#include "json/json_reader.h"
 #include "json/json_writer.h"
+#include "json/parse_json.h"
 #include "support/test_http_server.h"
 
 namespace lumbra {

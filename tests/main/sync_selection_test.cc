@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "json/json_reader.h"
 #include "json/json_writer.h"
+#include "json/parse_json.h"
 
 namespace lumbra {
 namespace {
