@@ -1,6 +1,7 @@
 // Highlights left out of a sync, counted by cause on a fixture library with
 // known numbers of deleted, empty and early-dated bookmarks.
 
+#include "kobo_db/book_rows.h"
 #include "kobo_db/bookmark_census.h"
 
 #include <gtest/gtest.h>
