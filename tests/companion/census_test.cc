@@ -3,6 +3,7 @@
 
 #include "kobo_db/book_rows.h"
 #include "kobo_db/bookmark_census.h"
+#include "kobo_db/unreadable_row.h"
 
 #include <gtest/gtest.h>
 
