@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "kobo_db/book_rows.h"
 #include "kobo_db/bookmark_census.h"
 
 namespace {

@@ -1,41 +1,8 @@
--- A small e-reader library for trying the tool: the tables it reads, with the
--- column types an e-reader uses and a few columns the tool ignores.
-CREATE TABLE content (
-  ContentID TEXT NOT NULL,
-  ContentType TEXT NOT NULL,
-  MimeType TEXT NOT NULL,
-  BookID TEXT,
-  BookTitle TEXT,
-  Title TEXT COLLATE NOCASE,
-  Attribution TEXT COLLATE NOCASE,
-  ISBN TEXT,
-  DateCreated TEXT,
-  DateLastRead TEXT,
-  ReadStatus INTEGER,
-  ___PercentRead INTEGER,
-  TimeSpentReading INTEGER,
-  ___UserID TEXT NOT NULL,
-  Publisher TEXT,
-  PRIMARY KEY (ContentID)
-);
-
-CREATE TABLE Bookmark (
-  BookmarkID TEXT NOT NULL,
-  VolumeID TEXT NOT NULL,
-  ContentID TEXT NOT NULL,
-  StartContainerPath TEXT NOT NULL,
-  Text TEXT,
-  Annotation TEXT,
-  ExtraAnnotationData BLOB,
-  DateCreated TEXT,
-  ChapterProgress REAL NOT NULL DEFAULT 0,
-  Hidden BOOL NOT NULL DEFAULT 0,
-  DateModified TEXT,
-  Type TEXT,
-  PRIMARY KEY (BookmarkID)
-);
-
-INSERT INTO content VALUES
+-- A small e-reader library for trying the tool: rows for the tables of
+-- kobo-schema.sql (load that first), with a few columns the tool ignores.
+INSERT INTO content (ContentID, ContentType, MimeType, BookID, BookTitle, Title, Attribution, ISBN,
+                     DateCreated, DateLastRead, ReadStatus, ___PercentRead, TimeSpentReading, ___UserID,
+                     Publisher) VALUES
  ('file:///mnt/onboard/Frank Herbert/Dune.kepub.epub', '6', 'application/x-kobo-epub+zip', NULL, NULL,
   'Dune', 'Frank Herbert', '9780441172719', '2024-01-05T18:22:10.000', '2024-03-01T21:14:03Z', 1, 62, 41230, 'adobe_user', 'Ace'),
  ('file:///mnt/onboard/Frank Herbert/Dune.kepub.epub!OEBPS!chapter01.xhtml', '9', 'application/xhtml+xml',
@@ -47,7 +14,8 @@ INSERT INTO content VALUES
  ('file:///mnt/onboard/Unsorted/notes-from-underground.kepub.epub', '6', 'application/x-kobo-epub+zip', NULL, NULL,
   'Notes from Underground', NULL, NULL, '2024-02-20T08:30:00.000', '2024-02-28T22:10:00.250Z', 1, 12, 3600, 'adobe_user', NULL);
 
-INSERT INTO Bookmark VALUES
+INSERT INTO Bookmark (BookmarkID, VolumeID, ContentID, StartContainerPath, Text, Annotation, ExtraAnnotationData,
+                      DateCreated, ChapterProgress, Hidden, DateModified, Type) VALUES
  ('b6a1c0de-0001', 'file:///mnt/onboard/Frank Herbert/Dune.kepub.epub', 'OEBPS/chapter01.xhtml', 'span#kobo\.1\.1',
   'I must not fear. Fear is the mind-killer.', 'The litany against fear.', NULL,
   '2024-01-07T20:11:42.118', 0.25, 'false', '2024-01-07T20:12:00Z', 'note'),
@@ -67,14 +35,6 @@ INSERT INTO Bookmark VALUES
   '2024-02-21T19:02:44.581', 0.05, 'false', NULL, 'highlight');
 
 -- Newer firmware leaves DateModified empty for most highlights (above, the
--- last one) and keeps the reader's star ratings and reviews here.
-CREATE TABLE ratings (
-  ContentID TEXT NOT NULL,
-  Rating INTEGER,
-  Review TEXT,
-  DateModified TEXT NOT NULL,
-  PRIMARY KEY (ContentID)
-);
-
-INSERT INTO ratings VALUES
+-- last one) and keeps the reader's star ratings and reviews in `ratings`.
+INSERT INTO ratings (ContentID, Rating, Review, DateModified) VALUES
  ('5e1d2f3a-9b8c-4d7e-a6f5-0123456789ab', 5, 'Estraven!', '2024-02-11T07:50:00Z');

@@ -2,10 +2,13 @@
 // account. It answers the four endpoints the tool uses with plausible JSON,
 // keeps a tiny in-memory library, and prints one line per request it serves.
 //
-//   lumbra-standin [--port N] [--port-file PATH] [--token TOKEN]
+//   lumbra-standin [--port N] [--port-file PATH] [--token TOKEN] [--batch-file PATH]
 //
 // With --token, requests must carry "Authorization: Bearer TOKEN"; without it
-// any bearer token is accepted. It listens on 127.0.0.1 only.
+// any bearer token is accepted. With --batch-file, the body of the last sync
+// batch it answered is kept in PATH as received, for tests that check what
+// was sent with a JSON reader rather than from the printed lines. It listens
+// on 127.0.0.1 only.
 
 #include <httplib.h>
 
@@ -16,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "json/json_reader.h"
 #include "json/json_writer.h"
+#include "json/parse_json.h"
 
 namespace {
 
@@ -92,11 +95,13 @@ int main(int argc, char** argv) {
   int port = 0;
   std::string port_file;
   std::string token;
+  std::string batch_file;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     if (option == "--port") port = std::stoi(argv[i + 1]);
     else if (option == "--port-file") port_file = argv[i + 1];
     else if (option == "--token") token = argv[i + 1];
+    else if (option == "--batch-file") batch_file = argv[i + 1];
   }
 
   Library library;
@@ -141,6 +146,7 @@ int main(int argc, char** argv) {
     Array per_book;
     Array unlinked;
     std::lock_guard lock(library.mutex);
+    if (!batch_file.empty()) std::ofstream(batch_file, std::ios::binary | std::ios::trunc) << req.body;
     const auto& members = batch->as<Object>();
     if (auto it = members.find("books"); it != members.end() && it->second.is<Array>()) {
       for (const Value& entry : it->second.as<Array>()) {

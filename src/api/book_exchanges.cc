@@ -1,7 +1,7 @@
 #include "api/book_exchanges.h"
 
 #include "api/exchange.h"
-#include "json/json_reader.h"
+#include "json/parse_json.h"
 
 namespace lumbra {
 namespace {
@@ -68,20 +68,20 @@ json::Value link_book_body(std::string_view kobo_content_id, std::string_view lu
   return body;
 }
 
-Result<json::TextDocument> search_book_answer(const ApiClient& client, const Config& config,
+Result<json::TextDocument> search_book_answer(const HttpClient& client, const Config& config,
                                               std::string_view query, bool include_external) {
   return exchange_document(client, config, HttpMethod::Get, search_book_path(query, include_external),
                            nullptr, kSearchTemplates);
 }
 
-Result<json::TextDocument> create_book_answer(const ApiClient& client, const Config& config,
+Result<json::TextDocument> create_book_answer(const HttpClient& client, const Config& config,
                                               const CreateBookRequest& book) {
   const json::Value body = create_book_body(book);
   return exchange_document(client, config, HttpMethod::Post, "/koboCreateBook", &body,
                            kCreateTemplates);
 }
 
-Result<json::TextDocument> link_book_answer(const ApiClient& client, const Config& config,
+Result<json::TextDocument> link_book_answer(const HttpClient& client, const Config& config,
                                             std::string_view kobo_content_id,
                                             std::string_view lumbra_book_id) {
   const json::Value body = link_book_body(kobo_content_id, lumbra_book_id);
@@ -99,17 +99,17 @@ Result<json::Value> as_value(Result<json::TextDocument> answer) {
 
 }  // namespace
 
-Result<json::Value> search_book(const ApiClient& client, const Config& config,
+Result<json::Value> search_book(const HttpClient& client, const Config& config,
                                 std::string_view query, bool include_external) {
   return as_value(search_book_answer(client, config, query, include_external));
 }
 
-Result<json::Value> create_book(const ApiClient& client, const Config& config,
+Result<json::Value> create_book(const HttpClient& client, const Config& config,
                                 const CreateBookRequest& book) {
   return as_value(create_book_answer(client, config, book));
 }
 
-Result<json::Value> link_book(const ApiClient& client, const Config& config,
+Result<json::Value> link_book(const HttpClient& client, const Config& config,
                               std::string_view kobo_content_id, std::string_view lumbra_book_id) {
   return as_value(link_book_answer(client, config, kobo_content_id, lumbra_book_id));
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "api/api_client.h"
+#include "api/tool_http_client.h"
 #include "common/result.h"
 #include "config/config.h"
 #include "json/json_value.h"
@@ -43,29 +43,29 @@ json::Value link_book_body(std::string_view kobo_content_id, std::string_view lu
 /// GET search. Failures: "GET {url} failed: …", "read body failed: …",
 /// "koboSearchBook returned {status}: {body}",
 /// "decode search response failed: {why}; body={body}".
-Result<json::Value> search_book(const ApiClient& client, const Config& config,
+Result<json::Value> search_book(const HttpClient& client, const Config& config,
                                 std::string_view query, bool include_external);
 
 /// POST "/koboCreateBook". Failures: "POST {url} failed: …", "read body failed: …",
 /// "koboCreateBook returned {status}: {body}",
 /// "decode create response failed: {why}; body={body}".
-Result<json::Value> create_book(const ApiClient& client, const Config& config,
+Result<json::Value> create_book(const HttpClient& client, const Config& config,
                                 const CreateBookRequest& book);
 
 /// POST "/koboLinkBook". Failures: "POST {url} failed: …", "read body failed: …",
 /// "koboLinkBook returned {status}: {body}",
 /// "decode link response failed: {why}; body={body}".
-Result<json::Value> link_book(const ApiClient& client, const Config& config,
+Result<json::Value> link_book(const HttpClient& client, const Config& config,
                               std::string_view kobo_content_id, std::string_view lumbra_book_id);
 
 /// The three exchanges as the commands use them: the same requests and
 /// failures, the answer checked and held as its text (see TextDocument), to
 /// be printed as received.
-Result<json::TextDocument> search_book_answer(const ApiClient& client, const Config& config,
+Result<json::TextDocument> search_book_answer(const HttpClient& client, const Config& config,
                                               std::string_view query, bool include_external);
-Result<json::TextDocument> create_book_answer(const ApiClient& client, const Config& config,
+Result<json::TextDocument> create_book_answer(const HttpClient& client, const Config& config,
                                               const CreateBookRequest& book);
-Result<json::TextDocument> link_book_answer(const ApiClient& client, const Config& config,
+Result<json::TextDocument> link_book_answer(const HttpClient& client, const Config& config,
                                             std::string_view kobo_content_id,
                                             std::string_view lumbra_book_id);
 

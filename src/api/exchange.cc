@@ -7,7 +7,7 @@
 #include "api/secrets.h"
 #include "http/url_check.h"
 #include "common/fill.h"
-#include "json/json_reader.h"
+#include "json/parse_json.h"
 #include "json/text_document.h"
 #include "json/json_writer.h"
 #include "utf8/utf8.h"
@@ -24,7 +24,7 @@ std::string endpoint_url(const Config& config, std::string_view path) {
 
 namespace {
 
-Result<std::string> fetch(const ApiClient& client, const Config& config, HttpMethod method,
+Result<std::string> fetch(const HttpClient& client, const Config& config, HttpMethod method,
                           std::string_view path, std::optional<std::string> json_body,
                           const ExchangeTemplates& templates) {
   HttpRequest request;
@@ -63,7 +63,7 @@ Result<std::string> fetch(const ApiClient& client, const Config& config, HttpMet
 
 }  // namespace
 
-Result<std::string> fetch_success_body(const ApiClient& client, const Config& config,
+Result<std::string> fetch_success_body(const HttpClient& client, const Config& config,
                                        HttpMethod method, std::string_view path,
                                        const json::Value* body,
                                        const ExchangeTemplates& templates) {
@@ -72,13 +72,13 @@ Result<std::string> fetch_success_body(const ApiClient& client, const Config& co
   return fetch(client, config, method, path, std::move(json_body), templates);
 }
 
-Result<std::string> fetch_success_body(const ApiClient& client, const Config& config,
+Result<std::string> fetch_success_body(const HttpClient& client, const Config& config,
                                        HttpMethod method, std::string_view path,
                                        std::string json_body, const ExchangeTemplates& templates) {
   return fetch(client, config, method, path, std::move(json_body), templates);
 }
 
-Result<json::TextDocument> exchange_document(const ApiClient& client, const Config& config,
+Result<json::TextDocument> exchange_document(const HttpClient& client, const Config& config,
                                              HttpMethod method, std::string_view path,
                                              const json::Value* body,
                                              const ExchangeTemplates& templates) {
@@ -89,7 +89,7 @@ Result<json::TextDocument> exchange_document(const ApiClient& client, const Conf
   return document;
 }
 
-Result<json::Value> perform_exchange(const ApiClient& client, const Config& config,
+Result<json::Value> perform_exchange(const HttpClient& client, const Config& config,
                                      HttpMethod method, std::string_view path,
                                      const json::Value* body, const ExchangeTemplates& templates) {
   auto document = exchange_document(client, config, method, path, body, templates);

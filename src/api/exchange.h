@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "api/api_client.h"
+#include "api/tool_http_client.h"
 #include "common/result.h"
 #include "config/config.h"
 #include "json/json_value.h"
@@ -31,13 +31,13 @@ std::string endpoint_url(const Config& config, std::string_view path);
 /// `body` is sent as compact JSON when not null. The body text, returned or
 /// quoted, has the configured secrets masked (mask_secrets of secrets.h); a
 /// URL in a message has its password masked.
-Result<std::string> fetch_success_body(const ApiClient& client, const Config& config,
+Result<std::string> fetch_success_body(const HttpClient& client, const Config& config,
                                        HttpMethod method, std::string_view path,
                                        const json::Value* body,
                                        const ExchangeTemplates& templates);
 
 /// The same with a body already written as compact JSON text, sent as it is.
-Result<std::string> fetch_success_body(const ApiClient& client, const Config& config,
+Result<std::string> fetch_success_body(const HttpClient& client, const Config& config,
                                        HttpMethod method, std::string_view path,
                                        std::string json_body, const ExchangeTemplates& templates);
 
@@ -45,13 +45,13 @@ Result<std::string> fetch_success_body(const ApiClient& client, const Config& co
 /// its text, to be printed as received without being built; a body that is
 /// not JSON gives the decode template filled with the reader's description
 /// and the whole body.
-Result<json::TextDocument> exchange_document(const ApiClient& client, const Config& config,
+Result<json::TextDocument> exchange_document(const HttpClient& client, const Config& config,
                                              HttpMethod method, std::string_view path,
                                              const json::Value* body,
                                              const ExchangeTemplates& templates);
 
 /// The same answer as a generic JSON value.
-Result<json::Value> perform_exchange(const ApiClient& client, const Config& config,
+Result<json::Value> perform_exchange(const HttpClient& client, const Config& config,
                                      HttpMethod method, std::string_view path,
                                      const json::Value* body, const ExchangeTemplates& templates);
 

@@ -6,8 +6,8 @@
 
 #include "common/ascii.h"
 #include "http/url_check.h"
-#include "json/json_reader.h"
 #include "json/json_writer.h"
+#include "json/parse_json.h"
 
 namespace lumbra {
 namespace {

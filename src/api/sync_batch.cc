@@ -142,18 +142,7 @@ void SyncBatchBody::finish(std::span<const KoboBook> books, std::int64_t synced_
   writer_.flush();
 }
 
-Result<SyncBatchResponse> sync_batch(const ApiClient& client, const Config& config,
-                                     std::string body) {
-  const Result<std::string> text = fetch_success_body(client, config, HttpMethod::Post, "/koboSyncBatch",
-                                                      std::move(body), kTemplates);
-  if (!text) return fail(text.error());
-
-  Result<SyncBatchResponse> response = decode_sync_batch_response(*text);
-  if (!response) return fail(fill(kTemplates.decode, {response.error(), *text}));
-  return response;
-}
-
-Result<SyncBatchAnswer> sync_batch_answer(const ApiClient& client, const Config& config,
+Result<SyncBatchAnswer> sync_batch_answer(const HttpClient& client, const Config& config,
                                           std::string body) {
   Result<std::string> text = fetch_success_body(client, config, HttpMethod::Post, "/koboSyncBatch",
                                                 std::move(body), kTemplates);

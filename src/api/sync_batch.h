@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "api/api_client.h"
-#include "api/sync_batch_response.h"
+#include "api/sync_batch_answer.h"
+#include "api/tool_http_client.h"
 #include "common/result.h"
 #include "config/config.h"
 #include "json/growing_text.h"
@@ -62,16 +62,12 @@ class SyncBatchBody {
 void write_book_entry(json::Writer& writer, const KoboBook& book, std::string_view policy);
 void write_bookmark_entry(json::Writer& writer, const KoboBookmarkView& bookmark);
 
-/// Sends `body` (a complete body text, see SyncBatchBody) and decodes the
-/// answer. Failures are complete messages: "POST {url} failed: …",
-/// "read response body failed: …", "koboSyncBatch returned {status}: {body}"
-/// or "decode batch response failed: {why}; body={body}".
-Result<SyncBatchResponse> sync_batch(const ApiClient& client, const Config& config,
-                                     std::string body);
-
-/// The same exchange with the answer checked and held as its text, which is
-/// what the sync command prints: the same failures, the same messages.
-Result<SyncBatchAnswer> sync_batch_answer(const ApiClient& client, const Config& config,
+/// Sends `body` (a complete body text, see SyncBatchBody) and checks the
+/// answer, which it holds as its text: what the sync command prints. Failures
+/// are complete messages: "POST {url} failed: …", "read response body
+/// failed: …", "koboSyncBatch returned {status}: {body}" or "decode batch
+/// response failed: {why}; body={body}".
+Result<SyncBatchAnswer> sync_batch_answer(const HttpClient& client, const Config& config,
                                           std::string body);
 
 }  // namespace lumbra

@@ -9,7 +9,7 @@
 #include "companion/library_answer.h"
 #include "companion/summary.h"
 #include "companion/words.h"
-#include "kobo_db/bookmark_census.h"
+#include "kobo_db/book_rows.h"
 #include "utf8/utf8.h"
 
 namespace lumbra::companion {

@@ -1,7 +1,7 @@
 #include "companion/library_answer.h"
 
 #include "common/ascii.h"
-#include "json/json_reader.h"
+#include "json/parse_json.h"
 
 namespace lumbra::companion {
 namespace {

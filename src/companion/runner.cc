@@ -11,7 +11,11 @@
 #include "companion/wifi.h"
 #include "companion/words.h"
 #include "config/config_file.h"
+#include "kobo_db/book_rows.h"
+#include "kobo_db/book_rows.h"
 #include "kobo_db/bookmark_census.h"
+#include "kobo_db/unreadable_row.h"
+#include "kobo_db/unreadable_row.h"
 
 namespace lumbra::companion {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "json/json_reader.h"
+#include "json/parse_json.h"
 #include "kobo_db/kobo_queries.h"
 
 namespace lumbra::companion {

@@ -6,8 +6,8 @@
 #include <cerrno>
 
 #include "common/fd.h"
-#include "json/json_reader.h"
 #include "json/json_writer.h"
+#include "json/parse_json.h"
 
 namespace lumbra::companion {
 namespace {

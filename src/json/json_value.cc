@@ -117,13 +117,6 @@ std::uint8_t capacity_log2_for(std::size_t count) {
   return static_cast<std::uint8_t>(std::bit_width(std::bit_ceil(count)) - 1);
 }
 
-// Elements are moved bit for bit: they hold no pointers to themselves.
-template <typename Element>
-Element* regrow(Element* data, std::size_t capacity, std::size_t size, std::size_t new_capacity) {
-  return static_cast<Element*>(detail::regrow_block(static_cast<void*>(data), capacity * sizeof(Element),
-                                                    size * sizeof(Element), new_capacity * sizeof(Element)));
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -173,29 +166,32 @@ void Key::release() {
 }
 
 // ---------------------------------------------------------------------------
-// Array
+// Elements
 
-Array::Array(std::initializer_list<Value> values) {
-  reserve(values.size());
-  for (const Value& value : values) push_back(value);
-}
+namespace detail {
 
-Array::Array(const Array& other) {
+template <typename Element, Kind kKind>
+Elements<Element, kKind>::Elements(const Elements& other) : Elements() {
+  // Delegated: once the empty storage exists, a copy that throws midway is
+  // released by the destructor.
   reserve(other.size_);
-  for (const Value& value : other) push_back(value);
+  for (const Element& element : other) append(Element(element));
 }
 
-Array::Array(Array&& other) noexcept
+template <typename Element, Kind kKind>
+Elements<Element, kKind>::Elements(Elements&& other) noexcept
     : capacity_log2_(other.capacity_log2_),
       size_(std::exchange(other.size_, 0)),
       data_(std::exchange(other.data_, nullptr)) {}
 
-Array& Array::operator=(const Array& other) {
-  if (this != &other) *this = Array(other);
+template <typename Element, Kind kKind>
+Elements<Element, kKind>& Elements<Element, kKind>::operator=(const Elements& other) {
+  if (this != &other) *this = Elements(other);
   return *this;
 }
 
-Array& Array::operator=(Array&& other) noexcept {
+template <typename Element, Kind kKind>
+Elements<Element, kKind>& Elements<Element, kKind>::operator=(Elements&& other) noexcept {
   if (this != &other) {
     clear();
     capacity_log2_ = other.capacity_log2_;
@@ -205,13 +201,52 @@ Array& Array::operator=(Array&& other) noexcept {
   return *this;
 }
 
-Array::~Array() { clear(); }
+template <typename Element, Kind kKind>
+Elements<Element, kKind>::~Elements() {
+  clear();
+}
 
-void Array::clear() {
-  for (Value& value : *this) value.~Value();
-  detail::give_block(static_cast<void*>(data_), capacity() * sizeof(Value));
+template <typename Element, Kind kKind>
+void Elements<Element, kKind>::clear() {
+  for (Element& element : *this) element.~Element();
+  give_block(static_cast<void*>(data_), capacity() * sizeof(Element));
   data_ = nullptr;
   size_ = 0;
+}
+
+template <typename Element, Kind kKind>
+void Elements<Element, kKind>::reserve(std::size_t count) {
+  if (count <= capacity()) return;
+  if (beyond_32_bits(count)) {
+    throw std::length_error(kKind == Kind::Array ? "json::Array too long" : "json::Object too long");
+  }
+  const std::uint8_t log2 = capacity_log2_for(count);
+  const std::size_t new_capacity = std::size_t{1} << log2;
+  // Elements are moved bit for bit: they hold no pointers to themselves.
+  data_ = static_cast<Element*>(regrow_block(static_cast<void*>(data_), capacity() * sizeof(Element),
+                                             size_ * sizeof(Element), new_capacity * sizeof(Element)));
+  capacity_log2_ = log2;
+}
+
+template <typename Element, Kind kKind>
+Element& Elements<Element, kKind>::append(Element&& element) {
+  if (size_ == capacity()) reserve(std::size_t{size_} + 1);
+  Element* slot = new (static_cast<void*>(data_ + size_)) Element(std::move(element));
+  ++size_;
+  return *slot;
+}
+
+template class Elements<Value, Kind::Array>;
+template class Elements<Member, Kind::Object>;
+
+}  // namespace detail
+
+// ---------------------------------------------------------------------------
+// Array
+
+Array::Array(std::initializer_list<Value> values) : Array() {
+  reserve(values.size());
+  for (const Value& value : values) push_back(value);
 }
 
 Value& Array::at(std::size_t i) {
@@ -224,19 +259,7 @@ const Value& Array::at(std::size_t i) const {
   return data_[i];
 }
 
-void Array::reserve(std::size_t count) {
-  if (count <= capacity()) return;
-  if (beyond_32_bits(count)) throw std::length_error("json::Array too long");
-  const std::uint8_t log2 = capacity_log2_for(count);
-  data_ = regrow(data_, capacity(), size_, std::size_t{1} << log2);
-  capacity_log2_ = log2;
-}
-
-void Array::push_back(Value value) {
-  if (size_ == capacity()) reserve(std::size_t{size_} + 1);
-  new (static_cast<void*>(data_ + size_)) Value(std::move(value));
-  ++size_;
-}
+void Array::push_back(Value value) { append(std::move(value)); }
 
 bool operator==(const Array& a, const Array& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end());
@@ -245,47 +268,8 @@ bool operator==(const Array& a, const Array& b) {
 // ---------------------------------------------------------------------------
 // Object
 
-Object::Object(std::initializer_list<std::pair<std::string_view, Value>> members) {
+Object::Object(std::initializer_list<std::pair<std::string_view, Value>> members) : Object() {
   for (const auto& [name, value] : members) emplace(name, value);
-}
-
-Object::Object(const Object& other) {
-  if (other.size_ == 0) return;
-  data_ = static_cast<Member*>(detail::take_block(other.capacity() * sizeof(Member)));
-  capacity_log2_ = other.capacity_log2_;
-  for (const Member& member : other) {
-    new (static_cast<void*>(data_ + size_)) Member{member};
-    ++size_;
-  }
-}
-
-Object::Object(Object&& other) noexcept
-    : capacity_log2_(other.capacity_log2_),
-      size_(std::exchange(other.size_, 0)),
-      data_(std::exchange(other.data_, nullptr)) {}
-
-Object& Object::operator=(const Object& other) {
-  if (this != &other) *this = Object(other);
-  return *this;
-}
-
-Object& Object::operator=(Object&& other) noexcept {
-  if (this != &other) {
-    clear();
-    capacity_log2_ = other.capacity_log2_;
-    size_ = std::exchange(other.size_, 0);
-    data_ = std::exchange(other.data_, nullptr);
-  }
-  return *this;
-}
-
-Object::~Object() { clear(); }
-
-void Object::clear() {
-  for (Member& member : *this) member.~Member();
-  detail::give_block(static_cast<void*>(data_), capacity() * sizeof(Member));
-  data_ = nullptr;
-  size_ = 0;
 }
 
 Member* Object::lower_bound(std::string_view name) const {
@@ -318,12 +302,7 @@ const Value& Object::at(std::string_view name) const {
 Member* Object::insert_at(Member* position, std::string_view name, Value&& value) {
   const std::size_t index = static_cast<std::size_t>(position - data_);
   Key key(name);
-  if (size_ == capacity()) {
-    if (size_ == UINT32_MAX) throw std::length_error("json::Object too long");
-    const std::uint8_t log2 = capacity_log2_for(std::size_t{size_} + 1);
-    data_ = regrow(data_, capacity(), size_, std::size_t{1} << log2);
-    capacity_log2_ = log2;
-  }
+  reserve(std::size_t{size_} + 1);
   Member* slot = data_ + index;
   std::memmove(static_cast<void*>(slot + 1), static_cast<const void*>(slot), (size_ - index) * sizeof(Member));
   new (static_cast<void*>(slot)) Member{std::move(key), std::move(value)};
@@ -345,15 +324,8 @@ std::pair<Member*, bool> Object::emplace(std::string_view name, Value value) {
 
 void Object::take_members(Member* first, Member* last) {
   clear();
-  const auto count = static_cast<std::size_t>(last - first);
-  if (count == 0) return;
-  if (beyond_32_bits(count)) throw std::length_error("json::Object too long");
-  capacity_log2_ = capacity_log2_for(count);
-  data_ = static_cast<Member*>(detail::take_block((std::size_t{1} << capacity_log2_) * sizeof(Member)));
-  for (; first != last; ++first) {
-    new (static_cast<void*>(data_ + size_)) Member{std::move(*first)};
-    ++size_;
-  }
+  reserve(static_cast<std::size_t>(last - first));
+  for (; first != last; ++first) append(std::move(*first));
   settle();
 }
 

@@ -83,27 +83,57 @@ class Key {
   std::uint64_t bits_ = kEmpty;
 };
 
-class Array {
+namespace detail {
+
+/// The storage an Array (of Values) and an Object (of Members) share: one
+/// block of elements whose capacity is a power of two, grown by moving the
+/// elements bit for bit. The kind comes first, as in every form of Value
+/// (see Value). Defined for those two element types only.
+template <typename Element, Kind kKind>
+class Elements {
  public:
-  using value_type = Value;
-  using iterator = Value*;
-  using const_iterator = const Value*;
+  using value_type = Element;
+  using iterator = Element*;
+  using const_iterator = const Element*;
   using size_type = std::size_t;
 
-  Array() = default;
-  Array(std::initializer_list<Value> values);
-  Array(const Array& other);
-  Array(Array&& other) noexcept;
-  Array& operator=(const Array& other);
-  Array& operator=(Array&& other) noexcept;
-  ~Array();
+  Elements() = default;
+  Elements(const Elements& other);
+  Elements(Elements&& other) noexcept;
+  Elements& operator=(const Elements& other);
+  Elements& operator=(Elements&& other) noexcept;
+  ~Elements();
 
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  Value* begin() { return data_; }
-  Value* end();
-  const Value* begin() const { return data_; }
-  const Value* end() const;
+  Element* begin() { return data_; }
+  Element* end() { return data_ + size_; }
+  const Element* begin() const { return data_; }
+  const Element* end() const { return data_ + size_; }
+
+ protected:
+  std::size_t capacity() const { return data_ ? std::size_t{1} << capacity_log2_ : 0; }
+  /// Room for `count` elements; throws std::length_error beyond 32 bits.
+  void reserve(std::size_t count);
+  /// Moves `element` in after the last one, growing the block when full.
+  Element& append(Element&& element);
+  void clear();
+
+  Kind kind_ = kKind;
+  std::uint8_t capacity_log2_ = 0;
+  std::uint32_t size_ = 0;
+  Element* data_ = nullptr;
+};
+
+}  // namespace detail
+
+struct Member;
+
+class Array : public detail::Elements<Value, Kind::Array> {
+ public:
+  Array() = default;
+  Array(std::initializer_list<Value> values);
+
   Value& operator[](std::size_t i);
   const Value& operator[](std::size_t i) const;
   /// Throws std::out_of_range.
@@ -112,49 +142,19 @@ class Array {
   Value& back();
   const Value& back() const;
 
-  void reserve(std::size_t count);
+  using Elements::reserve;
   void push_back(Value value);
   template <typename... Args>
   Value& emplace_back(Args&&... args);
 
   friend bool operator==(const Array& a, const Array& b);
-
- private:
-  friend class Value;
-  std::size_t capacity() const { return data_ ? std::size_t{1} << capacity_log2_ : 0; }
-  void clear();
-
-  // Shares its first member with every other form of Value (see Value).
-  Kind kind_ = Kind::Array;
-  std::uint8_t capacity_log2_ = 0;
-  std::uint32_t size_ = 0;
-  Value* data_ = nullptr;
 };
 
-struct Member;
-
-class Object {
+class Object : public detail::Elements<Member, Kind::Object> {
  public:
-  using value_type = Member;
-  using iterator = Member*;
-  using const_iterator = const Member*;
-  using size_type = std::size_t;
-
   Object() = default;
   /// Members in any order; of several with the same name the first is kept.
   Object(std::initializer_list<std::pair<std::string_view, Value>> members);
-  Object(const Object& other);
-  Object(Object&& other) noexcept;
-  Object& operator=(const Object& other);
-  Object& operator=(Object&& other) noexcept;
-  ~Object();
-
-  std::size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
-  Member* begin() { return data_; }
-  Member* end();
-  const Member* begin() const { return data_; }
-  const Member* end() const;
 
   Member* find(std::string_view name);
   const Member* find(std::string_view name) const;
@@ -169,21 +169,13 @@ class Object {
   friend bool operator==(const Object& a, const Object& b);
 
  private:
-  friend class Value;
   friend class ValueBuilder;
-  std::size_t capacity() const { return data_ ? std::size_t{1} << capacity_log2_ : 0; }
   Member* lower_bound(std::string_view name) const;
   Member* insert_at(Member* position, std::string_view name, Value&& value);
-  void clear();
   /// The reader's way in: the members as they came, moved in and then put in
   /// order once, the last of several with the same name kept.
   void take_members(Member* first, Member* last);
   void settle();
-
-  Kind kind_ = Kind::Object;
-  std::uint8_t capacity_log2_ = 0;
-  std::uint32_t size_ = 0;
-  Member* data_ = nullptr;
 };
 
 class Value {
@@ -262,6 +254,10 @@ struct Member {
   Value second;
 };
 
+// Instantiated once, in json_value.cc.
+extern template class detail::Elements<Value, Kind::Array>;
+extern template class detail::Elements<Member, Kind::Object>;
+
 template <typename T>
 const T& Value::as() const {
   if (kind() != kind_of<T>()) wrong_kind();
@@ -275,14 +271,10 @@ const T& Value::as() const {
   else return object_;
 }
 
-inline Value* Array::end() { return data_ + size_; }
-inline const Value* Array::end() const { return data_ + size_; }
 inline Value& Array::operator[](std::size_t i) { return data_[i]; }
 inline const Value& Array::operator[](std::size_t i) const { return data_[i]; }
 inline Value& Array::back() { return data_[size_ - 1]; }
 inline const Value& Array::back() const { return data_[size_ - 1]; }
-inline Member* Object::end() { return data_ + size_; }
-inline const Member* Object::end() const { return data_ + size_; }
 
 template <typename... Args>
 Value& Array::emplace_back(Args&&... args) {

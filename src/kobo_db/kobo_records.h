@@ -26,6 +26,8 @@ struct KoboBook {
   std::optional<std::string> date_added;
   std::optional<std::int64_t> rating;  ///< 1 to 5; filled only from the ratings read
   std::optional<std::string> review;   ///< filled only from the ratings read
+
+  friend bool operator==(const KoboBook&, const KoboBook&) = default;
 };
 
 struct KoboBookmark {
@@ -35,6 +37,8 @@ struct KoboBookmark {
   std::optional<std::string> annotation;
   std::optional<double> chapter_progress;
   std::optional<std::string> created_at;
+
+  friend bool operator==(const KoboBookmark&, const KoboBookmark&) = default;
 };
 
 /// One book row as the scan reads it; the scan never fills rating or review.

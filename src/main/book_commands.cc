@@ -21,22 +21,22 @@ Status print_answer(const Result<json::TextDocument>& answer) {
 
 }  // namespace
 
-Status ping_command(const ApiClient& client, const Config& config, const PingArgs&) {
+Status ping_command(const HttpClient& client, const Config& config, const PingArgs&) {
   return print_answer(search_book_answer(client, config, kPingQuery, false));
 }
 
-Status search_command(const ApiClient& client, const Config& config, const SearchArgs& args) {
+Status search_command(const HttpClient& client, const Config& config, const SearchArgs& args) {
   return print_answer(search_book_answer(client, config, args.query, args.include_external));
 }
 
-Status create_book_command(const ApiClient& client, const Config& config,
+Status create_book_command(const HttpClient& client, const Config& config,
                            const CreateBookArgs& args) {
   const CreateBookRequest book{args.kobo_content_id, args.title,       args.author,
                                args.isbn,            args.total_pages, args.cover_url};
   return print_answer(create_book_answer(client, config, book));
 }
 
-Status link_command(const ApiClient& client, const Config& config, const LinkArgs& args) {
+Status link_command(const HttpClient& client, const Config& config, const LinkArgs& args) {
   return print_answer(link_book_answer(client, config, args.kobo_content_id, args.lumbra_book_id));
 }
 

@@ -1,6 +1,6 @@
 #include "main/run.h"
 
-#include "api/api_client.h"
+#include "api/tool_http_client.h"
 #include "config/config.h"
 #include "main/commands.h"
 

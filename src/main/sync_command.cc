@@ -1,11 +1,12 @@
 #include <string>
 
 #include "api/sync_batch.h"
-#include "api/sync_batch_response.h"
+#include "api/sync_batch_answer.h"
 #include "dates/rfc3339.h"
 #include "kobo_db/kobo_database.h"
 #include "main/commands.h"
 #include "main/console.h"
+#include "main/dry_run_document.h"
 #include "main/sync_selection.h"
 
 namespace lumbra {
@@ -20,7 +21,7 @@ void log_selection(const Selection& selection) {
 
 // All or nothing: the highlights are written into the document or the body as
 // they are scanned, and nothing is printed or sent before both scans succeeded.
-Status sync_command(const ApiClient& client, const Config& config, const SyncArgs& args) {
+Status sync_command(const HttpClient& client, const Config& config, const SyncArgs& args) {
   // The connection stays open until the command ends, upload included.
   auto database = KoboDatabase::open(config.sqlite_path);
   if (!database) return fail(database.error());

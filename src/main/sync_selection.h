@@ -1,6 +1,6 @@
 #pragma once
-// Which scanned books and highlights a sync sends, and the document a dry run
-// prints instead of sending them.
+// Which scanned books and highlights a sync sends (and a dry run prints,
+// see dry_run_document.h).
 //
 // The library is read once: the selected books are kept as records (the
 // highlight policy and the books part of both documents need them), while
@@ -15,8 +15,6 @@
 
 #include "common/result.h"
 #include "config/config.h"
-#include "json/growing_text.h"
-#include "json/json_writer.h"
 #include "kobo_db/kobo_database.h"
 #include "kobo_db/kobo_records.h"
 
@@ -59,28 +57,5 @@ struct SelectionRules {
 /// scans' messages; `on_bookmark` may have been called before a failure.
 Result<Selection> read_selection(KoboDatabase& database, const SelectionRules& rules,
                                  const std::function<void(const KoboBookmarkView&)>& on_bookmark);
-
-/// The records as held, under their field names, in the indented form:
-/// {"bookmarks": [...], "books": [...]}. Highlights are added one by one,
-/// then `finish` adds the books. Neither copyable nor movable.
-class DryRunDocument {
- public:
-  DryRunDocument();
-  DryRunDocument(const DryRunDocument&) = delete;
-  DryRunDocument& operator=(const DryRunDocument&) = delete;
-
-  void add_bookmark(const KoboBookmarkView& bookmark);
-  void finish(std::span<const KoboBook> books);
-  /// The complete document without a trailing line feed, after `finish`.
-  std::string_view text() const { return text_.view(); }
-
- private:
-  json::GrowingText text_;
-  json::Writer writer_;
-};
-
-/// The entries of the dry-run document, one writer per kind.
-void write_book_record(json::Writer& writer, const KoboBook& book);
-void write_bookmark_record(json::Writer& writer, const KoboBookmarkView& bookmark);
 
 }  // namespace lumbra

@@ -24,7 +24,7 @@ class BookExchangesTest : public ::testing::Test {
   }
 
   TestHttpServer server_;
-  ApiClient client_ = build_http_client().value();
+  HttpClient client_ = build_http_client().value();
   Config config_;
 };
 
@@ -134,18 +134,18 @@ struct Operation {
   const char* path;  // as the transport message names it
   const char* status_word;
   const char* decode_word;
-  std::function<Result<json::Value>(const ApiClient&, const Config&)> call;
+  std::function<Result<json::Value>(const HttpClient&, const Config&)> call;
 };
 
 const Operation kOperations[] = {
     {"search", "GET", "/koboSearchBook?q=a%20b&includeExternal=1", "koboSearchBook", "search",
-     [](const ApiClient& c, const Config& k) { return search_book(c, k, "a b", true); }},
+     [](const HttpClient& c, const Config& k) { return search_book(c, k, "a b", true); }},
     {"create", "POST", "/koboCreateBook", "koboCreateBook", "create",
-     [](const ApiClient& c, const Config& k) {
+     [](const HttpClient& c, const Config& k) {
        return create_book(c, k, {"k", "t", "", std::nullopt, std::nullopt, std::nullopt});
      }},
     {"link", "POST", "/koboLinkBook", "koboLinkBook", "link",
-     [](const ApiClient& c, const Config& k) { return link_book(c, k, "k", "l"); }},
+     [](const HttpClient& c, const Config& k) { return link_book(c, k, "k", "l"); }},
 };
 
 TEST_F(BookExchangesTest, EachExchangeReportsFailuresInItsOwnWords) {

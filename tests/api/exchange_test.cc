@@ -57,7 +57,7 @@ class ExchangeTest : public ::testing::Test {
   Result<json::Value> link() { return link(config_for(server_.url())); }
 
   TestHttpServer server_;
-  ApiClient client_ = build_http_client().value();
+  HttpClient client_ = build_http_client().value();
 };
 
 // ---- URL ------------------------------------------------------------------------
@@ -500,8 +500,7 @@ class ExchangeTlsRedirectTest : public ::testing::Test {
 
   TestHttpServer plain_;
   TestHttpServer tls_{nullptr, TestHttpServer::Transport::Tls};
-  ApiClient client_ =
-      build_http_client(HttpClientOptions{testing::test_certificates().root_pem}).value();
+  HttpClient client_ = build_http_client(testing::test_certificates().root_pem).value();
 };
 
 TEST_F(ExchangeTlsRedirectTest, RedirectFromHttpsToPlainHttpIsRefused) {

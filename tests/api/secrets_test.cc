@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "json/json_reader.h"
+#include "json/parse_json.h"
 
 namespace lumbra {
 namespace {

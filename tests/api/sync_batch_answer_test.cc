@@ -6,16 +6,9 @@
 #include <string>
 
 #include "api/sync_batch_response.h"
-#include "json/json_writer.h"
 
 namespace lumbra {
 namespace {
-
-std::string printed(const SyncBatchAnswer& answer) {
-  json::Writer writer(json::Style::Indented);
-  answer.write(writer);
-  return writer.take();
-}
 
 class SyncBatchAnswerText : public ::testing::TestWithParam<std::string> {};
 
@@ -32,7 +25,7 @@ TEST_P(SyncBatchAnswerText, PrintsAndFailsAsTheDecodedRecord) {
   }
   EXPECT_EQ(answer->ok(), record->ok);
   EXPECT_EQ(answer->log_id(), record->log_id);
-  EXPECT_EQ(printed(*answer), to_indented_text(*record)) << text;
+  EXPECT_EQ(to_indented_text(*answer), to_indented_text(*record)) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(

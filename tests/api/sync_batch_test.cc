@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "api/sync_batch_response.h"
 #include "dates/rfc3339.h"
-#include "json/json_reader.h"
 #include "json/json_writer.h"
+#include "json/parse_json.h"
 #include "support/test_http_server.h"
 
 namespace lumbra {
@@ -259,14 +260,17 @@ class SyncBatchExchangeTest : public ::testing::Test {
     config_.authorization = "lmb_token";
   }
 
+  // The answer as the record of its values (it prints as it was received).
   Result<SyncBatchResponse> send(const std::vector<KoboBook>& books = {},
                                  const std::vector<KoboBookmark>& bookmarks = {}) {
-    return sync_batch(client_, config_,
-                      build_body(books, bookmarks, config_.conflict_resolution, unix_millis_now()));
+    const Result<SyncBatchAnswer> answer = sync_batch_answer(
+        client_, config_, build_body(books, bookmarks, config_.conflict_resolution, unix_millis_now()));
+    if (!answer) return fail(answer.error());
+    return decode_sync_batch_response(to_indented_text(*answer));
   }
 
   TestHttpServer server_;
-  ApiClient client_ = build_http_client().value();
+  HttpClient client_ = build_http_client().value();
   Config config_;
 };
 

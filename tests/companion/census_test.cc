@@ -1,7 +1,9 @@
 // Highlights left out of a sync, counted by cause on a fixture library with
 // known numbers of deleted, empty and early-dated bookmarks.
 
+#include "kobo_db/book_rows.h"
 #include "kobo_db/bookmark_census.h"
+#include "kobo_db/unreadable_row.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 #include "api/secrets.h"
 #include "config/config.h"
 #include "fuzz_check.h"
-#include "json/json_reader.h"
 #include "json/json_value.h"
+#include "json/parse_json.h"
 
 namespace {
 

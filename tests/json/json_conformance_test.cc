@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "json/json_reader.h"
+#include "json/parse_json.h"
 #include "utf8/utf8.h"
 
 namespace lumbra::json {

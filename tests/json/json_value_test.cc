@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "json/json_reader.h"
 #include "json/json_writer.h"
+#include "json/parse_json.h"
 
 namespace lumbra::json {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "json/json_reader.h"
 #include "json/json_writer.h"
+#include "json/parse_json.h"
 #include "support/case_names.h"
 
 namespace lumbra::json {

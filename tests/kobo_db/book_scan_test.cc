@@ -5,6 +5,7 @@
 
 #include "kobo_db/kobo_database.h"
 #include "support/kobo_fixture.h"
+#include "support/kobo_record_printer.h"
 
 namespace lumbra {
 namespace {
@@ -26,22 +27,8 @@ TEST(BookScan, GeneratedLibraryReadsBackExactly) {
   auto books = database.scan_books();
   ASSERT_TRUE(books) << books.error();
   ASSERT_EQ(books->size(), library.books.size());
-  for (std::size_t i = 0; i < books->size(); ++i) {
-    const KoboBook& got = (*books)[i];
-    const KoboBook& want = library.books[i];
-    SCOPED_TRACE(want.kobo_content_id);
-    EXPECT_EQ(got.kobo_content_id, want.kobo_content_id);
-    EXPECT_EQ(got.title, want.title);
-    EXPECT_EQ(got.author, want.author);
-    EXPECT_EQ(got.isbn, want.isbn);
-    EXPECT_EQ(got.percent_read, want.percent_read);
-    EXPECT_EQ(got.read_status, want.read_status);
-    EXPECT_EQ(got.time_spent_reading, want.time_spent_reading);
-    EXPECT_EQ(got.date_last_read, want.date_last_read);
-    EXPECT_EQ(got.date_added, want.date_added);
-    EXPECT_FALSE(got.rating.has_value());
-    EXPECT_FALSE(got.review.has_value());
-  }
+  // The generated books have no rating or review, which the scan never fills.
+  for (std::size_t i = 0; i < books->size(); ++i) EXPECT_EQ((*books)[i], library.books[i]) << "book " << i;
 }
 
 TEST(BookScan, OnlyContentType6RowsAreBooks) {

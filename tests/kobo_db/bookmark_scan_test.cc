@@ -6,6 +6,7 @@
 
 #include "kobo_db/kobo_database.h"
 #include "support/kobo_fixture.h"
+#include "support/kobo_record_printer.h"
 
 namespace lumbra {
 namespace {
@@ -77,15 +78,7 @@ TEST(BookmarkScan, GeneratedLibraryReadsBackExactly) {
   ASSERT_TRUE(bookmarks) << bookmarks.error();
   ASSERT_EQ(bookmarks->size(), library.bookmarks.size());
   for (std::size_t i = 0; i < bookmarks->size(); ++i) {
-    const KoboBookmark& got = (*bookmarks)[i];
-    const KoboBookmark& want = library.bookmarks[i];
-    SCOPED_TRACE(want.kobo_bookmark_id);
-    EXPECT_EQ(got.kobo_bookmark_id, want.kobo_bookmark_id);
-    EXPECT_EQ(got.kobo_content_id, want.kobo_content_id);
-    EXPECT_EQ(got.text, want.text);
-    EXPECT_EQ(got.annotation, want.annotation);
-    EXPECT_EQ(got.chapter_progress, want.chapter_progress);
-    EXPECT_EQ(got.created_at, want.created_at);
+    EXPECT_EQ((*bookmarks)[i], library.bookmarks[i]) << "highlight " << i;
   }
 }
 

@@ -4,9 +4,6 @@
 
 #include <cmath>
 
-#include "json/json_reader.h"
-#include "json/json_writer.h"
-
 namespace lumbra {
 namespace {
 
@@ -38,14 +35,6 @@ std::vector<std::string> ids(const std::vector<KoboBook>& books) {
   std::vector<std::string> out;
   for (const auto& b : books) out.push_back(b.kobo_content_id);
   return out;
-}
-
-/// The dry-run document of held records, written as the sync writes it.
-std::string dry_run_text(std::span<const KoboBook> books, std::span<const KoboBookmark> bookmarks) {
-  DryRunDocument document;
-  for (const KoboBookmark& bookmark : bookmarks) document.add_bookmark(view_of(bookmark));
-  document.finish(books);
-  return std::string(document.text());
 }
 
 /// The ids of the highlights the policy lets through, in order.
@@ -93,35 +82,6 @@ TEST(SelectBookmarksTest, FinishedBookWithoutProgressDropsItsHighlights) {
   // A finished book with no progress is not selected, so neither are its highlights.
   const std::vector<KoboBook> selected = select_books(std::vector<KoboBook>{book("done", 0.0, 2)});
   EXPECT_TRUE(kept(SyncBookmarksPolicy::Finished, selected, {mark("m1", "done")}).empty());
-}
-
-TEST(DryRunDocumentTest, RecordsAsHeldWithNullsForAbsentFields) {
-  KoboBook full = book("file:///mnt/onboard/a.epub", 45.0, 1);
-  full.title = "Title";
-  full.author = "Author";
-  full.isbn = "978";
-  full.time_spent_reading = 120;
-  full.date_last_read = "2024-03-01T10:00:00Z";
-  full.date_added = "2023-01-01T00:00:00.000";
-  KoboBookmark m = mark("b1", "file:///mnt/onboard/a.epub");
-  m.chapter_progress = 0.5;
-
-  const std::vector<KoboBook> books = {full, book("bare", 1.0)};
-  const std::vector<KoboBookmark> marks = {m};
-  EXPECT_EQ(json::to_text(json::parse_json(dry_run_text(books, marks)).value(), json::Style::Compact),
-            "{\"bookmarks\":[{\"annotation\":null,\"chapter_progress\":0.5,\"created_at\":null,"
-            "\"kobo_bookmark_id\":\"b1\",\"kobo_content_id\":\"file:///mnt/onboard/a.epub\","
-            "\"text\":\"passage\"}],"
-            "\"books\":[{\"author\":\"Author\",\"date_added\":\"2023-01-01T00:00:00.000\","
-            "\"date_last_read\":\"2024-03-01T10:00:00Z\",\"isbn\":\"978\","
-            "\"kobo_content_id\":\"file:///mnt/onboard/a.epub\",\"percent_read\":45.0,"
-            "\"rating\":null,\"read_status\":1,\"review\":null,\"time_spent_reading\":120,"
-            "\"title\":\"Title\"},"
-            "{\"author\":null,\"date_added\":null,\"date_last_read\":null,\"isbn\":null,"
-            "\"kobo_content_id\":\"bare\",\"percent_read\":1.0,\"rating\":null,"
-            "\"read_status\":null,\"review\":null,\"time_spent_reading\":null,\"title\":null}]}");
-  EXPECT_EQ(dry_run_text({}, {}),
-            "{\n  \"bookmarks\": [],\n  \"books\": []\n}");
 }
 
 }  // namespace

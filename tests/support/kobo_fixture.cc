@@ -2,108 +2,54 @@
 
 #include <unistd.h>
 
-#include <array>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
 namespace lumbra::testing {
 namespace {
 
-struct ColumnDecl {
-  const char* name;
-  const char* declaration;  // type and constraints on the device
-};
+// The firmware's tables, from the schema file the example and the device and
+// package tests start from too.
+const std::string& device_schema() {
+  static const std::string sql = read_file_bytes(LUMBRA_KOBO_SCHEMA_FILE);
+  return sql;
+}
 
-// The device's content table, trimmed to the columns the tool reads plus a
-// few it does not.
-constexpr std::array<ColumnDecl, 23> kContentColumns{{
-    {"ContentID", "TEXT NOT NULL"},
-    {"ContentType", "TEXT NOT NULL"},
-    {"MimeType", "TEXT NOT NULL"},
-    {"BookID", "TEXT"},
-    {"BookTitle", "TEXT"},
-    {"Title", "TEXT COLLATE NOCASE"},
-    {"Attribution", "TEXT COLLATE NOCASE"},
-    {"Description", "TEXT"},
-    {"DateCreated", "TEXT"},
-    {"Publisher", "TEXT"},
-    {"DateLastRead", "TEXT"},
-    {"ReadStatus", "INTEGER"},
-    {"___SyncTime", "TEXT"},
-    {"___UserID", "TEXT NOT NULL"},
-    {"___FileSize", "INTEGER"},
-    {"___PercentRead", "INTEGER"},
-    {"VolumeIndex", "INTEGER"},
-    {"Language", "TEXT"},
-    {"ISBN", "TEXT"},
-    {"ChapterIDBookmarked", "TEXT"},
-    {"adobe_location", "TEXT"},
-    {"TimeSpentReading", "INTEGER"},
-    {"Depth", "INTEGER"},
-}};
-
-constexpr std::array<ColumnDecl, 24> kBookmarkColumns{{
-    {"BookmarkID", "TEXT NOT NULL"},
-    {"VolumeID", "TEXT NOT NULL"},
-    {"ContentID", "TEXT NOT NULL"},
-    {"StartContainerPath", "TEXT NOT NULL"},
-    {"StartContainerChildIndex", "INTEGER"},
-    {"StartOffset", "INTEGER"},
-    {"EndContainerPath", "TEXT"},
-    {"EndContainerChildIndex", "INTEGER"},
-    {"EndOffset", "INTEGER"},
-    {"Text", "TEXT"},
-    {"Annotation", "TEXT"},
-    {"ExtraAnnotationData", "BLOB"},
-    {"DateCreated", "TEXT"},
-    {"ChapterProgress", "REAL"},
-    {"Hidden", "BOOL"},
-    {"Version", "TEXT"},
-    {"DateModified", "TEXT"},
-    {"Creator", "TEXT"},
-    {"UUID", "TEXT"},
-    {"UserID", "TEXT"},
-    {"SyncTime", "TEXT"},
-    {"Published", "BIT"},
-    {"ContextString", "TEXT"},
-    {"Type", "TEXT"},
-}};
-
-template <std::size_t N>
-std::string create_table(const char* table, const std::array<ColumnDecl, N>& columns, const char* key,
-                         KoboSchema schema) {
-  std::string sql = std::string("CREATE TABLE ") + table + " (";
-  for (const auto& column : columns) {
-    sql += column.name;
+// `table` of the device schema with its column names only: no types, no
+// constraints, no key.
+std::string untyped_table(sqlite3* db, const std::string& table) {
+  const std::string query = "SELECT name, type, \"notnull\" FROM pragma_table_info('" + table + "') ORDER BY cid";
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db, query.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
+    throw std::runtime_error("fixture schema: " + std::string(sqlite3_errmsg(db)));
+  }
+  const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(raw, sqlite3_finalize);
+  std::string columns;
+  while (sqlite3_step(raw) == SQLITE_ROW) {
+    const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+    columns += (columns.empty() ? "" : ", ") + name;
     // ContentType keeps its TEXT type even untyped: the book selection
     // compares it with the number 6, which only TEXT affinity turns into '6'.
-    if (schema == KoboSchema::device || std::string_view(column.name) == "ContentType") {
-      sql += std::string(" ") + column.declaration;
+    if (name == "ContentType") {
+      columns += std::string(" ") + reinterpret_cast<const char*>(sqlite3_column_text(raw, 1));
+      if (sqlite3_column_int(raw, 2) != 0) columns += " NOT NULL";
     }
-    sql += ", ";
   }
-  if (schema == KoboSchema::device) {
-    sql += std::string("PRIMARY KEY (") + key + "))";
-  } else {
-    sql.resize(sql.size() - 2);
-    sql += ")";
-  }
-  return sql + ";\n";
+  if (columns.empty()) throw std::runtime_error("fixture schema: no table " + table);
+  return "CREATE TABLE " + table + " (" + columns + ");\n";
 }
 
 std::string schema_sql(KoboSchema schema) {
-  if (schema == KoboSchema::none) return "CREATE TABLE scratch (x); DROP TABLE scratch;";
-  std::string sql = create_table("content", kContentColumns, "ContentID", schema) +
-                    create_table("Bookmark", kBookmarkColumns, "BookmarkID", schema);
-  if (schema == KoboSchema::device) {
-    // The ratings table as the firmware creates it.
-    sql += "CREATE TABLE ratings (ContentID TEXT NOT NULL, Rating INTEGER, Review TEXT, "
-           "DateModified TEXT NOT NULL, PRIMARY KEY (ContentID));\n";
-    sql += "CREATE INDEX content_bookid_index ON content(BookID);\n"
-           "CREATE INDEX bookmark_volumeid_index ON Bookmark(VolumeID);\n";
+  switch (schema) {
+    case KoboSchema::device: return device_schema();
+    case KoboSchema::none: return "CREATE TABLE scratch (x); DROP TABLE scratch;";
+    case KoboSchema::untyped: break;
   }
-  return sql;
+  FixtureConnection device(":memory:");
+  device.exec(device_schema());
+  return untyped_table(device.get(), "content") + untyped_table(device.get(), "Bookmark");
 }
 
 std::string insert_sql(const char* table, ColumnValues values, const ColumnValues& overrides) {

@@ -22,7 +22,7 @@
 namespace lumbra::testing {
 
 enum class KoboSchema {
-  device,   ///< declared types, NOT NULL and keys as on the device, with the ratings table
+  device,   ///< the firmware's tables as examples/kobo-schema.sql declares them, ratings included
   untyped,  ///< same column names without types or constraints: every value keeps the storage class it is given
   none,     ///< a valid database file without tables
 };

@@ -242,15 +242,15 @@ StoredBook add_generated_book(Random& random, int index, std::set<std::string>& 
   std::optional<std::string> last_read;
   if (read_status != 0 || random.chance(10)) last_read = random_book_date(random);
   const std::string created = random_book_date(random);
-  SqlValue stored_percent = percent;
   double read_percent = static_cast<double>(percent);
+  bool awkward_percent = false;  // stored as that double instead of the integer
   if (awkward) {
     if (random.chance(30)) stored_title = random.pick(kAwkwardTexts);
     if (random.chance(20)) stored_author = random.pick(kAwkwardTexts);
     if (random.chance(30)) last_read = awkward_date(random);
     if (random.chance(25)) {
       read_percent = awkward_number(random);
-      stored_percent = read_percent;
+      awkward_percent = true;
     }
   }
 
@@ -259,7 +259,10 @@ StoredBook add_generated_book(Random& random, int index, std::set<std::string>& 
   content.run({id, std::string("6"), mime, SqlValue(), SqlValue(), optional_value(stored_title),
                optional_value(stored_author), std::string("A generated description."), created,
                std::string("Fixture Press"), optional_value(last_read), read_status, created, user,
-               std::int64_t{100000 + random.below(5000000)}, stored_percent, std::int64_t{-1}, std::string("en"),
+               std::int64_t{100000 + random.below(5000000)},
+               // Made in place: a copy of a held variant makes GCC 12 at -O3
+               // warn (-Wmaybe-uninitialized) about the string it never holds.
+               awkward_percent ? SqlValue(read_percent) : SqlValue(percent), std::int64_t{-1}, std::string("en"),
                optional_value(isbn), SqlValue(), SqlValue(), seconds, SqlValue()});
   ++content_rows;
 

@@ -1,33 +1,38 @@
-#include "api/sync_batch_response.h"
+#pragma once
+// The reader's handler for the sync batch answer: the one walk of its grammar
+// behind the answer held as its text (sync_batch_answer.h) and the record of
+// values the tests and the fuzz target compare it with.
 
 #include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "common/fill.h"
+#include "common/result.h"
 #include "json/json_parser.h"
-#include "json/text_document.h"
-#include "json/value_builder.h"
 
-namespace lumbra {
-namespace {
+namespace lumbra::sync_answer {
 
 using json::Descend;
 using json::Parser;
-using json::Value;
 
-constexpr std::string_view kRecordName = "struct SyncBatchResponse";
-constexpr std::string_view kArrayLength = "struct SyncBatchResponse with 5 elements";
+inline constexpr std::string_view kRecordName = "struct SyncBatchResponse";
+inline constexpr std::string_view kArrayLength = "struct SyncBatchResponse with 5 elements";
 
 // The fields in declaration order; the number is also the element's place in
 // the array form.
 enum Field : std::size_t { kOk, kLogId, kApplied, kUnlinked, kPerBook, kUnknown };
-constexpr std::array<std::string_view, 5> kFieldNames = {"ok", "logId", "applied", "unlinked",
-                                                          "perBook"};
+inline constexpr std::array<std::string_view, 5> kFieldNames = {"ok", "logId", "applied", "unlinked",
+                                                                 "perBook"};
 
 // The reader's handler for the answer: matches members (or elements) to the
 // fields, refuses values of the wrong kind, repeated and missing fields, and
 // hands the values of `applied`, `unlinked` and `perBook` to `Values`, whose
-// `inner` handler reads them and whose `keep` takes what it read.
+// `inner` handler reads them and whose `keep(field, offset)` takes what it
+// read.
 template <typename Values>
 class AnswerHandler : public json::HandlerBase {
  public:
@@ -199,120 +204,10 @@ class AnswerHandler : public json::HandlerBase {
   std::array<bool, 5> seen_{};
 };
 
-// The values built and held.
-struct BuiltValues {
-  json::ValueBuilder inner;
-  Value applied;
-  std::vector<Value> unlinked;
-  std::vector<Value> per_book;
-
-  void keep(Field field, std::size_t) {
-    Value value = inner.take();
-    if (field == kApplied) {
-      applied = std::move(value);
-      return;
-    }
-    std::vector<Value>& list = field == kUnlinked ? unlinked : per_book;
-    json::Array& elements = value.as<json::Array>();
-    list.reserve(elements.size());
-    for (Value& element : elements) list.push_back(std::move(element));
-  }
-};
-
-// The values checked, and where they start.
-struct CheckedPlaces {
-  json::Checker inner;
-  std::size_t applied = 0;
-  std::optional<std::size_t> unlinked;
-  std::optional<std::size_t> per_book;
-
-  void keep(Field field, std::size_t at) {
-    if (field == kApplied) {
-      applied = at;
-    } else {
-      (field == kUnlinked ? unlinked : per_book) = at;
-    }
-  }
-};
-
 template <typename Values>
 Status read_answer(Parser& parser, AnswerHandler<Values>& handler) {
   if (Status s = parser.read(handler); !s) return s;
   return parser.finish();
 }
 
-}  // namespace
-
-Result<SyncBatchResponse> decode_sync_batch_response(std::string_view text) {
-  Parser parser(text);
-  BuiltValues values;
-  AnswerHandler handler(values);
-  if (Status s = read_answer(parser, handler); !s) return fail(std::move(s.error()));
-  return SyncBatchResponse{handler.ok, std::move(handler.log_id), std::move(values.applied),
-                           std::move(values.unlinked), std::move(values.per_book)};
-}
-
-std::string to_indented_text(const SyncBatchResponse& response) {
-  json::Writer writer(json::Style::Indented);
-  auto write_list = [&](std::string_view name, const std::vector<Value>& list) {
-    writer.key(name);
-    writer.begin_array();
-    for (const Value& element : list) writer.value(element);
-    writer.end_array();
-  };
-  writer.begin_object();
-  writer.key("ok");
-  writer.value(response.ok);
-  writer.key("logId");
-  writer.value(response.log_id ? Value(*response.log_id) : Value());
-  writer.key("applied");
-  writer.value(response.applied);
-  write_list("unlinked", response.unlinked);
-  write_list("perBook", response.per_book);
-  writer.end_object();
-  return writer.take();
-}
-
-Result<SyncBatchAnswer> SyncBatchAnswer::read(std::string&& text) {
-  Parser parser(text);
-  CheckedPlaces places;
-  AnswerHandler handler(places);
-  if (Status s = read_answer(parser, handler); !s) return fail(std::move(s.error()));
-  SyncBatchAnswer answer;
-  answer.ok_ = handler.ok;
-  answer.log_id_ = std::move(handler.log_id);
-  answer.applied_at_ = places.applied;
-  answer.unlinked_at_ = places.unlinked;
-  answer.per_book_at_ = places.per_book;
-  answer.unordered_objects_ = places.inner.take_unordered_objects();
-  answer.text_ = std::move(text);
-  return answer;
-}
-
-void SyncBatchAnswer::write(json::Writer& writer) const {
-  auto write_list = [&](std::string_view name, const std::optional<std::size_t>& at) {
-    writer.key(name);
-    if (at) {
-      json::write_checked_value(text_, *at, unordered_objects_, writer);
-    } else {
-      writer.begin_array();
-      writer.end_array();
-    }
-  };
-  writer.begin_object();
-  writer.key("ok");
-  writer.boolean(ok_);
-  writer.key("logId");
-  if (log_id_) {
-    writer.string(*log_id_);
-  } else {
-    writer.null();
-  }
-  writer.key("applied");
-  json::write_checked_value(text_, applied_at_, unordered_objects_, writer);
-  write_list("unlinked", unlinked_at_);
-  write_list("perBook", per_book_at_);
-  writer.end_object();
-}
-
-}  // namespace lumbra
+}  // namespace lumbra::sync_answer

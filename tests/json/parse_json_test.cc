@@ -1,4 +1,4 @@
-#include "json/json_reader.h"
+#include "json/parse_json.h"
 
 #include <gtest/gtest.h>
 

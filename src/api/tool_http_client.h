@@ -12,24 +12,14 @@
 
 namespace lumbra {
 
-using ApiClient = HttpClient;
-
 /// Sent as the User-Agent header of every request.
 inline constexpr std::string_view kUserAgent = "lumbra-kobo-cli/0.1.0";
-
-/// Settings a test may add to the fixed ones; the tool itself uses none.
-struct HttpClientOptions {
-  /// PEM certificates trusted in addition to the built-in roots.
-  std::string extra_root_pem;
-};
 
 /// The client with the tool's fixed settings; reads no configuration. Cheap:
 /// what only the network needs is prepared by the first request. Failure:
 /// "build http client failed: {}" (here, or at the first request when
-/// libcurl cannot be started then).
-Result<ApiClient> build_http_client();
-
-/// As above, with the additions of `options`.
-Result<ApiClient> build_http_client(const HttpClientOptions& options);
+/// libcurl cannot be started then). `extra_root_pem` (tests only): PEM
+/// certificates trusted in addition to the built-in roots; the tool passes none.
+Result<HttpClient> build_http_client(std::string extra_root_pem = {});
 
 }  // namespace lumbra

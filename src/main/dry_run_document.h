@@ -1,0 +1,38 @@
+#pragma once
+// The document a dry run prints instead of sending the selection: the
+// records as held, under their own field names (not the request's), written
+// entry by entry like the request body.
+
+#include <span>
+#include <string_view>
+
+#include "json/growing_text.h"
+#include "json/json_writer.h"
+#include "kobo_db/kobo_records.h"
+
+namespace lumbra {
+
+/// The records as held, under their field names, in the indented form:
+/// {"bookmarks": [...], "books": [...]}. Highlights are added one by one,
+/// then `finish` adds the books. Neither copyable nor movable.
+class DryRunDocument {
+ public:
+  DryRunDocument();
+  DryRunDocument(const DryRunDocument&) = delete;
+  DryRunDocument& operator=(const DryRunDocument&) = delete;
+
+  void add_bookmark(const KoboBookmarkView& bookmark);
+  void finish(std::span<const KoboBook> books);
+  /// The complete document without a trailing line feed, after `finish`.
+  std::string_view text() const { return text_.view(); }
+
+ private:
+  json::GrowingText text_;
+  json::Writer writer_;
+};
+
+/// The entries of the dry-run document, one writer per kind.
+void write_book_record(json::Writer& writer, const KoboBook& book);
+void write_bookmark_record(json::Writer& writer, const KoboBookmarkView& bookmark);
+
+}  // namespace lumbra
