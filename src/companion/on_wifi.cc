@@ -61,17 +61,31 @@ bool wait_for_network(std::int64_t seconds) {
   return true;
 }
 
-// The run lock, waiting for a run that holds it to end (within its bound).
-// `waited` says whether another run held it.
-std::optional<RunLock> take_run_lock(const RunFiles& files, bool& waited) {
+// The run lock, waiting for a run that holds it to end (within its bound),
+// so that the log can say why nothing was sent. `holder` is what the lock
+// said about the run that held it, if one did.
+std::optional<RunLock> take_run_lock(const RunFiles& files, std::optional<LockInfo>& holder) {
   const auto deadline = SteadyClock::now() + std::chrono::seconds(max_run_seconds(files) + 30);
   while (true) {
     auto taken = RunLock::take(files.lock());
     if (taken) return std::move(*taken);
     if (!taken.error().held || SteadyClock::now() >= deadline) return std::nullopt;
-    waited = true;
+    if (!holder) holder = read_lock_info(files.lock());
     std::this_thread::sleep_for(1s);
   }
+}
+
+// Why a run that found another going sent nothing; that run's own summary
+// follows when its log is the one there now.
+std::string busy_words(const RunFiles& files, const LockInfo& holder) {
+  if (holder.command.empty() || holder.started_text.empty()) return "It did not run: another run was going.";
+  std::string why = fill("It did not run: the run \"{}\" started at {} was going.",
+                         {holder.command, clock_of(holder.started_text)});
+  const auto log = read_log_header(files.log());
+  if (log && log->run && log->run == holder.started) {
+    for (const std::string& line : log->summary) why += "\n" + line;
+  }
+  return why;
 }
 
 bool exists(const std::string& path) {
@@ -115,8 +129,8 @@ void run_on_wifi(const RunFiles& files) {
   if (!auto_sync_wanted(files)) return;
   const bool connected = wait_for_network(wifi_wait_seconds());
 
-  bool waited = false;
-  std::optional<RunLock> lock = take_run_lock(files, waited);
+  std::optional<LockInfo> holder;
+  std::optional<RunLock> lock = take_run_lock(files, holder);
   if (!lock) return;  // a run that outlived its bound: nothing can be written safely
   // From here the run finishes its log, whoever asks it to stop.
   ::signal(SIGTERM, SIG_IGN);
@@ -131,14 +145,8 @@ void run_on_wifi(const RunFiles& files) {
   request.header.run = started;
   request.header.automatic = true;
 
-  if (waited) {
-    // The run that was going wrote its log just now; its summary stays in view.
-    const auto before = read_log_header(files.log());
-    std::string why = "It did not run: another run was going.";
-    if (before) {
-      why = fill("It did not run: the run \"{}\" started at {} was going.", {before->command, clock_of(before->started)});
-      for (const std::string& line : before->summary) why += "\n" + line;
-    }
+  if (holder) {
+    const std::string why = busy_words(files, *holder);
     if (auto begun = begin_log(files, request.header); begun) record_not_run(files, request, why);
     return;
   }
