@@ -19,6 +19,7 @@
 #include "companion/fingerprint.h"
 #include "companion/menu_tap.h"
 #include "companion/run_lock.h"
+#include "companion/words.h"
 
 namespace lumbra::companion {
 namespace {
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         fs::remove_all(rules);
                                         testing::write_file(rules, "not a folder");
                                       }}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& param_info) { return std::string(param_info.param.label); });
 
 TEST_F(AutoSync, ATapSaysSoWhenAnUpdateRemovedTheRule) {
   tap({"auto-sync", "on"});
@@ -173,7 +174,7 @@ TEST_F(AutoSync, SendsOnceAndAgainOnlyWhenTheSelectionChanged) {
   EXPECT_NE(read(files_.log()).find("automatic: started when Wi-Fi connected\n"), std::string::npos);
   std::string last = tap({"--last"});
   EXPECT_TRUE(last.starts_with("Automatic sync at ")) << last;
-  EXPECT_NE(last.find(", when Wi-Fi connected:\nLumbra sync done."), std::string::npos) << last;
+  EXPECT_NE(last.find(", when Wi-Fi connected:\nLumbra sync done"), std::string::npos) << last;
 
   // Unchanged files: not even a dry run.
   const std::string before = runs();
@@ -274,21 +275,21 @@ INSTANTIATE_TEST_SUITE_P(
     Causes, AutoSyncLeftOut,
     ::testing::Values(
         LeftOutCase{"library_missing",
-                    [](AutoSync& t) {
-                      auto& self = static_cast<AutoSyncLeftOut&>(t);
+                    [](AutoSync& test) {
+                      auto& self = static_cast<AutoSyncLeftOut&>(test);
                       testing::write_file(self.files_.config(), "authorization = lmb_menu_test\nsqlite_path = " +
                                                                     self.dir_ + "/unmounted/KoboReader.sqlite\n");
                     },
                     "It did not run: the Kobo library is not there"},
         LeftOutCase{"no_token",
-                    [](AutoSync& t) {
-                      auto& self = static_cast<AutoSyncLeftOut&>(t);
+                    [](AutoSync& test) {
+                      auto& self = static_cast<AutoSyncLeftOut&>(test);
                       testing::write_file(self.files_.config(), ";authorization = lmb_...\nsqlite_path = " +
                                                                     self.library_.path() + "\n");
                     },
                     "It did not run: no sync token is configured."},
         LeftOutCase{"run_going", [](AutoSync&) {}, "It did not run: another run was going."}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& param_info) { return std::string(param_info.param.label); });
 
 TEST_F(AutoSync, OffEndsAnAutomaticRunWaitingForWifi) {
   tap({"auto-sync", "on"});
