@@ -268,6 +268,8 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
 
 }  // namespace
 
+std::string note_lost_run(const RunFiles& files) { return record_lost_run(files); }
+
 std::string run_menu_choice(const std::string& dir, const std::vector<std::string>& arguments) {
   // Whatever went into it (an argument, a file's bytes), the menu shows valid
   // UTF-8 within its limit.

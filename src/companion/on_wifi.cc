@@ -18,6 +18,7 @@
 #include "common/fill.h"
 #include "companion/auto_sync.h"
 #include "companion/fingerprint.h"
+#include "companion/front.h"
 #include "companion/run_lock.h"
 #include "companion/run_log.h"
 #include "companion/runner.h"
@@ -135,6 +136,9 @@ void run_on_wifi(const RunFiles& files) {
   // From here the run finishes its log, whoever asks it to stop.
   ::signal(SIGTERM, SIG_IGN);
   if (!auto_sync_wanted(files)) return;  // switched off meanwhile
+  // A run lost before (power loss) keeps its record, marked as such, as the
+  // previous log.
+  (void)note_lost_run(files);
 
   const std::int64_t started = now_seconds();
   const std::string started_text = local_time_text(started);

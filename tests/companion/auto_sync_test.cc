@@ -291,6 +291,16 @@ INSTANTIATE_TEST_SUITE_P(
         LeftOutCase{"run_going", [](AutoSync&) {}, "It did not run: another run was going."}),
     [](const auto& param_info) { return std::string(param_info.param.label); });
 
+TEST_F(AutoSync, KeepsTheLogOfARunLostBeforeMarkedAsCutOff) {
+  tap({"auto-sync", "on"});
+  testing::write_file(files_.log(), "$ lumbra-kobo sync\nstarted: 2024-03-01 10:00:00\nrun: 1709287200\nstill running\n"
+                                    "--------\n");
+  on_wifi();
+  const std::string previous = read(files_.previous_log());
+  EXPECT_NE(previous.find("cut off: the run ended without recording its result"), std::string::npos) << previous;
+  EXPECT_NE(previous.find("summary: Lumbra: the run \"sync\" started at 10:00 was cut off"), std::string::npos) << previous;
+}
+
 TEST_F(AutoSync, OffEndsAnAutomaticRunWaitingForWifi) {
   tap({"auto-sync", "on"});
   environment_.set("LUMBRA_AUTO_WIFI_WAIT", "60")
