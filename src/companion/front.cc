@@ -15,7 +15,9 @@
 #include "common/fd.h"
 #include "common/fill.h"
 #include "companion/add_books.h"
+#include "companion/auto_sync.h"
 #include "companion/durable_file.h"
+#include "companion/on_wifi.h"
 #include "companion/run_files.h"
 #include "companion/run_lock.h"
 #include "companion/run_log.h"
@@ -167,6 +169,12 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
   const std::string command = join(arguments);
   const bool add_books_choice = command == "add-books";
   if (command == "--last") return last_result(files);
+  if (command == "on-wifi") {
+    start_on_wifi(files);
+    return "";
+  }
+  if (command == "auto-sync on") return switch_auto_sync_on(files);
+  if (command == "auto-sync off") return switch_auto_sync_off(files);
   if (arguments.empty()) {
     return "Lumbra: lumbra-sync needs a choice: sync, sync --dry-run, ping, --last or add-books.\n";
   }
@@ -215,7 +223,7 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
   header.run = started;
   if (auto begun = begin_log(files, header); !begun) return with_note(nothing_run(begun.error().error));
 
-  const RunRequest request{arguments, max_run_seconds(files), header, &*lock};
+  const RunRequest request{arguments, max_run_seconds(files), header, &*lock, std::nullopt};
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) return with_note("Lumbra: cannot start the run in the background.\n");
   Fd from_run(ends[0]);
@@ -265,10 +273,16 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
 
 }  // namespace
 
+std::string note_lost_run(const RunFiles& files) { return record_lost_run(files); }
+
 std::string run_menu_choice(const std::string& dir, const std::vector<std::string>& arguments) {
   // Whatever went into it (an argument, a file's bytes), the menu shows valid
   // UTF-8 within its limit.
   std::string dialog = utf8::decode_lossy(dialog_for(dir, arguments));
+  const bool switch_choice = !arguments.empty() && (arguments[0] == "auto-sync" || arguments[0] == "on-wifi");
+  if (!switch_choice && !dialog.empty()) {
+    if (const std::string lost = auto_sync_lost_line(RunFiles{dir}); !lost.empty()) dialog = lost + "\n" + dialog;
+  }
   if (dialog.size() > kDialogLimit) dialog = cut_to(dialog, kDialogLimit - 1) + "\n";
   return dialog;
 }

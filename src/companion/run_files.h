@@ -18,6 +18,12 @@ struct RunFiles {
   std::string lock() const { return dir + "/.lumbra-sync.lock"; }
   /// The unmatched books and the record of the books add-books creates.
   std::string state() const { return dir + "/lumbra-sync.unmatched.json"; }
+  /// What the last successful sync sent (fingerprint.h).
+  std::string fingerprint() const { return dir + "/lumbra-sync.fingerprint"; }
+  /// The auto sync switch as the reader left it: "on" or "off".
+  std::string auto_switch() const { return dir + "/lumbra-sync.auto"; }
+  /// Held by the automatic run from the Wi-Fi event to its end.
+  std::string auto_lock() const { return dir + "/.lumbra-sync.auto.lock"; }
 };
 
 /// The file's first `limit` bytes; nothing when it cannot be read.

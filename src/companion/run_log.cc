@@ -9,6 +9,7 @@ namespace {
 // A log holds at most a megabyte of each stream and its header.
 constexpr std::size_t kLogReadLimit = std::size_t{8} << 20;
 constexpr std::string_view kStillRunning = "still running";
+constexpr std::string_view kAutomatic = "automatic: started when Wi-Fi connected";
 constexpr std::string_view kCutOff = "cut off: the run ended without recording its result (power loss, restart or crash)";
 
 std::optional<std::int64_t> number(std::string_view text) { return decimal_value(text, 18); }
@@ -22,8 +23,13 @@ std::string body_of(const std::string& text) {
 
 }  // namespace
 
+std::string automatic_line(const LogHeader& header) {
+  return fill("Automatic sync at {}, when Wi-Fi connected:", {clock_of(header.started)});
+}
+
 std::string header_text(const LogHeader& header) {
   std::string text = "$ lumbra-kobo " + header.command + "\n";
+  if (header.automatic) text += std::string(kAutomatic) + "\n";
   text += "started: " + header.started + "\n";
   if (header.run) text += "run: " + std::to_string(*header.run) + "\n";
   if (header.finished) text += "finished: " + *header.finished + "\n";
@@ -65,6 +71,8 @@ std::optional<LogHeader> read_log_header(const std::string& path) {
       header.finished = line.substr(10);
     } else if (line.starts_with("exit status: ")) {
       header.exit_status = line.substr(13);
+    } else if (line == kAutomatic) {
+      header.automatic = true;
     } else if (line == kCutOff) {
       header.cut_off = true;
     } else if (line.starts_with("stopped: no result after ")) {

@@ -26,8 +26,13 @@ struct LogHeader {
   std::optional<std::string> exit_status;    ///< nothing while the run goes on (or when it was lost)
   std::optional<std::int64_t> stopped_after; ///< the run-time bound, when it ended the run
   bool cut_off = false;                      ///< found unfinished after its run had gone
+  bool automatic = false;                    ///< started by Wi-Fi connecting, not by a tap
   std::vector<std::string> summary;
 };
+
+/// "Automatic sync at 10:02, when Wi-Fi connected:", the first summary
+/// line of an automatic run.
+std::string automatic_line(const LogHeader& header);
 
 /// The header's lines, separator included.
 std::string header_text(const LogHeader& header);

@@ -27,10 +27,6 @@ std::optional<std::int64_t> positive_number(std::string_view text) {
   return value && *value > 0 ? value : std::nullopt;
 }
 
-ConfigReading read_tool_config(const RunFiles& files) {
-  return read_config_reading(config_candidates(files.tool()));
-}
-
 std::string join(const std::vector<std::string>& words) {
   std::string text;
   for (const auto& word : words) text += (text.empty() ? "" : " ") + word;
@@ -68,7 +64,30 @@ std::string title_of(const std::map<std::string, BookRow>& books, const std::str
   return found->second.title;
 }
 
+// A sync may reach the server whatever its outcome; the fingerprint of an
+// earlier one must not stand for it.
+void forget_fingerprint(const RunFiles& files) {
+  const Fingerprint stored = read_fingerprint(files);
+  if (!stored.key.empty() || !stored.selection.empty()) (void)write_fingerprint(files, {});
+}
+
+// After a sync the server accepted: its selection is the one taken before
+// only when nothing changed while it ran.
+std::string record_fingerprint(const RunFiles& files, const Fingerprint& before) {
+  const std::string after = quick_key(files, read_tool_config(files));
+  Fingerprint sent{"", "", now_seconds()};
+  if (!before.key.empty() && after == before.key) sent = Fingerprint{before.key, before.selection, now_seconds()};
+  if (auto written = write_fingerprint(files, sent); !written) {
+    return "fingerprint not written: " + storage_cause(written.error().error) + "\n";
+  }
+  return {};
+}
+
 }  // namespace
+
+ConfigReading read_tool_config(const RunFiles& files) {
+  return read_config_reading(config_candidates(files.tool()));
+}
 
 std::int64_t max_run_seconds(const RunFiles& files) {
   if (const char* value = std::getenv("LUMBRA_SYNC_MAX_RUN")) {
@@ -239,6 +258,12 @@ std::string run_in_background(const RunFiles& files, const RunRequest& request) 
   std::vector<ToolRun> runs;
   RunFacts facts;
   std::string lines;
+  const bool sync = request.arguments == std::vector<std::string>{"sync"};
+  Fingerprint before;
+  if (sync) {
+    before = request.before ? *request.before : Fingerprint{quick_key(files, read_tool_config(files)), "", {}};
+    forget_fingerprint(files);
+  }
   if (auto run = run_tool(files, request.arguments, deadline)) {
     runs.push_back(std::move(*run));
     facts = facts_of(files, runs.back());
@@ -249,8 +274,11 @@ std::string run_in_background(const RunFiles& files, const RunRequest& request) 
     facts.stopped_after = request.bound_seconds;
   } else {
     lines = add_library_facts(facts, unmatched, state_changed);
+    const auto answer = sync && facts.exit_status == 0 ? read_sync_answer(facts.out) : std::nullopt;
+    if (answer && answer->ok) lines += record_fingerprint(files, before);
   }
   std::string head = result_head(facts, kDialogLimit);
+  if (request.header.automatic) head = automatic_line(request.header) + "\n" + head;
   if (state_changed && state) {
     if (auto written = write_state_file(files.state(), unmatched); !written) {
       head += " The list of unmatched books was not updated: " + storage_cause(written.error().error) + ".";

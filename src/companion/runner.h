@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "companion/child_run.h"
+#include "companion/fingerprint.h"
 #include "companion/run_files.h"
 #include "companion/run_lock.h"
 #include "companion/run_log.h"
@@ -25,6 +26,9 @@ struct RunRequest {
   std::int64_t bound_seconds = 600;
   LogHeader header;                    ///< as begin_log wrote it
   const RunLock* lock = nullptr;       ///< the run's lock, for a result the log cannot take
+  /// For a sync: the quick key and selection hash taken before it (an
+  /// automatic run has them from its check); a manual sync takes the key.
+  std::optional<Fingerprint> before;
 };
 
 /// One start of the tool, for the log.
@@ -60,6 +64,9 @@ std::string add_library_facts(RunFacts& facts, UnmatchedState& state, bool& stat
 /// the lock file, where the next tap finds it.
 std::string conclude_run(const RunFiles& files, const RunRequest& request, const std::vector<ToolRun>& runs,
                          std::string head, const std::string& body_lines, bool stopped);
+
+/// config.ini as the tool reads it.
+ConfigReading read_tool_config(const RunFiles& files);
 
 /// The tool's runs as the log records them.
 std::string record_runs(const std::vector<ToolRun>& runs);

@@ -1,0 +1,136 @@
+#include "companion/auto_sync.h"
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "common/fill.h"
+#include "companion/child_run.h"
+#include "companion/durable_file.h"
+#include "companion/run_lock.h"
+
+namespace lumbra::companion {
+namespace {
+
+constexpr const char* kRuleName = "97-lumbra-sync.rules";
+
+bool is_folder(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// A missing folder, a read-only system partition, no permission: a firmware
+// where the rule cannot go.
+bool means_unavailable(int error) {
+  return error == ENOENT || error == ENOTDIR || error == EROFS || error == EACCES || error == EPERM;
+}
+
+std::string unavailable() {
+  return fill("Lumbra: auto sync is not available on this firmware (the folder {} is missing or cannot be written). "
+              "Nothing was changed; choose Lumbra sync to sync.\n",
+              {udev_rules_dir()});
+}
+
+// Asks udev to read its rules again; false when there is no udevadm or it
+// refused. LUMBRA_UDEVADM names the program (tests); the usual places else.
+bool reload_udev_rules() {
+  std::string program;
+  if (const char* named = std::getenv("LUMBRA_UDEVADM")) {
+    program = named;
+  } else {
+    for (const char* place : {"/sbin/udevadm", "/bin/udevadm", "/usr/sbin/udevadm", "/usr/bin/udevadm"}) {
+      if (::access(place, X_OK) == 0) {
+        program = place;
+        break;
+      }
+    }
+  }
+  if (program.empty() || ::access(program.c_str(), X_OK) != 0) return false;
+  ChildLimits limits;
+  limits.bound = std::chrono::seconds(3);
+  const ChildOutcome outcome = run_child(program, {"control", "--reload-rules"}, limits);
+  return outcome.exit_status == 0;
+}
+
+WriteResult set_switch(const RunFiles& files, bool on) { return write_whole(files.auto_switch(), on ? "on\n" : "off\n"); }
+
+// Ends an automatic run that waits for Wi-Fi or for another run; one that is
+// already syncing ignores this and finishes.
+bool end_pending_run(const RunFiles& files) {
+  if (!lock_is_held(files.auto_lock())) return false;
+  const LockInfo info = read_lock_info(files.auto_lock());
+  return info.pid && *info.pid > 1 && ::kill(static_cast<pid_t>(*info.pid), SIGTERM) == 0;
+}
+
+}  // namespace
+
+std::string udev_rules_dir() {
+  const char* dir = std::getenv("LUMBRA_UDEV_RULES_DIR");
+  return dir && *dir ? dir : "/etc/udev/rules.d";
+}
+
+std::string rule_path() { return udev_rules_dir() + "/" + kRuleName; }
+
+std::string rule_text(const std::string& program) {
+  return "# Lumbra auto sync: syncs in the background when the Kobo connects to Wi-Fi.\n"
+         "# Made by \"Lumbra auto sync on\"; \"Lumbra auto sync off\" removes this file.\n"
+         "ACTION==\"add\", SUBSYSTEM==\"net\", KERNEL==\"wlan*\", RUN+=\"" +
+         program + " on-wifi\"\n";
+}
+
+std::string switch_auto_sync_on(const RunFiles& files) {
+  const std::string dir = udev_rules_dir();
+  if (!is_folder(dir) || ::access(dir.c_str(), W_OK) != 0) return unavailable();
+  // udev splits its RUN value at spaces and ends it at a quote.
+  const std::string program = files.dir + "/lumbra-sync";
+  if (program.find_first_of(" \"'\\\n") != std::string::npos || program.front() != '/') {
+    return fill("Lumbra: auto sync cannot run the program from {}: its path must be absolute and without spaces or "
+                "quotes. Nothing was changed.\n",
+                {files.dir});
+  }
+  if (auto written = write_whole(rule_path(), rule_text(program)); !written) {
+    if (means_unavailable(written.error().error)) return unavailable();
+    return "Lumbra: auto sync was not switched on: " + storage_cause(written.error().error) + ".\n";
+  }
+  if (auto kept = set_switch(files, true); !kept) {
+    // Without the reader's choice on record, a rule is one nobody knows of.
+    ::unlink(rule_path().c_str());
+    return "Lumbra: auto sync was not switched on: " + storage_cause(kept.error().error) + ".\n";
+  }
+  const std::string what =
+      "when the Kobo connects to Wi-Fi, it syncs in the background, and only if something changed since the last "
+      "sync. Choose Lumbra auto sync off to stop it.\n";
+  if (reload_udev_rules()) return "Lumbra auto sync is on now: " + what;
+  return "Lumbra auto sync is on from the next restart of the Kobo: " + what;
+}
+
+std::string switch_auto_sync_off(const RunFiles& files) {
+  if (::unlink(rule_path().c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) {
+    if (means_unavailable(errno)) return unavailable();
+    return fill("Lumbra: auto sync could not be switched off: {} cannot be removed ({}).\n",
+                {rule_path(), storage_cause(errno)});
+  }
+  (void)reload_udev_rules();
+  std::string text = "Lumbra auto sync is off. Choose Lumbra sync to sync.";
+  if (auto kept = set_switch(files, false); !kept) {
+    text += " (Its setting was not recorded: " + storage_cause(kept.error().error) + ".)";
+  }
+  if (end_pending_run(files)) text += " An automatic sync that was waiting was ended.";
+  return text + "\n";
+}
+
+bool auto_sync_wanted(const RunFiles& files) {
+  return read_small_file(files.auto_switch(), 64).value_or("") == "on\n";
+}
+
+std::string auto_sync_lost_line(const RunFiles& files) {
+  if (!auto_sync_wanted(files)) return {};
+  struct stat status {};
+  if (::stat(rule_path().c_str(), &status) == 0) return {};
+  return "Lumbra auto sync is gone (a firmware update removes it): choose Lumbra auto sync on to set it again.";
+}
+
+}  // namespace lumbra::companion

@@ -1,0 +1,34 @@
+#pragma once
+// The auto sync switch: one udev rule file of our own that runs
+// "lumbra-sync on-wifi" when a Wi-Fi network interface is added, and the
+// reader's choice kept beside the log, so that a tap can tell when a firmware
+// update has removed the rule while the reader still wants it.
+
+#include <string>
+
+#include "companion/run_files.h"
+
+namespace lumbra::companion {
+
+/// The rules folder of the device's udev: LUMBRA_UDEV_RULES_DIR, else
+/// /etc/udev/rules.d.
+std::string udev_rules_dir();
+
+/// The rule file's path in that folder.
+std::string rule_path();
+
+/// The rule that runs `program` (an absolute path) with "on-wifi".
+std::string rule_text(const std::string& program);
+
+/// The dialogs of "auto-sync on" and "auto-sync off".
+std::string switch_auto_sync_on(const RunFiles& files);
+std::string switch_auto_sync_off(const RunFiles& files);
+
+/// True when the switch was left on.
+bool auto_sync_wanted(const RunFiles& files);
+
+/// One line for a manual tap when the reader wants auto sync and its rule is
+/// gone; empty otherwise.
+std::string auto_sync_lost_line(const RunFiles& files);
+
+}  // namespace lumbra::companion

@@ -1,0 +1,322 @@
+// Auto sync: the switch's rule file and dialogs, and the automatic run as udev
+// starts it, against a stand-in tool whose dry run prints the file
+// "selection" (what a sync would send) and whose sync is answered by the
+// server. Each start of the tool is a line in "ran".
+
+#include "companion/auto_sync.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <optional>
+#include <thread>
+
+#include "companion/fingerprint.h"
+#include "companion/menu_tap.h"
+#include "companion/run_lock.h"
+#include "companion/words.h"
+
+namespace lumbra::companion {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr const char* kSelectionTool =
+    "case \"$1 $2\" in\n"
+    "  'sync --dry-run') cat selection ;;\n"
+    "  'sync ') if [ -e fail ]; then echo 'error: koboSyncBatch returned 500 Internal Server Error: boom' >&2; exit 1; "
+    "fi\n"
+    "    printf '%s\\n' '{\"ok\": true, \"logId\": null, \"applied\": {\"books\": 1, \"bookmarks\": 2}, "
+    "\"unlinked\": []}' ;;\n"
+    "esac\n";
+
+class AutoSync : public MenuTap {
+ protected:
+  void SetUp() override {
+    MenuTap::SetUp();
+    rules_ = dir_ + "/rules.d";
+    fs::create_directories(rules_);
+    environment_.set("LUMBRA_UDEV_RULES_DIR", rules_)
+        .set("LUMBRA_UDEVADM", dir_ + "/no-udevadm")
+        .set("LUMBRA_AUTO_WIFI_WAIT", "0");
+    write_tool(kSelectionTool);
+    testing::write_file(dir_ + "/selection", "{\"bookmarks\": [], \"books\": [\"book-a 30\"]}\n");
+  }
+
+  // What a sync would send changes with the library, as on the Kobo.
+  void change_selection(const std::string& selection) const {
+    testing::write_file(dir_ + "/selection", selection);
+    library_.add_bookmark({{"BookmarkID", "'mark-" + std::to_string(++changes_) + "'"}, {"VolumeID", "'book-a'"}});
+  }
+
+  // The files the quick key looks at, an hour old: a key taken now is trusted.
+  void age_files() const {
+    const auto old = fs::file_time_type::clock::now() - 1h;
+    for (const std::string& path : {library_.path(), files_.config(), files_.tool()}) fs::last_write_time(path, old);
+  }
+
+  // As udev starts it; returns once the automatic run has ended.
+  std::string on_wifi() const {
+    const auto started = std::chrono::steady_clock::now();
+    const std::string dialog = run_menu_choice(dir_, {"on-wifi"});
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 1s) << "udev waits for this";
+    for (int i = 0; i < 300 && (lock_is_held(files_.auto_lock()) || lock_is_held(files_.lock())); ++i) {
+      std::this_thread::sleep_for(50ms);
+    }
+    return dialog;
+  }
+
+  std::size_t syncs() const {
+    std::size_t count = 0;
+    const std::string ran = runs();
+    for (std::size_t at = ran.find("sync\n"); at != std::string::npos; at = ran.find("sync\n", at + 1)) {
+      if (at == 0 || ran[at - 1] == '\n') ++count;
+    }
+    return count;
+  }
+
+  std::string rules_;
+  mutable int changes_ = 0;
+};
+
+TEST(AutoSyncRule, MatchesAWifiInterfaceAndRunsTheCompanionByItsPath) {
+  const std::string rule = rule_text("/mnt/onboard/.adds/LumbraSync/lumbra-sync");
+  EXPECT_NE(rule.find("\nACTION==\"add\", SUBSYSTEM==\"net\", KERNEL==\"wlan*\", "
+                      "RUN+=\"/mnt/onboard/.adds/LumbraSync/lumbra-sync on-wifi\"\n"),
+            std::string::npos)
+      << rule;
+  // Every other line is a comment: udev reads nothing else from the file.
+  for (const std::string& line : split_lines(rule)) {
+    EXPECT_TRUE(line.starts_with("#") || line.starts_with("ACTION==")) << line;
+  }
+}
+
+// --- the switch --------------------------------------------------------------------
+
+TEST_F(AutoSync, OnWritesTheRuleAndSaysWhenItStarts) {
+  EXPECT_TRUE(tap({"auto-sync", "on"}).starts_with("Lumbra auto sync is on from the next restart of the Kobo: when"));
+  EXPECT_EQ(read(rules_ + "/97-lumbra-sync.rules"), rule_text(dir_ + "/lumbra-sync"));
+  EXPECT_EQ(read(files_.auto_switch()), "on\n");
+
+  // With a udevadm that reloads, it is on at once.
+  testing::write_file(dir_ + "/udevadm", "#!/bin/sh\necho \"$*\" > \"$(dirname \"$0\")/udevadm.ran\"\n");
+  ::chmod((dir_ + "/udevadm").c_str(), 0755);
+  environment_.set("LUMBRA_UDEVADM", dir_ + "/udevadm");
+  EXPECT_TRUE(tap({"auto-sync", "on"}).starts_with("Lumbra auto sync is on now: when the Kobo connects to Wi-Fi"));
+  EXPECT_EQ(read(dir_ + "/udevadm.ran"), "control --reload-rules\n");
+  EXPECT_EQ(fs::directory_iterator(rules_)->path().filename(), "97-lumbra-sync.rules");
+}
+
+TEST_F(AutoSync, OffRemovesTheRuleAndRecordsTheChoice) {
+  tap({"auto-sync", "on"});
+  fs::create_directories(rules_ + "/other");  // another's rules stay
+  EXPECT_EQ(tap({"auto-sync", "off"}), "Lumbra auto sync is off. Choose Lumbra sync to sync.\n");
+  EXPECT_FALSE(fs::exists(rules_ + "/97-lumbra-sync.rules"));
+  EXPECT_TRUE(fs::exists(rules_ + "/other"));
+  EXPECT_EQ(read(files_.auto_switch()), "off\n");
+  // An event that was already under way does nothing now.
+  on_wifi();
+  EXPECT_EQ(runs(), "");
+}
+
+struct UnavailableCase {
+  const char* label;
+  void (*prepare)(const std::string& rules);
+};
+
+class AutoSyncUnavailable : public AutoSync, public ::testing::WithParamInterface<UnavailableCase> {};
+
+TEST_P(AutoSyncUnavailable, SaysSoAndTouchesNothing) {
+  GetParam().prepare(rules_);
+  EXPECT_EQ(tap({"auto-sync", "on"}),
+            "Lumbra: auto sync is not available on this firmware (the folder " + rules_ +
+                " is missing or cannot be written). Nothing was changed; choose Lumbra sync to sync.\n");
+  EXPECT_FALSE(fs::exists(files_.auto_switch()));
+  EXPECT_FALSE(fs::is_directory(rules_) && !fs::is_empty(rules_));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, AutoSyncUnavailable,
+    ::testing::Values(UnavailableCase{"missing", [](const std::string& rules) { fs::remove_all(rules); }},
+                      UnavailableCase{"a_file", [](const std::string& rules) {
+                                        fs::remove_all(rules);
+                                        testing::write_file(rules, "not a folder");
+                                      }}),
+    [](const auto& param_info) { return std::string(param_info.param.label); });
+
+TEST_F(AutoSync, ATapSaysSoWhenAnUpdateRemovedTheRule) {
+  tap({"auto-sync", "on"});
+  fs::remove(rules_ + "/97-lumbra-sync.rules");
+  const std::string dialog = tap({"ping"});
+  EXPECT_TRUE(dialog.starts_with("Lumbra auto sync is gone (a firmware update removes it): choose Lumbra auto sync on "
+                                 "to set it again.\n"))
+      << dialog;
+  tap({"auto-sync", "on"});
+  EXPECT_EQ(tap({"ping"}).find("auto sync"), std::string::npos);
+  // Switched off, a missing rule is as it should be.
+  tap({"auto-sync", "off"});
+  EXPECT_EQ(tap({"--last"}).find("auto sync"), std::string::npos);
+}
+
+// --- the automatic run -------------------------------------------------------------
+
+TEST_F(AutoSync, SendsOnceAndAgainOnlyWhenTheSelectionChanged) {
+  tap({"auto-sync", "on"});
+  age_files();
+  EXPECT_EQ(on_wifi(), "");
+  EXPECT_EQ(syncs(), 1u) << runs();
+  EXPECT_NE(read(files_.log()).find("automatic: started when Wi-Fi connected\n"), std::string::npos);
+  std::string last = tap({"--last"});
+  EXPECT_TRUE(last.starts_with("Automatic sync at ")) << last;
+  EXPECT_NE(last.find(", when Wi-Fi connected:\nLumbra sync done"), std::string::npos) << last;
+
+  // Unchanged files: not even a dry run.
+  const std::string before = runs();
+  on_wifi();
+  EXPECT_EQ(runs(), before);
+  last = tap({"--last"});
+  EXPECT_NE(last.find("Nothing had changed since the last sync, so nothing was sent (last sync: "), std::string::npos)
+      << last;
+
+  // The Kobo wrote its database, but nothing a sync sends: a dry run, no sync.
+  library_.add_book({{"ContentID", "'book-b'"}, {"Title", "'Unread'"}});
+  on_wifi();
+  EXPECT_EQ(syncs(), 1u) << runs();
+  EXPECT_NE(runs().find("sync --dry-run\n", before.size()), std::string::npos) << runs();
+
+  // A new highlight: sent.
+  change_selection("{\"bookmarks\": [\"new\"], \"books\": [\"book-a 30\"]}\n");
+  on_wifi();
+  EXPECT_EQ(syncs(), 2u) << runs();
+}
+
+TEST_F(AutoSync, AManualSyncLeavesNothingForTheNextEventWhenTheLibraryStaysAsItWas) {
+  tap({"auto-sync", "on"});
+  age_files();
+  tap({"sync"});
+  const std::string before = runs();
+  on_wifi();
+  EXPECT_EQ(runs(), before);
+}
+
+// A failed sync may have reached the server all the same: neither it nor the
+// sync before stands for what the server has.
+TEST_F(AutoSync, AFailedSyncLeavesNoSelectionToCompareWith) {
+  tap({"auto-sync", "on"});
+  age_files();
+  const std::string first = read(dir_ + "/selection");
+  on_wifi();
+  testing::write_file(dir_ + "/fail", "");
+  change_selection("{\"bookmarks\": [\"changed\"], \"books\": []}\n");
+  on_wifi();
+  EXPECT_EQ(syncs(), 2u) << runs();
+  EXPECT_NE(tap({"--last"}).find("Lumbra sync: the server had a problem (500"), std::string::npos);
+  fs::remove(dir_ + "/fail");
+  on_wifi();
+  EXPECT_EQ(syncs(), 3u) << runs();
+  // And back to the first selection, after a failure: sent again.
+  testing::write_file(dir_ + "/fail", "");
+  change_selection("{\"bookmarks\": [\"third\"], \"books\": []}\n");
+  on_wifi();
+  fs::remove(dir_ + "/fail");
+  change_selection(first);
+  on_wifi();
+  EXPECT_EQ(syncs(), 5u) << runs();
+}
+
+struct LeftOutCase {
+  const char* label;
+  void (*prepare)(AutoSync& test);
+  const char* why;
+};
+
+class AutoSyncLeftOut : public AutoSync, public ::testing::WithParamInterface<LeftOutCase> {
+ public:
+  using AutoSync::dir_;
+  using AutoSync::files_;
+  using AutoSync::library_;
+};
+
+TEST_P(AutoSyncLeftOut, SendsNothingAndSaysWhy) {
+  tap({"auto-sync", "on"});
+  // Another process holds the lock for a while (a descriptor of this one
+  // would pass to the automatic run with the fork).
+  pid_t holder = -1;
+  if (std::string(GetParam().label) == "run_going") {
+    holder = ::fork();
+    if (holder == 0) {
+      auto lock = RunLock::take(files_.lock());
+      std::this_thread::sleep_for(1500ms);
+      ::_exit(lock ? 0 : 1);
+    }
+    for (int i = 0; i < 100 && !lock_is_held(files_.lock()); ++i) std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(lock_is_held(files_.lock()));
+  }
+  GetParam().prepare(*this);
+  on_wifi();
+  if (holder > 0) {
+    int status = 0;
+    ::waitpid(holder, &status, 0);
+    EXPECT_EQ(status, 0);
+  }
+  EXPECT_EQ(syncs(), 0u) << runs();
+  const std::string log = read(files_.log());
+  EXPECT_NE(log.find(std::string("summary: ") + GetParam().why), std::string::npos) << log;
+  EXPECT_NE(tap({"--last"}).find(GetParam().why), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, AutoSyncLeftOut,
+    ::testing::Values(
+        LeftOutCase{"library_missing",
+                    [](AutoSync& test) {
+                      auto& self = static_cast<AutoSyncLeftOut&>(test);
+                      testing::write_file(self.files_.config(), "authorization = lmb_menu_test\nsqlite_path = " +
+                                                                    self.dir_ + "/unmounted/KoboReader.sqlite\n");
+                    },
+                    "It did not run: the Kobo library is not there"},
+        LeftOutCase{"no_token",
+                    [](AutoSync& test) {
+                      auto& self = static_cast<AutoSyncLeftOut&>(test);
+                      testing::write_file(self.files_.config(), ";authorization = lmb_...\nsqlite_path = " +
+                                                                    self.library_.path() + "\n");
+                    },
+                    "It did not run: no sync token is configured."},
+        LeftOutCase{"run_going", [](AutoSync&) {}, "It did not run: another run was going."}),
+    [](const auto& param_info) { return std::string(param_info.param.label); });
+
+TEST_F(AutoSync, KeepsTheLogOfARunLostBeforeMarkedAsCutOff) {
+  tap({"auto-sync", "on"});
+  testing::write_file(files_.log(), "$ lumbra-kobo sync\nstarted: 2024-03-01 10:00:00\nrun: 1709287200\nstill running\n"
+                                    "--------\n");
+  on_wifi();
+  const std::string previous = read(files_.previous_log());
+  EXPECT_NE(previous.find("cut off: the run ended without recording its result"), std::string::npos) << previous;
+  EXPECT_NE(previous.find("summary: Lumbra: the run \"sync\" started at 10:00 was cut off"), std::string::npos) << previous;
+}
+
+TEST_F(AutoSync, OffEndsAnAutomaticRunWaitingForWifi) {
+  tap({"auto-sync", "on"});
+  environment_.set("LUMBRA_AUTO_WIFI_WAIT", "60")
+      .set("LUMBRA_NET_DIR", dir_ + "/net")
+      .set("LUMBRA_WIFI_INTERFACE", "wlan0");
+  fs::create_directories(dir_ + "/net/wlan0");
+  testing::write_file(dir_ + "/net/wlan0/operstate", "dormant\n");
+  run_menu_choice(dir_, {"on-wifi"});
+  ASSERT_TRUE(lock_is_held(files_.auto_lock()));
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(tap({"auto-sync", "off"}),
+            "Lumbra auto sync is off. Choose Lumbra sync to sync. An automatic sync that was waiting was ended.\n");
+  for (int i = 0; i < 100 && lock_is_held(files_.auto_lock()); ++i) std::this_thread::sleep_for(50ms);
+  EXPECT_FALSE(lock_is_held(files_.auto_lock()));
+  EXPECT_EQ(runs(), "");
+}
+
+}  // namespace
+}  // namespace lumbra::companion
