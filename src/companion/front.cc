@@ -36,6 +36,9 @@ constexpr const char* kNoWifi =
     "Lumbra: Wi-Fi is not connected, so nothing was sent. Turn on Wi-Fi, connect to a network and try again. "
     "Nothing is lost: the next sync sends everything.\n";
 
+constexpr std::string_view kChoices =
+    "sync, sync --dry-run, ping, --last, add-books, auto-sync on, auto-sync off or on-wifi";
+
 std::int64_t now_seconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
 std::int64_t env_seconds(const char* name, std::int64_t fallback) {
@@ -176,12 +179,11 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
   if (command == "auto-sync on") return switch_auto_sync_on(files);
   if (command == "auto-sync off") return switch_auto_sync_off(files);
   if (arguments.empty()) {
-    return "Lumbra: lumbra-sync needs a choice: sync, sync --dry-run, ping, --last or add-books.\n";
+    return "Lumbra: lumbra-sync needs a choice: " + std::string(kChoices) + ".\n";
   }
   if (command != "sync" && command != "sync --dry-run" && command != "ping" && !add_books_choice) {
-    return fill("Lumbra: \"{}\" is not a choice of lumbra-sync; it takes sync, sync --dry-run, ping, --last or "
-                "add-books.\n",
-                {cut_to(squeeze(utf8::decode_lossy(command)), 60)});
+    return fill("Lumbra: \"{}\" is not a choice of lumbra-sync; it takes {}.\n",
+                {cut_to(squeeze(utf8::decode_lossy(command)), 60), kChoices});
   }
   if (::access(files.tool().c_str(), X_OK) != 0) {
     return fill("Lumbra: the program {} is missing or not executable.\n", {files.tool()});

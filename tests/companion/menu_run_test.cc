@@ -47,8 +47,8 @@ TEST_P(UnknownArgument, NamesTheChoicesAndRunsNothing) {
   write_tool(kWorkingTool);
   const std::string dialog = tap(GetParam().arguments);
   EXPECT_TRUE(dialog.starts_with("Lumbra: \"")) << dialog;
-  EXPECT_NE(dialog.find("\" is not a choice of lumbra-sync; it takes sync, sync --dry-run, ping, --last or "
-                        "add-books.\n"),
+  EXPECT_NE(dialog.find("\" is not a choice of lumbra-sync; it takes sync, sync --dry-run, ping, --last, add-books, "
+                        "auto-sync on, auto-sync off or on-wifi.\n"),
             std::string::npos)
       << dialog;
   EXPECT_EQ(runs(), "");
@@ -58,7 +58,8 @@ TEST_P(UnknownArgument, NamesTheChoicesAndRunsNothing) {
 
 TEST_F(MenuTap, NoArgumentAsksForAChoice) {
   write_tool(kWorkingTool);
-  EXPECT_EQ(tap({}), "Lumbra: lumbra-sync needs a choice: sync, sync --dry-run, ping, --last or add-books.\n");
+  EXPECT_EQ(tap({}), "Lumbra: lumbra-sync needs a choice: sync, sync --dry-run, ping, --last, add-books, auto-sync "
+                     "on, auto-sync off or on-wifi.\n");
   EXPECT_EQ(runs(), "");
   EXPECT_FALSE(fs::exists(files_.log()));
 }
@@ -70,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgumentCase{"an option too many", {"sync", "--dry-run", "--verbose"}},
                       ArgumentCase{"ping with a word", {"ping", "now"}},
                       ArgumentCase{"a tool command", {"create-book"}},
+                      ArgumentCase{"a switch without its state", {"auto-sync"}},
                       ArgumentCase{"long multi-byte", {std::string(3000, 'x') + "\u00e4\u00e4\u00e4"}},
                       ArgumentCase{"multi-byte cut at the limit", {"a" + [] {
                                      std::string text;
