@@ -96,6 +96,15 @@ int main(int argc, char** argv) {
   std::string port_file;
   std::string token;
   std::string batch_file;
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (option == "--help" || option == "-h") {
+      std::cout << "usage: lumbra-standin [--port N] [--port-file PATH] [--token TOKEN] [--batch-file PATH]\n"
+                   "A local stand-in for the Lumbra server on 127.0.0.1: it answers the four endpoints lumbra-kobo\n"
+                   "uses and prints one line per request it serves.\n";
+      return 0;
+    }
+  }
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     if (option == "--port") port = std::stoi(argv[i + 1]);

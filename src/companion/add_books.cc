@@ -32,6 +32,9 @@ std::string unreadable_state(const std::string& why) {
               {kStateShownPath, cut_to(squeeze(utf8::decode_lossy(why)), 60)});
 }
 
+// A title as the dialog shows it, at most 60 bytes.
+std::string shown(const std::string& title) { return cut_to(plain_title(title), 60); }
+
 std::string titles_text(const std::vector<std::string>& titles) {
   std::string text;
   for (const auto& title : titles) text += (text.empty() ? "" : "; ") + title;
@@ -70,12 +73,12 @@ class BookAdder {
       const auto search = tool({"search", "--", isbn.empty() ? title : isbn});
       if (!search) return stop(progress);
       if (search->exit_status != 0) {
-        progress.unchecked.push_back(cut_to(title, 60) + " (" + short_cause(*search) + ")");
+        progress.unchecked.push_back(shown(title) + " (" + short_cause(*search) + ")");
         return true;
       }
       const auto found = find_library_book(search->out.kept, book.content_id, title, isbn);
       if (!found) {
-        progress.unchecked.push_back(cut_to(title, 60) + " (answer not understood)");
+        progress.unchecked.push_back(shown(title) + " (answer not understood)");
         return true;
       }
       if (*found && (*found)->linked) {
@@ -90,7 +93,7 @@ class BookAdder {
           progress.log += "linked to the library book: " + title + " (" + id + ")\n";
           return record(book.content_id, title, CreationState::Created, id, "", progress, title);
         }
-        progress.failed.push_back(cut_to(title, 60) + " (" + short_cause(*link) + ")");
+        progress.failed.push_back(shown(title) + " (" + short_cause(*link) + ")");
         return record(book.content_id, title, CreationState::Failed, "", "link: " + short_cause(*link), progress, "");
       }
     }
@@ -109,7 +112,7 @@ class BookAdder {
       const std::string id = found && *found ? (*found)->id : std::string();
       return record(book.content_id, title, CreationState::Created, id, "", progress, title);
     }
-    progress.failed.push_back(cut_to(title, 60) + " (" + short_cause(*created) + ")");
+    progress.failed.push_back(shown(title) + " (" + short_cause(*created) + ")");
     return record(book.content_id, title, CreationState::Failed, "", short_cause(*created), progress, "");
   }
 
@@ -136,7 +139,7 @@ class BookAdder {
     if (to == CreationState::Created) {
       std::erase_if(state_.unmatched, [&](const UnmatchedBook& book) { return book.content_id == content_id; });
     }
-    if (!added_title.empty()) progress.added.push_back(cut_to(added_title, 60));
+    if (!added_title.empty()) progress.added.push_back(shown(added_title));
     if (auto written = write_state_file(files_.state(), state_); !written) {
       progress.storage = written.error();
       return false;
@@ -207,7 +210,7 @@ std::optional<std::string> add_books_first_tap(const RunFiles& files, std::int64
   std::string list;
   std::size_t shown = 0;
   for (const auto& book : books) {
-    const std::string next = (shown == 0 ? "" : "; ") + cut_to(book.title, 80);
+    const std::string next = (shown == 0 ? "" : "; ") + cut_to(plain_title(book.title), 80);
     if (head.size() + list.size() + next.size() + 20 > kDialogLimit) break;
     list += next;
     ++shown;
@@ -303,8 +306,8 @@ std::string creations_of_run(const RunFiles& files, std::int64_t run) {
   std::vector<std::string> added, adding;
   for (const auto& [id, creation] : state->creations) {
     if (creation.run != run) continue;
-    if (creation.state == CreationState::Created) added.push_back(cut_to(creation.title, 60));
-    else adding.push_back(cut_to(creation.title, 60));
+    if (creation.state == CreationState::Created) added.push_back(shown(creation.title));
+    else adding.push_back(shown(creation.title));
   }
   std::string text;
   if (!added.empty()) text += "It had added " + titles_text(added) + ".";

@@ -103,6 +103,24 @@ std::string success_text(const RunFacts& facts, std::size_t room) {
   return fill("Lumbra: \"{}\" done.", {facts.command});
 }
 
+// "A; B and 3 more" of whole titles within `room` bytes.
+std::string title_list(const std::vector<std::string>& titles, std::size_t room) {
+  std::string list;
+  std::size_t shown = 0;
+  for (const std::string& title : titles) {
+    const std::string more = fill(" and {} more", {std::to_string(titles.size() - shown - 1)});
+    const std::string next = (shown == 0 ? "" : "; ") + cut_to(plain_title(title), 80);
+    const bool last = shown + 1 == titles.size();
+    if (list.size() + next.size() + (last ? 0 : more.size()) > room) break;
+    list += next;
+    ++shown;
+  }
+  if (shown < titles.size()) {
+    list += (shown == 0 ? "" : " and ") + std::to_string(titles.size() - shown) + (shown == 0 ? "" : " more");
+  }
+  return list;
+}
+
 }  // namespace
 
 std::string run_name(const std::string& command) {
@@ -134,43 +152,9 @@ std::string unmatched_sentence(const std::vector<std::string>& titles, std::size
   const auto count = static_cast<std::int64_t>(titles.size());
   const std::string head = fill("{} not yet matched to a Lumbra book: ", {plural(count, "book") + (count == 1 ? " is" : " are")});
   const std::string tail = ". Choose Lumbra add unmatched books to add them.";
-  std::string list;
-  std::size_t shown = 0;
-  for (const std::string& title : titles) {
-    const std::string more = fill(" and {} more", {std::to_string(titles.size() - shown - 1)});
-    const std::string next = (shown == 0 ? "" : "; ") + cut_to(title, 80);
-    const bool last = shown + 1 == titles.size();
-    if (head.size() + list.size() + next.size() + (last ? 0 : more.size()) + tail.size() > room) break;
-    list += next;
-    ++shown;
-  }
-  if (shown < titles.size()) {
-    list += (shown == 0 ? "" : " and ") + std::to_string(titles.size() - shown) + (shown == 0 ? "" : " more");
-  }
-  return head + list + tail;
+  const std::size_t used = head.size() + tail.size();
+  return head + title_list(titles, room > used ? room - used : 0) + tail;
 }
-
-namespace {
-
-// "A; B and 3 more" of whole titles within `room` bytes.
-std::string title_list(const std::vector<std::string>& titles, std::size_t room) {
-  std::string list;
-  std::size_t shown = 0;
-  for (const std::string& title : titles) {
-    const std::string more = fill(" and {} more", {std::to_string(titles.size() - shown - 1)});
-    const std::string next = (shown == 0 ? "" : "; ") + cut_to(title, 80);
-    const bool last = shown + 1 == titles.size();
-    if (list.size() + next.size() + (last ? 0 : more.size()) > room) break;
-    list += next;
-    ++shown;
-  }
-  if (shown < titles.size()) {
-    list += (shown == 0 ? "" : " and ") + std::to_string(titles.size() - shown) + (shown == 0 ? "" : " more");
-  }
-  return list;
-}
-
-}  // namespace
 
 std::string created_unmatched_sentence(const std::vector<std::string>& titles, std::size_t room) {
   if (titles.empty()) return {};

@@ -22,6 +22,42 @@ TEST(CutTo, NeverSplitsACharacter) {
   EXPECT_EQ(cut_to(text, 6), "ab...");
 }
 
+TEST(CutTo, NeverSplitsASignOfSeveralCharacters) {
+  // A family (four emoji joined by zero-width joiners), a thumb with its skin
+  // tone, a letter with a combining accent: each shows as one sign.
+  const std::string family = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7";
+  const std::string thumb = "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD";
+  const std::string accented = "e\xCC\x81";
+  for (const std::string& sign : {family, thumb, accented}) {
+    const std::string text = "ab" + sign + "cd";
+    for (std::size_t limit = 3; limit < text.size(); ++limit) {
+      const std::string cut = cut_to(text, limit);
+      EXPECT_LE(cut.size(), limit);
+      const std::string kept = cut.substr(0, cut.size() - 3);
+      EXPECT_TRUE(kept == "" || kept == "a" || kept == "ab" || kept == "ab" + sign || kept == "ab" + sign + "c")
+          << limit << ": " << kept;
+    }
+  }
+}
+
+TEST(PlainTitle, ShowsControlsAndDirectionMarksAsSpaces) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Line\none\r\ntwo\tthree", "Line one two three"},
+      {"Bell\x07 and \x1B[31mred\x1B[0m text", "Bell and red text"},
+      {"abc\xE2\x80\xAEtxt.exe", "abc txt.exe"},            // right-to-left override
+      {"\xE2\x81\xA6isolated\xE2\x81\xA9", "isolated"},  // isolate marks
+      {"\xC2\x85next line\xC2\x9B", "next line"},          // C1 controls
+      {"Caf\xC3\xA9 \xF0\x9F\x93\x9A", "Caf\xC3\xA9 \xF0\x9F\x93\x9A"},
+  };
+  for (const auto& [title, shown] : cases) EXPECT_EQ(plain_title(title), shown) << title;
+}
+
+TEST(UnmatchedSentence, ShowsTitlesWithoutTheirControlCharacters) {
+  const std::string sentence = unmatched_sentence({"Bad\ntitle\x1B[1m", "\xE2\x80\xAEreversed"}, 300);
+  EXPECT_EQ(sentence, "2 books are not yet matched to a Lumbra book: Bad title; reversed. Choose Lumbra add unmatched "
+                      "books to add them.");
+}
+
 TEST(ComposeDialog, FitsTheLimitWithNoteAndLogLine) {
   const std::string head(2000, 'x');
   const std::string dialog = compose_dialog("(note)", head, "/mnt/onboard/.adds/LumbraSync/lumbra-sync.log");
