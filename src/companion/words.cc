@@ -23,8 +23,9 @@ char32_t code_point_at(std::string_view text, std::size_t at, std::size_t* lengt
   const unsigned char lead = byte(at);
   std::size_t count = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
   if (at + count > text.size()) count = text.size() - at;
-  char32_t value = count == 1 ? lead : lead & (0xFF >> (count + 1));
-  for (std::size_t i = 1; i < count; ++i) value = (value << 6) | (byte(at + i) & 0x3F);
+  const unsigned lead_bits = count == 1 ? lead : lead & (0xFFu >> (count + 1));
+  char32_t value = static_cast<char32_t>(lead_bits);
+  for (std::size_t i = 1; i < count; ++i) value = (value << 6) | static_cast<char32_t>(byte(at + i) & 0x3Fu);
   *length = count;
   return value;
 }
