@@ -52,6 +52,21 @@ bool has_commented_token_line(std::string_view text) {
   return false;
 }
 
+// The lines that set authorization (not comments), in the whole text.
+std::size_t token_lines(std::string_view text) {
+  std::size_t count = 0;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = ini::trim(text.substr(start, end - start));
+    start = end + 1;
+    const std::size_t equals = line.find('=');
+    if (equals != std::string_view::npos && ini::trim(line.substr(0, equals)) == "authorization") ++count;
+  }
+  return count;
+}
+
 }  // namespace
 
 std::string missing_token_advice(const ConfigReading& reading) {
@@ -115,6 +130,21 @@ std::string token_hint(const ConfigReading& reading) {
     const char last = token.back();
     if (first == '"' || first == '\'' || last == '"' || last == '\'') return " Your token is in quotes: remove them.";
     if (first == ';') return " Your token starts with \";\": remove it.";
+    if (token.size() > 7 && equals_ignoring_ascii_case(std::string_view(token).substr(0, 7), "bearer ")) {
+      return " Your token line starts with \"Bearer \": write only the token itself, which starts with lmb_.";
+    }
+    for (const std::string_view comment : {" ;", "\t;", " #", "\t#"}) {
+      if (token.find(comment) != std::string::npos) {
+        return " A note after the token on the same line is read as part of the token: put notes on a line of their "
+               "own.";
+      }
+    }
+    if (token.find_first_of(" \t") != std::string::npos) return " Your token has a space in it: copy it again whole.";
+  }
+  if (const std::size_t lines = token_lines(reading.text); lines > 1) {
+    return fill(" {} has {} authorization lines and the tool uses the last one: keep only the line with your newest "
+                "token.",
+                {std::string(kConfigShownPath), std::to_string(lines)});
   }
   if (has_commented_token_line(reading.text)) return " A token line that starts with \";\" is a comment and is not used.";
   return {};

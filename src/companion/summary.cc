@@ -14,9 +14,18 @@ std::string failure_text(const RunFacts& facts, const std::string& name) {
     case Failure::NoToken:
       return missing_token_advice(facts.config);
     case Failure::Refused:
+    {
+      // A token written in a way that cannot work is fixed on its line; a new
+      // token pasted the same way would be refused again.
+      const std::string hint = token_hint(facts.config);
+      if (!hint.empty()) {
+        return fill("Lumbra {}: the server refused the token (401).{} Fix that line in {} and try again.",
+                    {name, hint, file});
+      }
       return fill("Lumbra {}: the server refused the token (401). Make a new token in the Lumbra app "
-                  "(Settings \u2192 Kobo sync) and put it in {}.{}",
-                  {name, file, token_hint(facts.config)});
+                  "(Settings \u2192 Kobo sync) and put it in {}.",
+                  {name, file});
+    }
     case Failure::ServerProblem:
       return fill("Lumbra {}: the server had a problem ({}). Nothing is lost; try again later.",
                   {name, failure.status_text});

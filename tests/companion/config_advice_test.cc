@@ -83,6 +83,14 @@ const HintCase kHintCases[] = {
     {"single_quote_at_end", "authorization = lmb_abc'\n", " Your token is in quotes: remove them."},
     {"new_token_commented_out", "authorization = lmb_old\n;authorization = lmb_new\n",
      " A token line that starts with \";\" is a comment and is not used."},
+    {"bearer_prefix", "authorization = Bearer lmb_abc\n",
+     " Your token line starts with \"Bearer \": write only the token itself, which starts with lmb_."},
+    {"note_after_the_token", "authorization = lmb_abc ; my token\n",
+     " A note after the token on the same line is read as part of the token: put notes on a line of their own."},
+    {"space_inside", "authorization = lmb_ab c\n", " Your token has a space in it: copy it again whole."},
+    {"two_token_lines", "authorization = lmb_new\nserver_url = https://x\nauthorization = lmb_old\n",
+     " .adds/LumbraSync/config.ini has 2 authorization lines and the tool uses the last one: keep only the line "
+     "with your newest token."},
     {"plain_token", "authorization = lmb_abc\n", ""},
 };
 

@@ -121,8 +121,12 @@ const HeadCase kHeadCases[] = {
      "Lumbra ping: the server's answer was not understood"},
     {"refused_with_quotes", "ping", 1, "", "error: koboSearchBook returned 401 Unauthorized: {}\n",
      "authorization = \"lmb_x\"\n", true,
+     "Lumbra ping: the server refused the token (401). Your token is in quotes: remove them. Fix that line in "
+     ".adds/LumbraSync/config.ini and try again."},
+    {"refused_token_that_looks_right", "ping", 1, "", "error: koboSearchBook returned 401 Unauthorized: {}\n",
+     "authorization = lmb_x\n", true,
      "Lumbra ping: the server refused the token (401). Make a new token in the Lumbra app (Settings \u2192 Kobo "
-     "sync) and put it in .adds/LumbraSync/config.ini. Your token is in quotes: remove them."},
+     "sync) and put it in .adds/LumbraSync/config.ini."},
     {"internal_fault", "sync", 101, "", "", "", true, "Lumbra sync: the program stopped on an internal fault"},
     {"unknown_message", "sync", 1, "", "error: something\n  new\n", "", true, "Lumbra sync failed: something"},
 };
