@@ -67,10 +67,58 @@ std::size_t token_lines(std::string_view text) {
   return count;
 }
 
+// Why the file gave the tool no text, in the words of what to do; empty
+// when it did give text.
+std::string unread_advice(const ConfigReading& reading, const std::string& file) {
+  // UTF-16 of plain ASCII is valid UTF-8 with a zero byte beside each
+  // letter: the tool reads it, and finds nothing in it.
+  const bool zero_bytes = reading.text.find('\0') != std::string::npos;
+  switch (zero_bytes ? UnreadKind::Utf16 : reading.unread_kind) {
+    case UnreadKind::None: return {};
+    case UnreadKind::Utf16:
+      return fill("Lumbra: {} is saved as UTF-16 (Notepad calls it \"Unicode\"), which the tool cannot read. Open "
+                  "it, choose Save As, set the encoding to UTF-8, save, and try again.",
+                  {file});
+    case UnreadKind::NotUtf8:
+      return fill("Lumbra: {} is not saved as UTF-8 text. Open it in a text editor, save it with the encoding "
+                  "UTF-8, and try again.",
+                  {file});
+    case UnreadKind::Folder:
+      return fill("Lumbra: {} is a folder, not a file. Delete that folder from a computer; the next tap makes the "
+                  "settings file again from config.ini.example.",
+                  {file});
+    case UnreadKind::TooLarge:
+      return fill("Lumbra: {} is larger than 1 MiB, so the tool does not read it. Replace it with a copy of "
+                  "config.ini.example and put your token in it.",
+                  {file});
+    case UnreadKind::CannotOpen:
+    case UnreadKind::CannotRead: break;
+  }
+  return fill("Lumbra: {} cannot be read ({}). Copy config.ini.example over it and put your token in it.",
+              {file, reading.error.value_or("")});
+}
+
+// The number of a line that sets authorization with ":" instead of "=".
+std::size_t colon_token_line(std::string_view text) {
+  std::size_t start = 0;
+  for (std::size_t number = 1; start < text.size(); ++number) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = ini::trim(text.substr(start, end - start));
+    start = end + 1;
+    const std::size_t colon = line.find(':');
+    if (colon != std::string_view::npos && line.find('=') > colon && ini::trim(line.substr(0, colon)) == "authorization") {
+      return number;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::string missing_token_advice(const ConfigReading& reading) {
   const std::string file(kConfigShownPath);
+  if (std::string unread = unread_advice(reading, file); !unread.empty()) return unread;
   if (reading.error) {
     std::string where;
     if (reading.error_line > 0) {
@@ -107,6 +155,16 @@ std::string missing_token_advice(const ConfigReading& reading) {
         }
       }
     }
+  }
+  if (ini::trim(reading.text).empty()) {
+    return fill("Lumbra: {} is empty. Copy config.ini.example over it (or write the line authorization = followed "
+                "by your token from the Lumbra app), and try again.",
+                {file});
+  }
+  if (const std::size_t line = colon_token_line(reading.text); line > 0) {
+    return fill("Lumbra: line {} of {} writes authorization with \":\"; the tool needs \"=\" there "
+                "(authorization = lmb_...). Correct it and try again.",
+                {std::to_string(line), file});
   }
   if (reading.config.authorization == kTokenPlaceholder) {
     return fill("Lumbra: the token line in {} still holds {}. Put your token from the Lumbra app "

@@ -198,6 +198,7 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
 
   std::string note = record_lost_run(files);
   if (note.empty()) note = previous_note(files);
+  if (const std::string bound = bound_setting_note(files); !bound.empty()) note += (note.empty() ? "" : "\n") + bound;
   const auto with_note = [&](const std::string& text) { return note.empty() ? text : note + "\n" + text; };
 
   if (add_books_choice) {

@@ -15,7 +15,6 @@
 #include "kobo_db/book_rows.h"
 #include "kobo_db/bookmark_census.h"
 #include "kobo_db/unreadable_row.h"
-#include "kobo_db/unreadable_row.h"
 
 namespace lumbra::companion {
 namespace {
@@ -89,19 +88,37 @@ ConfigReading read_tool_config(const RunFiles& files) {
   return read_config_reading(config_candidates(files.tool()));
 }
 
+namespace {
+
+// The text of max_run_seconds in the section the tool reads, if there is one.
+std::optional<std::string> bound_setting(const RunFiles& files) {
+  const ConfigReading reading = read_tool_config(files);
+  if (!reading.document) return std::nullopt;
+  const std::string section = reading.document->contains("Config") ? "Config" : "";
+  const auto& keys = reading.document->at(section);
+  const auto found = keys.find("max_run_seconds");
+  if (found == keys.end()) return std::nullopt;
+  return found->second;
+}
+
+}  // namespace
+
 std::int64_t max_run_seconds(const RunFiles& files) {
   if (const char* value = std::getenv("LUMBRA_SYNC_MAX_RUN")) {
     if (auto seconds = positive_number(value)) return *seconds;
   }
-  const ConfigReading reading = read_tool_config(files);
-  if (reading.document) {
-    const std::string section = reading.document->contains("Config") ? "Config" : "";
-    const auto& keys = reading.document->at(section);
-    if (const auto found = keys.find("max_run_seconds"); found != keys.end()) {
-      if (auto seconds = positive_number(found->second)) return *seconds;
-    }
+  if (const auto setting = bound_setting(files)) {
+    if (auto seconds = positive_number(*setting)) return *seconds;
   }
   return 600;
+}
+
+std::string bound_setting_note(const RunFiles& files) {
+  const auto setting = bound_setting(files);
+  if (!setting || positive_number(*setting)) return {};
+  return fill("(max_run_seconds = {} in config.ini is not a whole number of seconds, so {} are used; write the "
+              "number alone, for example max_run_seconds = 600.)",
+              {cut_to(squeeze(*setting), 40), duration_words(600)});
 }
 
 std::optional<ToolRun> run_tool(const RunFiles& files, std::vector<std::string> arguments,

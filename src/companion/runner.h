@@ -44,6 +44,10 @@ std::string run_in_background(const RunFiles& files, const RunRequest& request);
 /// max_run_seconds in the section of config.ini the tool reads, else 600.
 std::int64_t max_run_seconds(const RunFiles& files);
 
+/// A note for the dialog when max_run_seconds is set to something else than
+/// a whole number of seconds ("30 seconds", "10m"); empty otherwise.
+std::string bound_setting_note(const RunFiles& files);
+
 /// Starts the tool with `arguments` within what is left until `deadline`;
 /// nothing when no time is left.
 std::optional<ToolRun> run_tool(const RunFiles& files, std::vector<std::string> arguments,

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <expected>
 #include <utility>
 
 #include "common/fd.h"
@@ -16,9 +17,9 @@ namespace {
 // Reads the whole file, or says why it cannot be had; at most `limit` + 1
 // bytes are read either way, so a huge file or an endless device costs no
 // more than a small file.
-Result<std::string> read_whole_file(const std::string& path, std::size_t limit) {
+std::expected<std::string, UnreadKind> read_whole_file(const std::string& path, std::size_t limit) {
   const Fd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.get() < 0) return fail("it cannot be opened");
+  if (file.get() < 0) return std::unexpected(UnreadKind::CannotOpen);
   std::string text;
   char buffer[8192];
   while (true) {
@@ -26,12 +27,28 @@ Result<std::string> read_whole_file(const std::string& path, std::size_t limit) 
     const ssize_t got = ::read(file.get(), buffer, room < sizeof buffer ? room : sizeof buffer);
     if (got < 0) {
       if (errno == EINTR) continue;
-      return fail(errno == EISDIR ? "it is a folder, not a file" : "it cannot be read");
+      return std::unexpected(errno == EISDIR ? UnreadKind::Folder : UnreadKind::CannotRead);
     }
     if (got == 0) return text;
     text.append(buffer, static_cast<std::size_t>(got));
-    if (text.size() > limit) return fail("it is larger than 1 MiB");
+    if (text.size() > limit) return std::unexpected(UnreadKind::TooLarge);
   }
+}
+
+std::string unread_message(UnreadKind kind) {
+  switch (kind) {
+    case UnreadKind::CannotOpen: return "it cannot be opened";
+    case UnreadKind::Folder: return "it is a folder, not a file";
+    case UnreadKind::TooLarge: return "it is larger than 1 MiB";
+    default: return "it cannot be read";
+  }
+}
+
+// Notepad's "Unicode": a UTF-16 byte-order mark, or ASCII text with a zero
+// byte beside each letter.
+bool looks_like_utf16(std::string_view text) {
+  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return true;
+  return text.size() >= 2 && (text[0] == '\0') != (text[1] == '\0');
 }
 
 }  // namespace
@@ -74,9 +91,11 @@ ConfigFileText read_config_file(std::span<const std::string> candidates) {
     file.path = candidate;
     auto text = read_whole_file(candidate, kMaxConfigBytes);
     if (!text) {
-      file.unread = std::move(text.error());
+      file.unread = unread_message(text.error());
+      file.unread_kind = text.error();
     } else if (const auto error = utf8::validate(*text)) {
       file.unread = "it is not UTF-8 text (" + error->describe() + ")";
+      file.unread_kind = looks_like_utf16(*text) ? UnreadKind::Utf16 : UnreadKind::NotUtf8;
     } else {
       file.text = std::move(*text);
     }

@@ -27,6 +27,9 @@ inline constexpr std::size_t kMaxConfigBytes = std::size_t{1} << 20;
 /// folder's file, and "./config.ini".
 std::vector<std::string> config_candidates(const std::optional<std::string>& program_path);
 
+/// Why a chosen config.ini gave no text.
+enum class UnreadKind { None, CannotOpen, Folder, CannotRead, TooLarge, Utf16, NotUtf8 };
+
 /// What reading the chosen config.ini gave.
 struct ConfigFileText {
   /// The first candidate whose file-system status can be obtained; nothing
@@ -37,6 +40,7 @@ struct ConfigFileText {
   /// Why the chosen file gave no text ("it is a folder, not a file", "it is
   /// larger than 1 MiB", "it is not UTF-8 text (...)", ...).
   std::optional<std::string> unread;
+  UnreadKind unread_kind = UnreadKind::None;
 };
 
 /// Chooses and reads config.ini as read_config_text below does, keeping the

@@ -33,6 +33,7 @@ ConfigReading read_config_reading(std::span<const std::string> candidates) {
     reading.path = std::move(file.path);
     reading.config = default_config();
     reading.error = std::move(file.unread);
+    reading.unread_kind = file.unread_kind;
     return reading;
   }
   if (!file.path) {

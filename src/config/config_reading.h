@@ -8,6 +8,7 @@
 #include <string>
 
 #include "config/config.h"
+#include "config/config_file.h"
 #include "config/ini.h"
 
 namespace lumbra {
@@ -19,6 +20,8 @@ struct ConfigReading {
   std::string text;
   /// Why the tool uses the defaults although the file exists.
   std::optional<std::string> error;
+  /// When that is because the file gave no text: why, as a kind.
+  UnreadKind unread_kind = UnreadKind::None;
   /// The line and key of an INI error (line 0 when there is none).
   std::size_t error_line = 0;
   std::string error_key;

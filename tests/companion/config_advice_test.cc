@@ -5,13 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 
 namespace lumbra::companion {
 namespace {
 
+using namespace std::string_view_literals;
+
 struct AdviceCase {
   const char* name;
-  const char* text;
+  std::string_view text;  // written as config.ini, NUL bytes and all
   const char* starts_with;
 };
 
@@ -47,7 +52,17 @@ const AdviceCase kMissingTokenCases[] = {
      "Lumbra: the tool ignored all of .adds/LumbraSync/config.ini and so has no token, because of `debug` is a "
      "section, not a value."},
     {"not_utf8", "authorization = lmb_\xFF\n",
-     "Lumbra: the tool ignored all of .adds/LumbraSync/config.ini and so has no token, because of invalid utf-8"},
+     "Lumbra: .adds/LumbraSync/config.ini is not saved as UTF-8 text. Open it in a text editor, save it with the "
+     "encoding UTF-8, and try again."},
+    {"utf16_with_bom", "\xFF\xFE" "a\0u\0t\0h\0\n\0"sv,
+     "Lumbra: .adds/LumbraSync/config.ini is saved as UTF-16 (Notepad calls it \"Unicode\"), which the tool cannot "
+     "read. Open it, choose Save As, set the encoding to UTF-8, save, and try again."},
+    {"utf16_without_bom", "a\0u\0t\0h\0\n\0"sv, "Lumbra: .adds/LumbraSync/config.ini is saved as UTF-16"},
+    {"empty", "", "Lumbra: .adds/LumbraSync/config.ini is empty. Copy config.ini.example over it"},
+    {"blank_lines_only", "\n  \n\t\n", "Lumbra: .adds/LumbraSync/config.ini is empty."},
+    {"colon_instead_of_equals", "server_url = https://x\nauthorization: lmb_abc\n",
+     "Lumbra: line 2 of .adds/LumbraSync/config.ini writes authorization with \":\"; the tool needs \"=\" there "
+     "(authorization = lmb_...). Correct it and try again."},
     {"placeholder", "authorization = REPLACE_WITH_YOUR_TOKEN\n",
      "Lumbra: the token line in .adds/LumbraSync/config.ini still holds REPLACE_WITH_YOUR_TOKEN."},
     {"commented_out", "  ; authorization = lmb_real_token\n",
@@ -61,9 +76,18 @@ const AdviceCase kMissingTokenCases[] = {
 
 class MissingTokenAdvice : public ::testing::TestWithParam<AdviceCase> {};
 
+// config.ini written as a file and read as the tool reads it.
+ConfigReading read_as_file(std::string_view text, const std::string& name) {
+  const std::string path = ::testing::TempDir() + "/advice-" + name + ".ini";
+  std::filesystem::remove_all(path);
+  std::ofstream(path, std::ios::binary) << text;
+  const std::vector<std::string> candidates{path};
+  return read_config_reading(candidates);
+}
+
 TEST_P(MissingTokenAdvice, NamesTheFaultAsTheReaderSeesIt) {
   const AdviceCase& c = GetParam();
-  const ConfigReading reading = read_config_reading_from_text("config.ini", c.text);
+  const ConfigReading reading = read_as_file(c.text, c.name);
   const std::string advice = missing_token_advice(reading);
   EXPECT_TRUE(advice.starts_with(c.starts_with)) << advice;
   EXPECT_EQ(advice.find("lmb_abc"), std::string::npos) << "the token was shown: " << advice;
@@ -103,6 +127,15 @@ TEST_P(RefusedTokenHint, SaysWhatIsWrongWithTheTokenLine) {
 
 INSTANTIATE_TEST_SUITE_P(ConfigTexts, RefusedTokenHint, ::testing::ValuesIn(kHintCases),
                          [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST(MissingTokenAdviceFor, AFolderNamedConfigIni) {
+  const std::string path = ::testing::TempDir() + "/advice-folder/config.ini";
+  std::filesystem::create_directories(path);
+  const std::vector<std::string> candidates{path};
+  EXPECT_EQ(missing_token_advice(read_config_reading(candidates)),
+            "Lumbra: .adds/LumbraSync/config.ini is a folder, not a file. Delete that folder from a computer; the "
+            "next tap makes the settings file again from config.ini.example.");
+}
 
 TEST(UrlHost, NamesTheHostOnly) {
   const std::pair<const char*, const char*> cases[] = {

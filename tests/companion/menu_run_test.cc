@@ -144,6 +144,19 @@ TEST_F(MenuTap, LongMultiByteOutputIsCutOnWholeCharacters) {
   EXPECT_NE(log.find(" more bytes of standard error left out; 2200008 in all]\n"), std::string::npos);
 }
 
+TEST_F(MenuTap, ARunTimeLimitWithAUnitIsNamedNotSilentlyReplaced) {
+  write_tool(kWorkingTool);
+  testing::write_file(files_.config(), "authorization = lmb_menu_test\nsqlite_path = " + library_.path() +
+                                           "\nmax_run_seconds = 30 seconds\n");
+  const std::string dialog = tap({"ping"});
+  EXPECT_TRUE(dialog.starts_with("(max_run_seconds = 30 seconds in config.ini is not a whole number of seconds, so "
+                                 "10 minutes are used; write the number alone, for example max_run_seconds = 600.)\n"
+                                 "Lumbra ping OK"))
+      << dialog;
+  testing::write_file(files_.config(), "authorization = lmb_menu_test\nmax_run_seconds = 30\n");
+  EXPECT_TRUE(tap({"ping"}).starts_with("Lumbra ping OK"));
+}
+
 // --- the run lock -------------------------------------------------------------------
 
 TEST_F(MenuTap, ALockHeldByARunGoingOnStopsTheTapWhateverItsTimeSays) {
