@@ -35,12 +35,6 @@ std::string unreadable_state(const std::string& why) {
 // A title as the dialog shows it, at most 60 bytes.
 std::string shown(const std::string& title) { return cut_to(plain_title(title), 60); }
 
-std::string titles_text(const std::vector<std::string>& titles) {
-  std::string text;
-  for (const auto& title : titles) text += (text.empty() ? "" : "; ") + title;
-  return text;
-}
-
 std::vector<std::string> titles_of(const std::vector<UnmatchedBook>& books) {
   std::vector<std::string> titles;
   for (const auto& book : books) titles.push_back(book.title);
@@ -134,6 +128,10 @@ class BookAdder {
   bool record(const std::string& content_id, const std::string& title, CreationState to, const std::string& id,
               const std::string& cause, Progress& progress, const std::string& added_title) {
     state_.creations[content_id] = Creation{to, title, id, cause, run_};
+    if (to != CreationState::BeingCreated) {
+      progress.log += (to == CreationState::Created ? "added: " : "failed: ") + title + " (" + content_id + ")" +
+                      (id.empty() ? "" : " as " + id) + (cause.empty() ? "" : ": " + cause) + "\n";
+    }
     // Made and linked in one request: the sync's list from before no longer
     // holds for it, and only a later sync may say it is still unmatched.
     if (to == CreationState::Created) {
@@ -174,9 +172,10 @@ std::string outcome_text(const Progress& progress, std::size_t not_confirmed, st
   if (!progress.failed.empty() || !progress.unchecked.empty() || progress.left > 0 || not_confirmed > 0) {
     text += " Choose Lumbra add unmatched books again to go on.";
   }
-  if (!progress.added.empty()) text += " Added: " + titles_text(progress.added) + ".";
-  if (!progress.failed.empty()) text += " Failed: " + titles_text(progress.failed) + ".";
-  if (!progress.unchecked.empty()) text += " Not checked: " + titles_text(progress.unchecked) + ".";
+  // Each list within the dialog's room; the log's list of the books has them all.
+  if (!progress.added.empty()) text += " Added: " + title_list(progress.added, 200) + ".";
+  if (!progress.failed.empty()) text += " Failed: " + title_list(progress.failed, 200) + ".";
+  if (!progress.unchecked.empty()) text += " Not checked: " + title_list(progress.unchecked, 200) + ".";
   return text;
 }
 
@@ -310,12 +309,12 @@ std::string creations_of_run(const RunFiles& files, std::int64_t run) {
     else adding.push_back(shown(creation.title));
   }
   std::string text;
-  if (!added.empty()) text += "It had added " + titles_text(added) + ".";
+  if (!added.empty()) text += "It had added " + title_list(added, 200) + ".";
   if (!adding.empty()) {
     text += (text.empty() ? "" : " ") +
             fill("It was adding {}; the next Lumbra add unmatched books asks Lumbra whether {} there before adding "
                  "{} again.",
-                 {titles_text(adding), adding.size() == 1 ? "it is" : "they are", adding.size() == 1 ? "it" : "them"});
+                 {title_list(adding, 200), adding.size() == 1 ? "it is" : "they are", adding.size() == 1 ? "it" : "them"});
   }
   return text;
 }

@@ -252,8 +252,12 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
     const std::string res_options = options && *options ? std::string(options) + " single-request" : "single-request";
     ::setenv("RES_OPTIONS", res_options.c_str(), 1);
     const std::string head = run_in_background(files, request);
-    // The menu may have stopped waiting; then nobody reads this.
-    (void)!::write(to_front.get(), head.data(), head.size());
+    // The menu may have stopped waiting; then nobody reads this, and a long
+    // head (add-books names every title) must not block the run's end with
+    // the lock held: the dialog shows 500 bytes, a pipe takes 4 KiB at once.
+    ::fcntl(to_front.get(), F_SETFL, O_NONBLOCK);
+    const std::string shown = cut_to(head, 4096);
+    (void)!::write(to_front.get(), shown.data(), shown.size());
     ::_exit(0);
   }
   to_front.close();

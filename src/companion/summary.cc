@@ -112,7 +112,8 @@ std::string success_text(const RunFacts& facts, std::size_t room) {
   return fill("Lumbra: \"{}\" done.", {facts.command});
 }
 
-// "A; B and 3 more" of whole titles within `room` bytes.
+}  // namespace
+
 std::string title_list(const std::vector<std::string>& titles, std::size_t room) {
   std::string list;
   std::size_t shown = 0;
@@ -130,7 +131,6 @@ std::string title_list(const std::vector<std::string>& titles, std::size_t room)
   return list;
 }
 
-}  // namespace
 
 std::string run_name(const std::string& command) {
   if (command.find("--dry-run") != std::string::npos) return "dry run";

@@ -40,6 +40,10 @@ std::string result_head(const RunFacts& facts, std::size_t room);
 /// "Highlights: 3 sent; 4 left out: 1 deleted, ..." (empty without a census).
 std::string left_out_sentence(const BookmarkCensus& census, const std::string& sync_bookmarks, bool dry_run);
 
+/// "A; B and 3 more": whole titles as the dialog shows them, as many as fit
+/// in `room` bytes, and the count of the rest.
+std::string title_list(const std::vector<std::string>& titles, std::size_t room);
+
 /// "2 books are not yet matched...: A; B and 3 more. Choose ..." within
 /// `room` bytes; empty for no titles.
 std::string unmatched_sentence(const std::vector<std::string>& titles, std::size_t room);
