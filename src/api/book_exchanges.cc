@@ -6,15 +6,9 @@
 namespace lumbra {
 namespace {
 
-constexpr ExchangeTemplates kSearchTemplates{
-    "read body failed: {}", "koboSearchBook returned {}: {}",
-    "decode search response failed: {}; body={}"};
-constexpr ExchangeTemplates kCreateTemplates{
-    "read body failed: {}", "koboCreateBook returned {}: {}",
-    "decode create response failed: {}; body={}"};
-constexpr ExchangeTemplates kLinkTemplates{
-    "read body failed: {}", "koboLinkBook returned {}: {}",
-    "decode link response failed: {}; body={}"};
+constexpr const ExchangeTemplates& kSearchTemplates = kSearchMessages;
+constexpr const ExchangeTemplates& kCreateTemplates = kCreateMessages;
+constexpr const ExchangeTemplates& kLinkTemplates = kLinkMessages;
 
 bool is_unreserved(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "api/exchange_messages.h"
 #include "api/tool_http_client.h"
 #include "common/result.h"
 #include "config/config.h"
@@ -13,14 +14,6 @@
 #include "json/text_document.h"
 
 namespace lumbra {
-
-/// The per-exchange message templates, e.g. "read body failed: {}",
-/// "koboLinkBook returned {}: {}", "decode link response failed: {}; body={}".
-struct ExchangeTemplates {
-  std::string_view read_failure;
-  std::string_view status;
-  std::string_view decode;
-};
 
 /// `config.server_url` without its trailing "/" characters, followed by `path`.
 std::string endpoint_url(const Config& config, std::string_view path);

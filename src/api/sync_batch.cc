@@ -11,11 +11,7 @@
 namespace lumbra {
 namespace {
 
-constexpr ExchangeTemplates kTemplates{
-    .read_failure = "read response body failed: {}",
-    .status = "koboSyncBatch returned {}: {}",
-    .decode = "decode batch response failed: {}; body={}",
-};
+constexpr const ExchangeTemplates& kTemplates = kSyncBatchMessages;
 
 template <typename Text>
 void text_or_null(json::Writer& writer, const std::optional<Text>& text) {

@@ -3,8 +3,11 @@
 #include <array>
 #include <cmath>
 
+#include "api/exchange_messages.h"
+#include "config/config.h"
 #include "json/parse_json.h"
 #include "kobo_db/kobo_queries.h"
+#include "kobo_db/read_only_open.h"
 
 namespace lumbra::companion {
 namespace {
@@ -14,12 +17,6 @@ using json::Kind;
 using json::Object;
 using json::Value;
 
-constexpr std::array<std::string_view, 4> kExchanges{"koboSyncBatch", "koboSearchBook", "koboCreateBook",
-                                                     "koboLinkBook"};
-constexpr std::array<std::string_view, 4> kDecodeTemplates{
-    "decode batch response failed: ", "decode search response failed: ", "decode create response failed: ",
-    "decode link response failed: "};
-constexpr std::array<std::string_view, 2> kBodyTemplates{"read response body failed: ", "read body failed: "};
 // The scans' message templates, and what an unreadable row of each means.
 struct ScanFailures {
   const kobo_db::ScanMessages& messages;
@@ -67,11 +64,11 @@ ToolFailure classify_message(std::string message) {
   ToolFailure failure;
   failure.message = message;
   const std::string_view text = failure.message;
-  if (text.starts_with("No Lumbra sync token configured")) {
+  if (text == missing_token_message()) {
     failure.kind = Failure::NoToken;
     return failure;
   }
-  if (text.starts_with("Failed to open ")) {
+  if (text.starts_with(prefix_of(kobo_db::kOpenFailedMessage))) {
     failure.kind = Failure::DatabaseMissing;
     return failure;
   }
@@ -98,14 +95,14 @@ ToolFailure classify_message(std::string message) {
     failure.kind = why->starts_with("builder error") ? Failure::BadServerUrl : Failure::Unreachable;
     return failure;
   }
-  for (const std::string_view prefix : kBodyTemplates) {
-    if (text.starts_with(prefix)) {
+  for (const ExchangeTemplates* exchange : kExchangeMessages) {
+    if (text.starts_with(prefix_of(exchange->read_failure))) {
       failure.kind = Failure::Unreachable;
       return failure;
     }
   }
-  for (const std::string_view exchange : kExchanges) {
-    const std::string head = std::string(exchange) + " returned ";
+  for (const ExchangeTemplates* exchange : kExchangeMessages) {
+    const std::string_view head = prefix_of(exchange->status);
     if (!text.starts_with(head) || text.size() < head.size() + 4) continue;
     const std::string_view status = text.substr(head.size());
     if (!is_digit(status[0]) || !is_digit(status[1]) || !is_digit(status[2]) || status[3] != ' ') continue;
@@ -116,8 +113,8 @@ ToolFailure classify_message(std::string message) {
                                              : Failure::TurnedDown;
     return failure;
   }
-  for (const std::string_view prefix : kDecodeTemplates) {
-    if (text.starts_with(prefix)) {
+  for (const ExchangeTemplates* exchange : kExchangeMessages) {
+    if (text.starts_with(prefix_of(exchange->decode))) {
       failure.kind = Failure::NotUnderstood;
       return failure;
     }

@@ -12,8 +12,8 @@ namespace lumbra::companion {
 
 enum class Failure {
   None,              ///< no "error: " line
-  NoToken,           ///< "No Lumbra sync token configured..."
-  DatabaseMissing,   ///< "Failed to open {}: {}"
+  NoToken,           ///< the tool's message for a missing token
+  DatabaseMissing,   ///< the database could not be opened
   DatabaseBusy,      ///< a scan failed with SQLite's "database is locked"
   UnreadableBook,    ///< "books row decode failed: " with a column error
   UnreadableHighlight,  ///< "bookmarks row decode failed: " with a column error

@@ -27,7 +27,7 @@ constexpr sqlite3_int64 kSqliteHeapLimit = 1 << 20;
 }  // namespace
 
 Result<Connection> open_read_only(std::string_view path, std::chrono::milliseconds busy_timeout) {
-  constexpr std::string_view kOpenFailed = "Failed to open {}: {}";
+  constexpr std::string_view kOpenFailed = kOpenFailedMessage;
   if (const auto nul = path.find('\0'); nul != std::string_view::npos) {
     return fail(fill(kOpenFailed, {path, fill("nul byte found in provided data at position: {}",
                                               {std::to_string(nul)})}));

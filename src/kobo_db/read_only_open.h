@@ -11,6 +11,9 @@
 
 namespace lumbra::kobo_db {
 
+/// The template of every failure to open the database.
+inline constexpr std::string_view kOpenFailedMessage = "Failed to open {}: {}";
+
 /// Opens `path` read-only. Fails with "Failed to open {path}: {why}", where a
 /// missing file gives "unable to open database file: {path}", a path holding
 /// a NUL byte "nul byte found in provided data at position: {n}" and anything

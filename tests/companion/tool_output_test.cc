@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "api/exchange_messages.h"
+#include "common/fill.h"
+#include "config/config.h"
+#include "kobo_db/read_only_open.h"
+
 namespace lumbra::companion {
 namespace {
 
@@ -16,7 +21,6 @@ struct FailureCase {
 };
 
 const FailureCase kFailureCases[] = {
-    {"no_token", "error: No Lumbra sync token configured. Open the Lumbra app...\n", Failure::NoToken, ""},
     {"refused", "error: koboSearchBook returned 401 Unauthorized: {\"error\":\"x\"}\n", Failure::Refused,
      "401 Unauthorized"},
     {"server_problem", "error: koboSyncBatch returned 503 Service Unavailable: busy\n", Failure::ServerProblem,
@@ -71,6 +75,26 @@ TEST_P(FailureClassification, MatchesTheTemplateFromTheStart) {
   const ToolFailure failure = classify_failure(c.standard_error);
   EXPECT_EQ(failure.kind, c.kind);
   EXPECT_EQ(failure.status_text, c.status_text);
+}
+
+TEST(FailureClassificationOf, TheToolsOwnMessages) {
+  // Built by the tool's own code, so that a change of its wording shows here.
+  EXPECT_EQ(classify_failure("error: " + missing_token_message() + "\n").kind, Failure::NoToken);
+  EXPECT_EQ(classify_failure("error: " + fill(kobo_db::kOpenFailedMessage, {"/x.sqlite", "not a regular file"}) +
+                             "\n")
+                .kind,
+            Failure::DatabaseMissing);
+  for (const ExchangeTemplates* exchange : kExchangeMessages) {
+    EXPECT_EQ(classify_failure("error: " + fill(exchange->status, {"401 Unauthorized", "{}"}) + "\n").kind,
+              Failure::Refused)
+        << exchange->status;
+    EXPECT_EQ(classify_failure("error: " + fill(exchange->read_failure, {"reset"}) + "\n").kind,
+              Failure::Unreachable)
+        << exchange->read_failure;
+    EXPECT_EQ(classify_failure("error: " + fill(exchange->decode, {"expected value", "<html>"}) + "\n").kind,
+              Failure::NotUnderstood)
+        << exchange->decode;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(ToolMessages, FailureClassification, ::testing::ValuesIn(kFailureCases),
