@@ -7,6 +7,7 @@
 #include "api/secrets.h"
 #include "http/url_check.h"
 #include "common/fill.h"
+#include "facts/recording.h"
 #include "json/parse_json.h"
 #include "json/text_document.h"
 #include "json/json_writer.h"
@@ -24,6 +25,67 @@ std::string endpoint_url(const Config& config, std::string_view path) {
 
 namespace {
 
+// The exchange's name as its messages give it: "koboSyncBatch", ...
+std::string_view exchange_name(const ExchangeTemplates& templates) {
+  return templates.status.substr(0, templates.status.find(' '));
+}
+
+facts::Transport transport_of(HttpFailure::Cause cause) {
+  using C = HttpFailure::Cause;
+  using T = facts::Transport;
+  switch (cause) {
+    case C::NameNotResolved: return T::NameNotResolved;
+    case C::ConnectionRefused: return T::ConnectionRefused;
+    case C::TimedOut: return T::TimedOut;
+    case C::Tls: return T::Tls;
+    case C::Redirect: return T::Redirect;
+    case C::Cut: return T::Cut;
+    case C::TooLarge: return T::TooLarge;
+    case C::BadRequest:
+    case C::Other: break;
+  }
+  return T::Other;
+}
+
+// Retry-After given as a number of seconds; nothing for another text (an
+// HTTP date is not worth a clock the e-reader may not have set).
+std::optional<std::int64_t> retry_after_seconds(std::string_view value) {
+  if (value.empty()) return std::nullopt;
+  std::int64_t seconds = 0;
+  for (const char c : value) {
+    if (c < '0' || c > '9' || seconds > 1'000'000'000) return std::nullopt;
+    seconds = seconds * 10 + (c - '0');
+  }
+  return seconds;
+}
+
+void record_failure(const ExchangeTemplates& templates, const HttpFailure& failure) {
+  facts::ToolFacts* facts = facts::recording();
+  if (facts == nullptr) return;
+  facts::record_outcome(failure.cause == HttpFailure::Cause::BadRequest ? facts::Outcome::BadServerUrl
+                        : failure.stage == HttpFailure::Stage::Build   ? facts::Outcome::Failed
+                                                                       : facts::Outcome::NotReachable);
+  facts::ServerFacts server;
+  server.exchange = std::string(exchange_name(templates));
+  server.transport = transport_of(failure.cause);
+  facts->server = std::move(server);
+}
+
+void record_answer(const ExchangeTemplates& templates, const HttpRequest& request, const HttpResponse& response) {
+  facts::ToolFacts* facts = facts::recording();
+  if (facts == nullptr) return;
+  facts::ServerFacts server;
+  server.exchange = std::string(exchange_name(templates));
+  server.status = response.status;
+  server.status_text = status_line(response.status);
+  server.retry_after_seconds = retry_after_seconds(response.retry_after);
+  if (const auto asked = parse_absolute_url(request.url); asked && asked->host != response.host) {
+    server.answered_by = response.host;
+  }
+  if (response.status < 200 || response.status > 299) facts::record_outcome(facts::Outcome::Status);
+  facts->server = std::move(server);
+}
+
 Result<std::string> fetch(const HttpClient& client, const Config& config, HttpMethod method,
                           std::string_view path, std::optional<std::string> json_body,
                           const ExchangeTemplates& templates) {
@@ -39,6 +101,7 @@ Result<std::string> fetch(const HttpClient& client, const Config& config, HttpMe
   auto response = client.send(request);
   if (!response) {
     const HttpFailure& failure = response.error();
+    record_failure(templates, failure);
     if (failure.stage == HttpFailure::Stage::Build) {
       return fail("build http client failed: " + failure.description);
     }
@@ -50,6 +113,7 @@ Result<std::string> fetch(const HttpClient& client, const Config& config, HttpMe
     return fail(fill(transport, {url_for_message(request.url), failure.description}));
   }
 
+  record_answer(templates, request, *response);
   // Valid text, the usual case, is taken as it is rather than copied. Every
   // text of the server passes here; an echo of a secret ends here too.
   std::string text = utf8::is_valid(response->body) ? std::move(response->body)
@@ -85,7 +149,10 @@ Result<json::TextDocument> exchange_document(const HttpClient& client, const Con
   auto text = fetch_success_body(client, config, method, path, body, templates);
   if (!text) return fail(std::move(text.error()));
   auto document = json::TextDocument::read(std::move(*text));
-  if (!document) return fail(fill(templates.decode, {document.error(), *text}));
+  if (!document) {
+    facts::record_outcome(facts::Outcome::NotUnderstood);
+    return fail(fill(templates.decode, {document.error(), *text}));
+  }
   return document;
 }
 

@@ -7,6 +7,7 @@
 #include "api/exchange.h"
 #include "common/fill.h"
 #include "dates/rfc3339.h"
+#include "facts/recording.h"
 
 namespace lumbra {
 namespace {
@@ -145,7 +146,10 @@ Result<SyncBatchAnswer> sync_batch_answer(const HttpClient& client, const Config
   if (!text) return fail(text.error());
 
   Result<SyncBatchAnswer> answer = SyncBatchAnswer::read(std::move(*text));
-  if (!answer) return fail(fill(kTemplates.decode, {answer.error(), *text}));
+  if (!answer) {
+    facts::record_outcome(facts::Outcome::NotUnderstood);
+    return fail(fill(kTemplates.decode, {answer.error(), *text}));
+  }
   return answer;
 }
 

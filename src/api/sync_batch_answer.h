@@ -30,6 +30,8 @@ class SyncBatchAnswer {
 
   bool ok() const { return ok_; }
   const std::optional<std::string>& log_id() const { return log_id_; }
+  /// The answer's text as it came.
+  const std::string& text() const { return text_; }
 
   /// The fields in the order above, under their wire names, the values as
   /// received with their object members sorted; an absent logId is written as

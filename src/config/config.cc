@@ -68,7 +68,7 @@ namespace {
 // only place; without one, the keys are those above the first header, and a
 // section there named like a key would shadow that key's value and is refused.
 Result<const ini::Section*> key_section(const ini::Document& document) {
-  if (const auto named = document.find("Config"); named != document.end()) return &named->second;
+  if (!read_section_name(document).empty()) return &document.at("Config");
   for (const auto& [name, section] : document) {
     if (is_key_name(name)) return fail(fill("`{}` is a section, not a value", {name}));
   }
@@ -85,6 +85,10 @@ Result<Config> config_from_ini(const ini::Document& document) {
     if (auto applied = apply_key(config, key, value); !applied) return fail(applied.error());
   }
   return config;
+}
+
+std::string_view read_section_name(const ini::Document& document) {
+  return document.contains("Config") ? "Config" : "";
 }
 
 std::string refused_key(const ini::Document& document) {

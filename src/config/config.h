@@ -49,6 +49,10 @@ Result<Config> parse_config(std::string_view text);
 /// The mapping half of parse_config, for a text the INI reader has accepted.
 Result<Config> config_from_ini(const ini::Document& document);
 
+/// The name of the section config_from_ini takes keys from: "Config" when
+/// the document has one, otherwise "" (the lines above the first header).
+std::string_view read_section_name(const ini::Document& document);
+
 /// The key whose value config_from_ini refuses (the first one, as it reads
 /// them); empty when it refuses none or refuses the document for another
 /// reason.

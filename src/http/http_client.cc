@@ -47,6 +47,7 @@ struct TransferState {
   bool head_complete = false;
   bool has_location = false;
   std::string content_encoding;    // the values of every Content-Encoding line, joined
+  std::string retry_after;         // the Retry-After value
   std::optional<BodyReader> body;  // set up once the head is complete
   std::size_t discarded = 0;       // body bytes of a redirect, read and dropped
   BodyReader::Outcome body_failure = BodyReader::Outcome::Ok;
@@ -104,6 +105,8 @@ size_t on_header(char* data, size_t size, size_t count, void* user) noexcept {
       if (state->head_complete) state->body.emplace(body_coding(state->content_encoding));
     } else if (const auto location = header_value(line, "location:")) {
       state->has_location = state->has_location || !location->empty();
+    } else if (const auto retry = header_value(line, "retry-after:")) {
+      state->retry_after = std::string(retry->substr(0, 64));
     } else if (const auto coding = header_value(line, "content-encoding:")) {
       if (!state->content_encoding.empty()) state->content_encoding += ", ";
       state->content_encoding += *coding;
@@ -151,27 +154,55 @@ bool is_header(const std::pair<std::string, std::string>& header, std::string_vi
          strncasecmp(header.first.data(), name.data(), name.size()) == 0;
 }
 
-std::unexpected<HttpFailure> failure(HttpFailure::Stage stage, std::string description) {
-  return std::unexpected(HttpFailure{stage, std::move(description)});
+using Cause = HttpFailure::Cause;
+
+std::unexpected<HttpFailure> failure(HttpFailure::Stage stage, std::string description,
+                                     Cause cause = Cause::BadRequest) {
+  return std::unexpected(HttpFailure{stage, std::move(description), cause});
 }
 
 std::unexpected<HttpFailure> redirect_failure(std::string_view url) {
   return failure(HttpFailure::Stage::Send,
-                 "error following redirect for url (" + url_for_message(url) + ")");
+                 "error following redirect for url (" + url_for_message(url) + ")", Cause::Redirect);
+}
+
+// What libcurl's code says about a request that got no answer.
+Cause cause_of(CURLcode code) {
+  switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY: return Cause::NameNotResolved;
+    case CURLE_COULDNT_CONNECT: return Cause::ConnectionRefused;
+    case CURLE_OPERATION_TIMEDOUT: return Cause::TimedOut;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH: return Cause::Tls;
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_PARTIAL_FILE: return Cause::Cut;
+    default: return Cause::Other;
+  }
 }
 
 // Maps a failed transfer onto the client's failure descriptions. Only a
 // failure after the final answer's head arrived concerns the body; a failure
 // on the way to a redirect's target is one of sending.
-HttpFailure describe_failure(const TransferState& state, std::string_view url) {
+HttpFailure describe_failure(const TransferState& state, CURLcode code, std::string_view url) {
   if (state.body_failure == BodyReader::Outcome::Undecodable) {
-    return {HttpFailure::Stage::Body, "error decoding response body"};
+    return {HttpFailure::Stage::Body, "error decoding response body", Cause::Cut};
   }
-  if (state.body_failure == BodyReader::Outcome::TooLarge ||
-      (state.head_complete && !state.redirects())) {
-    return {HttpFailure::Stage::Body, "request or response body error"};
+  if (state.body_failure == BodyReader::Outcome::TooLarge) {
+    return {HttpFailure::Stage::Body, "request or response body error", Cause::TooLarge};
   }
-  return {HttpFailure::Stage::Send, "error sending request for url (" + url_for_message(url) + ")"};
+  if (state.head_complete && !state.redirects()) {
+    return {HttpFailure::Stage::Body, "request or response body error",
+            code == CURLE_OPERATION_TIMEDOUT ? Cause::TimedOut : Cause::Cut};
+  }
+  return {HttpFailure::Stage::Send, "error sending request for url (" + url_for_message(url) + ")", cause_of(code)};
 }
 
 // One request on the wire: the request as it stands after the redirects so far.
@@ -324,7 +355,7 @@ std::optional<HttpClient::Impl::Outcome> HttpClient::Impl::perform(const Hop& ho
 std::expected<HttpResponse, HttpFailure> HttpClient::send(const HttpRequest& request) const {
   std::lock_guard lock(impl_->mutex);
   // libcurl is started before any of its functions runs, the URL parser included.
-  if (!impl_->handle && !impl_->prepare()) return failure(HttpFailure::Stage::Build, "builder error");
+  if (!impl_->handle && !impl_->prepare()) return failure(HttpFailure::Stage::Build, "builder error", Cause::Other);
   // The checks run in the order a request is built: URL, headers, scheme.
   const std::optional<ParsedUrl> url = parse_absolute_url(request.url);
   if (!url) return failure(HttpFailure::Stage::Send, "builder error");
@@ -344,11 +375,11 @@ std::expected<HttpResponse, HttpFailure> HttpClient::send(const HttpRequest& req
   Hop hop{request.method, *url, request.headers, request.body ? &*request.body : nullptr};
   for (int redirects = 0;; ++redirects) {
     std::optional<Impl::Outcome> outcome = impl_->perform(hop);
-    if (!outcome) return failure(HttpFailure::Stage::Send, "builder error");
+    if (!outcome) return failure(HttpFailure::Stage::Send, "builder error", Cause::Other);
     TransferState& state = outcome->state;
     if (state.exception) std::rethrow_exception(state.exception);
     if (outcome->code != CURLE_OK || state.body_failure != BodyReader::Outcome::Ok) {
-      return std::unexpected(describe_failure(state, outcome->url));
+      return std::unexpected(describe_failure(state, outcome->code, outcome->url));
     }
     if (outcome->redirect) {
       if (redirects == kMaxRedirects) return redirect_failure(outcome->url);
@@ -358,11 +389,11 @@ std::expected<HttpResponse, HttpFailure> HttpClient::send(const HttpRequest& req
       continue;
     }
     if (state.redirects()) return redirect_failure(outcome->url);
-    if (!state.body) return HttpResponse{static_cast<int>(outcome->status), {}};
-    if (state.body->finish() != BodyReader::Outcome::Ok) {
-      return failure(HttpFailure::Stage::Body, "error decoding response body");
+    if (state.body && state.body->finish() != BodyReader::Outcome::Ok) {
+      return failure(HttpFailure::Stage::Body, "error decoding response body", Cause::Cut);
     }
-    return HttpResponse{static_cast<int>(outcome->status), state.body->take_text()};
+    return HttpResponse{static_cast<int>(outcome->status), state.body ? state.body->take_text() : std::string(),
+                        std::move(state.retry_after), hop.url.host};
   }
 }
 

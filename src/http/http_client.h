@@ -32,6 +32,10 @@ struct HttpRequest {
 struct HttpResponse {
   int status = 0;
   std::string body;
+  /// The answer's Retry-After value as sent (empty without one).
+  std::string retry_after;
+  /// The host that gave the answer (after redirects).
+  std::string host;
 };
 
 /// Why a request failed, in the client's words:
@@ -44,8 +48,12 @@ struct HttpResponse {
 /// A password in a named URL is shown as "[password]".
 struct HttpFailure {
   enum class Stage { Build, Send, Body };
+  /// What went wrong, for a reader who must act on it; the description
+  /// stays the same for several of them.
+  enum class Cause { Other, BadRequest, NameNotResolved, ConnectionRefused, TimedOut, Tls, Redirect, Cut, TooLarge };
   Stage stage = Stage::Send;
   std::string description;
+  Cause cause = Cause::Other;
 };
 
 /// What a client is made with, besides the fixed settings.

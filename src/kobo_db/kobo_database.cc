@@ -6,6 +6,7 @@
 #include "common/fill.h"
 #include "kobo_db/column_rules.h"
 #include "kobo_db/kobo_queries.h"
+#include "kobo_db/lossy_text.h"
 #include "kobo_db/row_decoders.h"
 #include "kobo_db/read_only_open.h"
 #include "kobo_db/sqlite_statement.h"
@@ -21,16 +22,47 @@ constexpr const ScanMessages& kRatingMessages = kobo_db::kRatingScanMessages;
 std::string error_text(sqlite3* db) { return sqlite3_errmsg(db); }
 
 
+using ScanFault = KoboDatabase::ScanFault;
+
+// Which table a scan reads, and the columns that name a row of it.
+struct Table {
+  std::string_view name;
+  int content_id_column;
+  int title_column;        // -1: none
+  int bookmark_id_column;  // -1: none
+};
+constexpr Table kBooksTable{"books", 0, 1, -1};
+constexpr Table kBookmarksTable{"bookmarks", 1, -1, 0};
+constexpr Table kRatingsTable{"ratings", 0, -1, -1};
+
+ScanFault database_fault(sqlite3* db, const Table& table, std::string detail) {
+  const bool busy = (sqlite3_extended_errcode(db) & 0xFF) == SQLITE_BUSY;
+  return {busy ? ScanFault::Kind::Busy : ScanFault::Kind::Unreadable, std::string(table.name), {}, {}, {},
+          std::move(detail)};
+}
+
+ScanFault row_fault(sqlite3_stmt* row, const Table& table, std::string detail) {
+  const auto column = [row](int index) { return index < 0 ? std::string() : kobo_db::lossy_column_text(row, index); };
+  return {ScanFault::Kind::Row, std::string(table.name), column(table.content_id_column), column(table.title_column),
+          column(table.bookmark_id_column), std::move(detail)};
+}
+
 // Prepares `sql`, binds `values`, steps through every row decoding each with
 // `decode` into a view handed to `visit`, and resets the statement on every
-// path (the Statement handle finalizes it).
+// path (the Statement handle finalizes it). A failure is also put in `fault`.
 template <typename View, typename Decode>
-Status scan(sqlite3* db, std::string_view sql, std::span<const std::string_view> values,
-            const ScanMessages& messages, Decode decode, const std::function<void(const View&)>& visit) {
+Status scan(sqlite3* db, std::string_view sql, std::span<const std::string_view> values, const Table& table,
+            const ScanMessages& messages, Decode decode, const std::function<void(const View&)>& visit,
+            ScanFault& fault) {
+  fault = {};
   auto statement = kobo_db::prepare(db, sql);
-  if (!statement) return fail(fill(messages.prepare_failed, {statement.error()}));
+  if (!statement) {
+    fault = database_fault(db, table, statement.error());
+    return fail(fill(messages.prepare_failed, {statement.error()}));
+  }
   sqlite3_stmt* row = statement->get();
   if (auto bound = kobo_db::bind_texts(db, row, values); !bound) {
+    fault = database_fault(db, table, bound.error());
     return fail(fill(messages.execute_failed, {bound.error()}));
   }
 
@@ -39,6 +71,7 @@ Status scan(sqlite3* db, std::string_view sql, std::span<const std::string_view>
     const int rc = sqlite3_step(row);
     if (rc == SQLITE_ROW) {
       if (Status decoded = decode(row, view); !decoded) {
+        fault = row_fault(row, table, decoded.error());
         return fail(fill(messages.row_failed, {decoded.error()}));
       }
       visit(view);
@@ -48,6 +81,7 @@ Status scan(sqlite3* db, std::string_view sql, std::span<const std::string_view>
     } else {
       // The message belongs to the failed step; read it before the reset.
       const std::string why = error_text(db);
+      fault = database_fault(db, table, why);
       sqlite3_reset(row);
       return fail(fill(messages.row_failed, {why}));
     }
@@ -76,23 +110,58 @@ Result<KoboDatabase> KoboDatabase::open(std::string_view path,
 }
 
 Status KoboDatabase::visit_books(const std::function<void(const KoboBookView&)>& visit) {
-  return scan<KoboBookView>(connection_.get(), kobo_db::kBooksQuery, {}, kBookMessages, kobo_db::decode_book_row,
-                            visit);
+  return scan<KoboBookView>(connection_.get(), kobo_db::kBooksQuery, {}, kBooksTable, kBookMessages,
+                            kobo_db::decode_book_row, visit, fault_);
 }
 
 Status KoboDatabase::visit_bookmarks(const std::function<void(const KoboBookmarkView&)>& visit) {
   const std::array<std::string_view, 1> values{kobo_db::kBookmarksModifiedAfter};
-  return scan<KoboBookmarkView>(connection_.get(), kobo_db::kBookmarksQuery, values, kBookmarkMessages,
-                                kobo_db::decode_bookmark_row, visit);
+  return scan<KoboBookmarkView>(connection_.get(), kobo_db::kBookmarksQuery, values, kBookmarksTable,
+                                kBookmarkMessages, kobo_db::decode_bookmark_row, visit, fault_);
 }
 
 Status KoboDatabase::visit_ratings(const std::function<void(const KoboRatingView&)>& visit) {
   bool has_table = false;
-  Status looked = scan<bool>(connection_.get(), kobo_db::kRatingsTableQuery, {}, kRatingMessages,
-                             decode_nothing, [&](const bool&) { has_table = true; });
+  Status looked = scan<bool>(connection_.get(), kobo_db::kRatingsTableQuery, {}, kRatingsTable, kRatingMessages,
+                             decode_nothing, [&](const bool&) { has_table = true; }, fault_);
   if (!looked || !has_table) return looked;
-  return scan<KoboRatingView>(connection_.get(), kobo_db::kRatingsQuery, {}, kRatingMessages, decode_rating,
-                              visit);
+  return scan<KoboRatingView>(connection_.get(), kobo_db::kRatingsQuery, {}, kRatingsTable, kRatingMessages,
+                              decode_rating, visit, fault_);
+}
+
+std::string KoboDatabase::book_title(std::string_view content_id) {
+  sqlite3* db = connection_.get();
+  auto statement = kobo_db::prepare(db, "SELECT Title FROM content WHERE ContentType = 6 AND ContentID = ?1");
+  if (!statement) return {};
+  const std::array<std::string_view, 1> values{content_id};
+  if (!kobo_db::bind_texts(db, statement->get(), values)) return {};
+  if (sqlite3_step(statement->get()) != SQLITE_ROW) return {};
+  return kobo_db::lossy_column_text(statement->get(), 0);
+}
+
+Result<std::vector<KoboDatabase::PassedOver>> KoboDatabase::count_bookmarks_by_cause() {
+  sqlite3* db = connection_.get();
+  auto statement = kobo_db::prepare(db, kobo_db::kBookmarkCausesQuery);
+  if (!statement) return fail(statement.error());
+  sqlite3_stmt* row = statement->get();
+  const std::array<std::string_view, 1> values{kobo_db::kBookmarksModifiedAfter};
+  if (auto bound = kobo_db::bind_texts(db, row, values); !bound) return fail(bound.error());
+  // Grouped by VolumeID: the rows of one book come together.
+  std::vector<PassedOver> books;
+  int rc = SQLITE_OK;
+  while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
+    std::string volume = kobo_db::lossy_column_text(row, 0);
+    if (books.empty() || books.back().content_id != volume) books.push_back({std::move(volume), {}, 0});
+    const std::int64_t cause = sqlite3_column_int64(row, 1);
+    const std::int64_t count = sqlite3_column_int64(row, 2);
+    if (cause < 0) {
+      books.back().scanned += count;
+    } else if (cause < 3) {
+      books.back().counts[static_cast<std::size_t>(cause)] += count;
+    }
+  }
+  if (rc != SQLITE_DONE) return fail(error_text(db));
+  return books;
 }
 
 Result<std::vector<KoboBook>> KoboDatabase::scan_books() {

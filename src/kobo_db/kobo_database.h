@@ -2,7 +2,10 @@
 // Read-only access to the e-reader's library database (KoboReader.sqlite):
 // opening it and scanning its books and visible highlights into records.
 
+#include <array>
 #include <chrono>
+#include <cstdint>
+#include <string>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -57,10 +60,38 @@ class KoboDatabase {
   /// failed: {}" or "ratings row decode failed: {}".
   Status visit_ratings(const std::function<void(const KoboRatingView&)>& visit);
 
+  /// What stopped the last scan that failed, as a kind and the row it stopped at.
+  struct ScanFault {
+    enum class Kind { None, Busy, Unreadable, Row };
+    Kind kind = Kind::None;
+    std::string table;        ///< "books", "bookmarks" or "ratings"
+    std::string content_id;   ///< of a row that does not decode (VolumeID for a highlight), valid UTF-8
+    std::string title;        ///< of a book row that does not decode, as far as it reads
+    std::string bookmark_id;  ///< of a highlight row that does not decode
+    std::string detail;       ///< the column rule's or SQLite's words
+  };
+  const ScanFault& last_fault() const { return fault_; }
+
+  /// The title of the book row with `content_id`, as far as it reads; empty
+  /// when there is none or it cannot be read.
+  std::string book_title(std::string_view content_id);
+
+  /// Per book (VolumeID) the highlights the bookmark scan passes over, by
+  /// cause: hidden (deleted by the reader), without text (a page mark), dated
+  /// no later than 2000-01-01T00:00:00.000; and in `scanned` those the scan
+  /// reads. Each condition is the scan's own.
+  struct PassedOver {
+    std::string content_id;
+    std::array<std::int64_t, 3> counts{};
+    std::int64_t scanned = 0;
+  };
+  Result<std::vector<PassedOver>> count_bookmarks_by_cause();
+
  private:
   explicit KoboDatabase(kobo_db::Connection connection) : connection_(std::move(connection)) {}
 
   kobo_db::Connection connection_;
+  ScanFault fault_;
 };
 
 }  // namespace lumbra

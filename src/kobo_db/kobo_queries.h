@@ -3,6 +3,9 @@
 // fixed lower bound on a highlight's modification date, and the failure
 // messages of each scan.
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace lumbra::kobo_db {
@@ -22,10 +25,28 @@ inline constexpr std::string_view kBooksQuery =
     "      FROM content\n"
     "      WHERE ContentType = 6";
 
-/// Visible, non-empty highlights of the `Bookmark` table modified after ?1,
-/// or carrying no modification date at all (most highlights of newer
-/// firmware): 282 bytes.
-inline constexpr std::string_view kBookmarksQuery =
+namespace detail {
+
+template <std::size_t N>
+struct JoinedText {
+  std::array<char, N> chars{};
+  constexpr std::string_view view() const { return {chars.data(), N}; }
+};
+
+// The texts one after the other, as one constant.
+template <const std::string_view&... parts>
+constexpr JoinedText<(parts.size() + ...)> join() {
+  JoinedText<(parts.size() + ...)> text;
+  std::size_t at = 0;
+  ((std::copy(parts.begin(), parts.end(), text.chars.begin() + static_cast<std::ptrdiff_t>(at)), at += parts.size()),
+   ...);
+  return text;
+}
+
+template <const std::string_view&... parts>
+inline constexpr auto kJoined = join<parts...>();
+
+inline constexpr std::string_view kBookmarkColumns =
     "SELECT\n"
     "        BookmarkID,\n"
     "        VolumeID,\n"
@@ -34,10 +55,43 @@ inline constexpr std::string_view kBookmarksQuery =
     "        ChapterProgress,\n"
     "        DateCreated\n"
     "      FROM Bookmark\n"
-    "      WHERE Hidden = 'false'\n"
-    "        AND (DateModified IS NULL OR DateModified > (?1))\n"
-    "        AND Text IS NOT NULL\n"
+    "      WHERE ";
+inline constexpr std::string_view kAnd = "\n        AND ";
+inline constexpr std::string_view kCaseWhen = "CASE WHEN ";
+inline constexpr std::string_view kThen = " THEN ";
+inline constexpr std::string_view kCensusHead = "SELECT VolumeID,\n  ";
+inline constexpr std::string_view kCensusTail =
+    " THEN -1 ELSE 2 END ELSE 1 END ELSE 0 END AS cause,\n"
+    "  count(*)\n"
+    "FROM Bookmark GROUP BY VolumeID, cause ORDER BY VolumeID";
+
+}  // namespace detail
+
+/// The conditions a highlight must meet to be read by the bookmark scan;
+/// the scan and the count of what it passes over are both made of them.
+inline constexpr std::string_view kBookmarkVisible = "Hidden = 'false'";
+/// Modified after ?1, or carrying no modification date at all (most
+/// highlights of newer firmware).
+inline constexpr std::string_view kBookmarkModifiedInRange = "(DateModified IS NULL OR DateModified > (?1))";
+inline constexpr std::string_view kBookmarkHasText =
+    "Text IS NOT NULL\n"
     "        AND Text != ''";
+
+/// Visible, non-empty highlights of the `Bookmark` table modified after ?1,
+/// or carrying no modification date at all: 282 bytes.
+inline constexpr std::string_view kBookmarksQuery =
+    detail::kJoined<detail::kBookmarkColumns, kBookmarkVisible, detail::kAnd, kBookmarkModifiedInRange, detail::kAnd,
+                    kBookmarkHasText>
+        .view();
+
+/// Per VolumeID, the number of rows of each cause: 0 not visible, 1 without
+/// text, 2 modified no later than ?1, -1 read by the bookmark scan; checked
+/// in that order, each with the scan's own condition.
+inline constexpr std::string_view kBookmarkCausesQuery =
+    detail::kJoined<detail::kCensusHead, detail::kCaseWhen, kBookmarkVisible, detail::kThen, detail::kCaseWhen,
+                    kBookmarkHasText, detail::kThen, detail::kCaseWhen, kBookmarkModifiedInRange,
+                    detail::kCensusTail>
+        .view();
 
 /// The value bound to ?1 on every run: earlier than any real highlight, so
 /// every run reads all of them. A DateModified that is present and not later

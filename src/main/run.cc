@@ -2,6 +2,7 @@
 
 #include "api/tool_http_client.h"
 #include "config/config.h"
+#include "facts/recording.h"
 #include "main/commands.h"
 
 namespace lumbra {
@@ -17,7 +18,10 @@ struct Dispatch : Handlers... {
 Status run(const Command& command) {
   // The first access loads the file; help and parse errors never get here.
   const Config& settings = config();
-  if (!has_sync_token(settings)) return fail(missing_token_message());
+  if (!has_sync_token(settings)) {
+    facts::record_outcome(facts::Outcome::NoToken);
+    return fail(missing_token_message());
+  }
 
   auto client = build_http_client();
   if (!client) return fail(client.error());

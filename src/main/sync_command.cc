@@ -7,6 +7,7 @@
 #include "main/commands.h"
 #include "main/console.h"
 #include "main/dry_run_document.h"
+#include "main/sync_facts.h"
 #include "main/sync_selection.h"
 
 namespace lumbra {
@@ -24,14 +25,24 @@ void log_selection(const Selection& selection) {
 Status sync_command(const HttpClient& client, const Config& config, const SyncArgs& args) {
   // The connection stays open until the command ends, upload included.
   auto database = KoboDatabase::open(config.sqlite_path);
-  if (!database) return fail(database.error());
-  const SelectionRules rules{.bookmarks = config.sync_bookmarks, .ratings = config.sync_ratings};
+  if (!database) {
+    record_open_failure();
+    return fail(database.error());
+  }
+  BookTitles titles;
+  const SelectionRules rules{.bookmarks = config.sync_bookmarks,
+                             .ratings = config.sync_ratings,
+                             .on_book_row = [&](const KoboBookView& row) { titles.add(row); }};
 
   if (args.dry_run) {
     DryRunDocument document;
     auto selection = read_selection(*database, rules,
                                     [&](const KoboBookmarkView& bookmark) { document.add_bookmark(bookmark); });
-    if (!selection) return fail(selection.error());
+    if (!selection) {
+      record_selection_failure(*database, titles);
+      return fail(selection.error());
+    }
+    record_selection(*database, *selection, rules, titles);
     document.finish(selection->books);
     log_selection(*selection);
     print_json_text(document.text());
@@ -41,7 +52,11 @@ Status sync_command(const HttpClient& client, const Config& config, const SyncAr
   SyncBatchBody body(config.conflict_resolution);
   auto selection = read_selection(*database, rules,
                                   [&](const KoboBookmarkView& bookmark) { body.add_bookmark(bookmark); });
-  if (!selection) return fail(selection.error());
+  if (!selection) {
+    record_selection_failure(*database, titles);
+    return fail(selection.error());
+  }
+  record_selection(*database, *selection, rules, titles);
   body.finish(selection->books, unix_millis_now());
   log_selection(*selection);
   // The records are no longer needed once the body holds them.
@@ -50,6 +65,7 @@ Status sync_command(const HttpClient& client, const Config& config, const SyncAr
   // The answer is printed straight from its text, whatever its size.
   auto answer = sync_batch_answer(client, config, body.take_text());
   if (!answer) return fail(answer.error());
+  record_sync_answer(*answer, titles);
   print_json_with([&](json::Writer& writer) { answer->write(writer); });
   return {};
 }

@@ -57,6 +57,7 @@ Result<Selection> read_selection(KoboDatabase& database, const SelectionRules& r
   // A book without progress may still be sent for its rating, known only
   // once the ratings are read: until then every book is kept.
   Status books = database.visit_books([&](const KoboBookView& row) {
+    if (rules.on_book_row) rules.on_book_row(row);
     KoboBook book = to_record(row);
     if (rules.ratings || worth_sending(book)) selection.books.push_back(std::move(book));
   });

@@ -48,6 +48,8 @@ struct Selection {
 struct SelectionRules {
   SyncBookmarksPolicy bookmarks = SyncBookmarksPolicy::Always;
   bool ratings = false;  ///< read the `ratings` table into the books
+  /// When set, called with every book row the scan reads, selected or not.
+  std::function<void(const KoboBookView&)> on_book_row;
 };
 
 /// Scans the books; with `rules.ratings`, reads the ratings table into the

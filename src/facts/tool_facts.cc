@@ -1,0 +1,381 @@
+#include "facts/tool_facts.h"
+
+#include <span>
+#include <utility>
+
+#include "json/json_writer.h"
+#include "json/parse_json.h"
+
+namespace lumbra::facts {
+namespace {
+
+using json::Array;
+using json::Object;
+using json::Value;
+
+template <typename Enum>
+using Names = std::span<const std::pair<Enum, std::string_view>>;
+
+constexpr std::pair<Outcome, std::string_view> kOutcomeNames[] = {
+    {Outcome::Success, "success"},
+    {Outcome::CommandLine, "command line"},
+    {Outcome::NoToken, "no token"},
+    {Outcome::DatabaseNotFound, "database not found"},
+    {Outcome::DatabaseBusy, "database busy"},
+    {Outcome::DatabaseUnreadable, "database unreadable"},
+    {Outcome::RowUnreadable, "row unreadable"},
+    {Outcome::BadServerUrl, "bad server url"},
+    {Outcome::NotReachable, "not reachable"},
+    {Outcome::Status, "status"},
+    {Outcome::NotUnderstood, "not understood"},
+    {Outcome::OutOfMemory, "out of memory"},
+    {Outcome::InternalFault, "internal fault"},
+    {Outcome::Failed, "failed"},
+};
+
+constexpr std::pair<Transport, std::string_view> kTransportNames[] = {
+    {Transport::None, "none"},
+    {Transport::NameNotResolved, "name not resolved"},
+    {Transport::ConnectionRefused, "connection refused"},
+    {Transport::TimedOut, "timed out"},
+    {Transport::Tls, "tls"},
+    {Transport::Redirect, "redirect"},
+    {Transport::Cut, "cut"},
+    {Transport::TooLarge, "too large"},
+    {Transport::Other, "other"},
+};
+
+constexpr std::pair<TokenFault, std::string_view> kTokenFaultNames[] = {
+    {TokenFault::None, "none"},
+    {TokenFault::Placeholder, "placeholder"},
+    {TokenFault::Quoted, "quoted"},
+    {TokenFault::Semicolon, "semicolon"},
+    {TokenFault::BearerPrefix, "bearer prefix"},
+    {TokenFault::NoteAfter, "note after"},
+    {TokenFault::SpaceInside, "space inside"},
+};
+
+constexpr std::pair<TokenLine::Form, std::string_view> kFormNames[] = {
+    {TokenLine::Form::Set, "set"},
+    {TokenLine::Form::Commented, "commented"},
+    {TokenLine::Form::Colon, "colon"},
+    {TokenLine::Form::OtherCase, "other case"},
+};
+
+constexpr std::pair<UnreadKind, std::string_view> kUnreadNames[] = {
+    {UnreadKind::None, "none"},
+    {UnreadKind::CannotOpen, "cannot open"},
+    {UnreadKind::Folder, "folder"},
+    {UnreadKind::CannotRead, "cannot read"},
+    {UnreadKind::TooLarge, "too large"},
+    {UnreadKind::Utf16, "utf-16"},
+    {UnreadKind::NotUtf8, "not utf-8"},
+};
+
+template <typename Enum>
+std::string_view name_in(Names<Enum> names, Enum value) {
+  for (const auto& [known, name] : names) {
+    if (known == value) return name;
+  }
+  return names.front().second;
+}
+
+Value optional_count(const std::optional<std::int64_t>& count) { return count ? Value(*count) : Value(nullptr); }
+
+Value counts_value(const LeftOutCounts& counts) {
+  Array array;
+  for (const std::int64_t count : counts) array.emplace_back(count);
+  return array;
+}
+
+Value config_value(const ConfigFacts& config) {
+  Array lines;
+  for (const TokenLine& line : config.token_lines) {
+    lines.emplace_back(Object{{"line", static_cast<std::int64_t>(line.line)},
+                              {"form", std::string(name_in<TokenLine::Form>(kFormNames, line.form))},
+                              {"section", line.section},
+                              {"read", line.read},
+                              {"used", line.used}});
+  }
+  return Object{{"path", config.path ? Value(*config.path) : Value(nullptr)},
+                {"unread", std::string(name_in<UnreadKind>(kUnreadNames, config.unread))},
+                {"error", config.error ? Value(*config.error) : Value(nullptr)},
+                {"errorLine", static_cast<std::int64_t>(config.error_line)},
+                {"errorKey", config.error_key},
+                {"refusedKey", config.refused_key},
+                {"accepted", config.accepted},
+                {"section", config.section},
+                {"byteOrderMark", config.byte_order_mark},
+                {"blank", config.blank},
+                {"tokenSet", config.token_set},
+                {"tokenFault", std::string(name_in<TokenFault>(kTokenFaultNames, config.token_fault))},
+                {"tokenLines", std::move(lines)},
+                {"serverHost", config.server_host},
+                {"syncBookmarks", config.sync_bookmarks},
+                {"syncRatings", config.sync_ratings}};
+}
+
+Value server_value(const ServerFacts& server) {
+  return Object{{"exchange", server.exchange},
+                {"transport", std::string(name_in<Transport>(kTransportNames, server.transport))},
+                {"status", server.status},
+                {"statusText", server.status_text},
+                {"retryAfterSeconds", optional_count(server.retry_after_seconds)},
+                {"answeredBy", server.answered_by}};
+}
+
+Value row_value(const RowFacts& row) {
+  return Object{{"table", row.table},
+                {"contentId", row.content_id},
+                {"title", row.title},
+                {"bookmarkId", row.bookmark_id},
+                {"detail", row.detail}};
+}
+
+Value selection_value(const SelectionFacts& selection) {
+  Array by_book;
+  for (const BookLeftOut& book : selection.left_out_by_book) {
+    by_book.emplace_back(
+        Object{{"contentId", book.content_id}, {"title", book.title}, {"counts", counts_value(book.counts)}});
+  }
+  return Object{{"books", selection.books},
+                {"highlights", selection.highlights},
+                {"ratings", selection.ratings},
+                {"reviews", selection.reviews},
+                {"leftOut", counts_value(selection.left_out)},
+                {"leftOutByBook", std::move(by_book)}};
+}
+
+Value books_value(const std::vector<UnmatchedBook>& books) {
+  Array array;
+  for (const UnmatchedBook& book : books) array.emplace_back(Object{{"contentId", book.content_id}, {"title", book.title}});
+  return array;
+}
+
+Value answer_value(const AnswerFacts& answer) {
+  return Object{{"ok", answer.ok},
+                {"appliedBooks", optional_count(answer.applied_books)},
+                {"appliedBookmarks", optional_count(answer.applied_bookmarks)},
+                {"unmatched", books_value(answer.unmatched)},
+                {"unmatchedUnknown", answer.unmatched_unknown}};
+}
+
+// Reads members of one object; the first fault is kept and later reads give
+// defaults, so a reader states every field once and checks at the end.
+class Fields {
+ public:
+  Fields(const Value* value, std::string where, std::string* error) : where_(std::move(where)), error_(error) {
+    if (value != nullptr && value->is<Object>()) {
+      object_ = &value->as<Object>();
+    } else {
+      note("not an object");
+    }
+  }
+
+  const Value* get(std::string_view name, bool required = true) {
+    if (object_ == nullptr) return nullptr;
+    const json::Member* found = object_->find(name);
+    if (found == nullptr) {
+      if (required) note("no member " + std::string(name));
+      return nullptr;
+    }
+    return &found->second;
+  }
+
+  std::string text(std::string_view name) {
+    const Value* value = get(name);
+    if (value == nullptr) return {};
+    if (!value->is<std::string>()) return note(std::string(name) + " is not a string"), std::string();
+    return value->as<std::string>();
+  }
+
+  std::optional<std::string> optional_text(std::string_view name) {
+    const Value* value = get(name);
+    if (value == nullptr || value->is<std::nullptr_t>()) return std::nullopt;
+    return text(name);
+  }
+
+  bool flag(std::string_view name) {
+    const Value* value = get(name);
+    if (value == nullptr) return false;
+    if (!value->is<bool>()) return note(std::string(name) + " is not a boolean"), false;
+    return value->as<bool>();
+  }
+
+  std::int64_t number(std::string_view name) { return number_of(get(name), name); }
+
+  std::optional<std::int64_t> optional_number(std::string_view name) {
+    const Value* value = get(name);
+    if (value == nullptr || value->is<std::nullptr_t>()) return std::nullopt;
+    return number_of(value, name);
+  }
+
+  template <typename Enum>
+  Enum choice(std::string_view name, Names<Enum> names) {
+    const std::string given = text(name);
+    for (const auto& [value, known] : names) {
+      if (known == given) return value;
+    }
+    note(std::string(name) + " is not a known value");
+    return names.front().first;
+  }
+
+  const Array& array(std::string_view name) {
+    static const Array kEmpty;
+    const Value* value = get(name);
+    if (value == nullptr) return kEmpty;
+    if (!value->is<Array>()) return note(std::string(name) + " is not an array"), kEmpty;
+    return value->as<Array>();
+  }
+
+  LeftOutCounts counts(std::string_view name) {
+    LeftOutCounts counts{};
+    const Array& array = this->array(name);
+    if (array.size() != kLeftOutCauses) {
+      if (error_->empty() && get(name, false) != nullptr) note(std::string(name) + " does not hold 4 counts");
+      return counts;
+    }
+    for (std::size_t i = 0; i < kLeftOutCauses; ++i) counts[i] = number_of(&array[i], name);
+    return counts;
+  }
+
+  void note(const std::string& fault) {
+    if (error_->empty()) *error_ = where_ + ": " + fault;
+  }
+
+ private:
+  std::int64_t number_of(const Value* value, std::string_view name) {
+    if (value == nullptr) return 0;
+    if (!value->is<std::int64_t>()) return note(std::string(name) + " is not a whole number"), 0;
+    return value->as<std::int64_t>();
+  }
+
+  std::string where_;
+  std::string* error_;
+  const Object* object_ = nullptr;
+};
+
+ConfigFacts read_config(const Value* value, std::string* error) {
+  Fields fields(value, "config", error);
+  ConfigFacts config;
+  config.path = fields.optional_text("path");
+  config.unread = fields.choice<UnreadKind>("unread", kUnreadNames);
+  config.error = fields.optional_text("error");
+  config.error_line = static_cast<std::size_t>(fields.number("errorLine"));
+  config.error_key = fields.text("errorKey");
+  config.refused_key = fields.text("refusedKey");
+  config.accepted = fields.text("accepted");
+  config.section = fields.text("section");
+  config.byte_order_mark = fields.flag("byteOrderMark");
+  config.blank = fields.flag("blank");
+  config.token_set = fields.flag("tokenSet");
+  config.token_fault = fields.choice<TokenFault>("tokenFault", kTokenFaultNames);
+  for (const Value& element : fields.array("tokenLines")) {
+    Fields line_fields(&element, "token line", error);
+    TokenLine line;
+    line.line = static_cast<std::size_t>(line_fields.number("line"));
+    line.form = line_fields.choice<TokenLine::Form>("form", kFormNames);
+    line.section = line_fields.text("section");
+    line.read = line_fields.flag("read");
+    line.used = line_fields.flag("used");
+    config.token_lines.push_back(std::move(line));
+  }
+  config.server_host = fields.text("serverHost");
+  config.sync_bookmarks = fields.text("syncBookmarks");
+  config.sync_ratings = fields.flag("syncRatings");
+  return config;
+}
+
+ServerFacts read_server(const Value* value, std::string* error) {
+  Fields fields(value, "server", error);
+  ServerFacts server;
+  server.exchange = fields.text("exchange");
+  server.transport = fields.choice<Transport>("transport", kTransportNames);
+  server.status = static_cast<int>(fields.number("status"));
+  server.status_text = fields.text("statusText");
+  server.retry_after_seconds = fields.optional_number("retryAfterSeconds");
+  server.answered_by = fields.text("answeredBy");
+  return server;
+}
+
+RowFacts read_row(const Value* value, std::string* error) {
+  Fields fields(value, "row", error);
+  return RowFacts{fields.text("table"), fields.text("contentId"), fields.text("title"), fields.text("bookmarkId"),
+                  fields.text("detail")};
+}
+
+SelectionFacts read_selection(const Value* value, std::string* error) {
+  Fields fields(value, "selection", error);
+  SelectionFacts selection;
+  selection.books = fields.number("books");
+  selection.highlights = fields.number("highlights");
+  selection.ratings = fields.number("ratings");
+  selection.reviews = fields.number("reviews");
+  selection.left_out = fields.counts("leftOut");
+  for (const Value& element : fields.array("leftOutByBook")) {
+    Fields book(&element, "left out book", error);
+    selection.left_out_by_book.push_back({book.text("contentId"), book.text("title"), book.counts("counts")});
+  }
+  return selection;
+}
+
+AnswerFacts read_answer(const Value* value, std::string* error) {
+  Fields fields(value, "answer", error);
+  AnswerFacts answer;
+  answer.ok = fields.flag("ok");
+  answer.applied_books = fields.optional_number("appliedBooks");
+  answer.applied_bookmarks = fields.optional_number("appliedBookmarks");
+  for (const Value& element : fields.array("unmatched")) {
+    Fields book(&element, "unmatched book", error);
+    answer.unmatched.push_back({book.text("contentId"), book.text("title")});
+  }
+  answer.unmatched_unknown = fields.number("unmatchedUnknown");
+  return answer;
+}
+
+}  // namespace
+
+std::int64_t SelectionFacts::left_out_total() const {
+  std::int64_t total = 0;
+  for (const std::int64_t count : left_out) total += count;
+  return total;
+}
+
+std::string_view name_of(Outcome outcome) { return name_in<Outcome>(kOutcomeNames, outcome); }
+std::string_view name_of(Transport transport) { return name_in<Transport>(kTransportNames, transport); }
+
+std::string to_json(const ToolFacts& facts) {
+  Object document{{"command", facts.command},
+                  {"outcome", std::string(name_of(facts.outcome))},
+                  {"message", facts.message},
+                  {"config", config_value(facts.config)}};
+  document.emplace("server", facts.server ? server_value(*facts.server) : Value(nullptr));
+  document.emplace("row", facts.row ? row_value(*facts.row) : Value(nullptr));
+  document.emplace("selection", facts.selection ? selection_value(*facts.selection) : Value(nullptr));
+  document.emplace("answer", facts.answer ? answer_value(*facts.answer) : Value(nullptr));
+  return json::to_text(document, json::Style::Compact);
+}
+
+Result<ToolFacts> read_tool_facts(std::string_view text) {
+  auto document = json::parse_json(text);
+  if (!document) return fail("the facts are not JSON: " + document.error());
+  std::string error;
+  Fields fields(&*document, "facts", &error);
+  ToolFacts facts;
+  facts.command = fields.text("command");
+  facts.outcome = fields.choice<Outcome>("outcome", kOutcomeNames);
+  facts.message = fields.text("message");
+  facts.config = read_config(fields.get("config"), &error);
+  const auto present = [&](std::string_view name) -> const Value* {
+    const Value* value = fields.get(name);
+    return value != nullptr && !value->is<std::nullptr_t>() ? value : nullptr;
+  };
+  if (const Value* server = present("server")) facts.server = read_server(server, &error);
+  if (const Value* row = present("row")) facts.row = read_row(row, &error);
+  if (const Value* selection = present("selection")) facts.selection = read_selection(selection, &error);
+  if (const Value* answer = present("answer")) facts.answer = read_answer(answer, &error);
+  if (!error.empty()) return fail(std::move(error));
+  return facts;
+}
+
+}  // namespace lumbra::facts

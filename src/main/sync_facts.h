@@ -1,0 +1,42 @@
+#pragma once
+// The facts of a sync or dry run, recorded only when they were asked for
+// (facts/recording.h): what the selection chose and passed over, by cause
+// and by book, with the selection's own rules; the row that stopped a scan;
+// and the books the server's answer reports as not matched.
+
+#include <map>
+#include <string>
+
+#include "api/sync_batch_answer.h"
+#include "kobo_db/kobo_database.h"
+#include "main/sync_selection.h"
+
+namespace lumbra {
+
+/// Every book row's title by content id, as the scan read it.
+class BookTitles {
+ public:
+  /// Collects titles while recording; otherwise nothing (and costs nothing).
+  void add(const KoboBookView& row);
+  std::string title_of(const std::string& content_id) const;
+  bool knows(const std::string& content_id) const { return titles_.contains(content_id); }
+
+ private:
+  std::map<std::string, std::string, std::less<>> titles_;
+};
+
+/// A failed open of the library.
+void record_open_failure();
+
+/// A failed selection: the scan's fault as the outcome, and its row.
+void record_selection_failure(KoboDatabase& database, const BookTitles& titles);
+
+/// A selection made: its counts, and the highlights it leaves out by cause
+/// and book (counted on `database` now).
+void record_selection(KoboDatabase& database, const Selection& selection, const SelectionRules& rules,
+                      const BookTitles& titles);
+
+/// The server's answer to a sync: ok, applied counts, unmatched books.
+void record_sync_answer(const SyncBatchAnswer& answer, const BookTitles& titles);
+
+}  // namespace lumbra

@@ -1,0 +1,135 @@
+// The facts document: what the tool writes is what the companion reads,
+// field for field, and a document that is not the facts is refused.
+
+#include "facts/tool_facts.h"
+
+#include <gtest/gtest.h>
+
+#include "config/config_reading.h"
+#include "facts/config_facts.h"
+
+namespace lumbra::facts {
+namespace {
+
+ToolFacts every_field_set() {
+  ToolFacts facts;
+  facts.command = "sync";
+  facts.outcome = Outcome::Status;
+  facts.message = "koboSyncBatch returned 503 Service Unavailable: busy \"now\"\n\u00e9";
+  facts.config.path = "/mnt/onboard/.adds/LumbraSync/config.ini";
+  facts.config.unread = UnreadKind::NotUtf8;
+  facts.config.error = "invalid boolean `yes`";
+  facts.config.error_line = 7;
+  facts.config.error_key = "sync_ratings";
+  facts.config.refused_key = "sync_ratings";
+  facts.config.accepted = "true or false";
+  facts.config.section = "Config";
+  facts.config.byte_order_mark = true;
+  facts.config.blank = true;
+  facts.config.token_set = true;
+  facts.config.token_fault = TokenFault::NoteAfter;
+  facts.config.token_lines = {{3, TokenLine::Form::Commented, "", false, false},
+                              {9, TokenLine::Form::Set, "Config", true, true}};
+  facts.config.server_host = "api.lumbra.app";
+  facts.config.sync_bookmarks = "finished";
+  facts.config.sync_ratings = true;
+  facts.server = ServerFacts{"koboSyncBatch", Transport::Tls, 503, "503 Service Unavailable", 120, "other.example"};
+  facts.row = RowFacts{"bookmarks", "file:///a.epub", "A \U0001F600", "b-1", "Invalid column type Integer"};
+  facts.selection = SelectionFacts{12, 340, 2, 1, {1, 2, 3, 4}, {{"x", "X", {1, 0, 0, 4}}}};
+  facts.answer = AnswerFacts{true, 12, 339, {{"file:///a.epub", "A"}}, 2};
+  return facts;
+}
+
+TEST(ToolFacts, EveryFieldComesBackAsWritten) {
+  const ToolFacts written = every_field_set();
+  const auto read = read_tool_facts(to_json(written));
+  ASSERT_TRUE(read) << read.error();
+  EXPECT_EQ(*read, written);
+
+  ToolFacts bare;
+  bare.outcome = Outcome::Success;
+  const auto read_bare = read_tool_facts(to_json(bare));
+  ASSERT_TRUE(read_bare) << read_bare.error();
+  EXPECT_EQ(*read_bare, bare);
+}
+
+TEST(ToolFacts, EveryKindKeepsItsName) {
+  for (int i = 0; i <= static_cast<int>(Outcome::Failed); ++i) {
+    ToolFacts facts;
+    facts.outcome = static_cast<Outcome>(i);
+    const auto read = read_tool_facts(to_json(facts));
+    ASSERT_TRUE(read) << read.error();
+    EXPECT_EQ(read->outcome, facts.outcome) << name_of(facts.outcome);
+  }
+  for (int i = 0; i <= static_cast<int>(Transport::Other); ++i) {
+    ToolFacts facts;
+    facts.server = ServerFacts{};
+    facts.server->transport = static_cast<Transport>(i);
+    const auto read = read_tool_facts(to_json(facts));
+    ASSERT_TRUE(read) << read.error();
+    EXPECT_EQ(read->server->transport, facts.server->transport) << name_of(facts.server->transport);
+  }
+}
+
+TEST(ToolFacts, ADocumentThatIsNotTheFactsIsRefused) {
+  std::string wrong_kind = to_json(every_field_set());
+  wrong_kind.replace(wrong_kind.find("\"status\","), 9, "\"nonsense\",");
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"not JSON", "{\"command\":"},
+      {"not an object", "[1,2]"},
+      {"a member missing", R"({"command":"sync","outcome":"success","message":""})"},
+      {"an unknown outcome", wrong_kind},
+  };
+  for (const auto& [name, text] : cases) {
+    EXPECT_FALSE(read_tool_facts(text)) << name;
+  }
+}
+
+TEST(ConfigFacts, TokenLinesTheirSectionsAndTheOneInUse) {
+  const std::string text =
+      ";authorization = lmb_old\n"
+      "authorization = lmb_top\n"
+      "[Config]\n"
+      "Authorization = lmb_case\n"
+      "authorization: lmb_colon\n"
+      "authorization = lmb_first\n"
+      "authorization = lmb_second ; my token\n";
+  const ConfigFacts facts = config_facts(read_config_reading_from_text("config.ini", text));
+  const std::vector<TokenLine> expected = {
+      {1, TokenLine::Form::Commented, "", false, false}, {2, TokenLine::Form::Set, "", false, false},
+      {4, TokenLine::Form::OtherCase, "Config", true, false}, {5, TokenLine::Form::Colon, "Config", true, false},
+      {6, TokenLine::Form::Set, "Config", true, false},      {7, TokenLine::Form::Set, "Config", true, true},
+  };
+  EXPECT_EQ(facts.token_lines, expected);
+  EXPECT_EQ(facts.section, "Config");
+  EXPECT_EQ(facts.token_fault, TokenFault::NoteAfter);
+  EXPECT_TRUE(facts.token_set);
+}
+
+TEST(ConfigFacts, ARefusedValueNamesItsKeyAndWhatItAccepts) {
+  const ConfigFacts facts =
+      config_facts(read_config_reading_from_text("config.ini", "authorization = lmb_x\nsync_ratings = yes\n"));
+  ASSERT_TRUE(facts.error);
+  EXPECT_EQ(facts.refused_key, "sync_ratings");
+  EXPECT_EQ(facts.accepted, "true or false");
+  EXPECT_FALSE(facts.token_set);
+  EXPECT_FALSE(facts.token_lines.at(0).used);
+}
+
+TEST(ConfigFacts, HowTheTokenIsWritten) {
+  const std::vector<std::pair<std::string, TokenFault>> cases = {
+      {"lmb_fine", TokenFault::None},
+      {"\"lmb_x\"", TokenFault::Quoted},
+      {"Bearer lmb_x", TokenFault::BearerPrefix},
+      {"lmb_x # note", TokenFault::NoteAfter},
+      {"lmb_x y", TokenFault::SpaceInside},
+      {"REPLACE_WITH_YOUR_TOKEN", TokenFault::Placeholder},
+  };
+  for (const auto& [token, fault] : cases) {
+    const ConfigFacts facts = config_facts(read_config_reading_from_text("config.ini", "authorization = " + token + "\n"));
+    EXPECT_EQ(facts.token_fault, fault) << token;
+  }
+}
+
+}  // namespace
+}  // namespace lumbra::facts

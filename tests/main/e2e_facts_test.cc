@@ -1,0 +1,218 @@
+// The facts a run writes when asked (LUMBRA_FACTS_FD): the same runs with
+// and without them print the same, end the same and send the same bytes;
+// the facts name each outcome as a kind; a sync's counts are those of the
+// request it sent.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <functional>
+#include <regex>
+
+#include "facts/tool_facts.h"
+#include "support/kobo_fixture.h"
+#include "support/test_http_server.h"
+#include "support/tool_sandbox.h"
+
+namespace lumbra::testing {
+namespace {
+
+using facts::Outcome;
+using facts::ToolFacts;
+using facts::Transport;
+
+constexpr const char* kDune = "file:///mnt/onboard/Dune.kepub.epub";
+constexpr const char* kEmma = "file:///mnt/onboard/Emma.epub";
+
+// A request as it can be compared between two runs: the batch's syncedAt
+// is the time of sending.
+std::string request_text(const RecordedRequest& request) {
+  std::string text = request.method + " " + request.target + "\n";
+  for (const auto& [name, value] : request.headers) text += name + ": " + value + "\n";
+  return text + std::regex_replace(request.body, std::regex(R"("syncedAt":\d+)"), R"("syncedAt":T)");
+}
+
+struct ToolRun {
+  ProcessResult result;
+  std::vector<std::string> requests;
+  std::string facts_text;
+};
+
+class E2EFactsTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    library_.add_book({{"ContentID", std::string("'") + kDune + "'"}, {"Title", "'Dune'"}, {"___PercentRead", "45"},
+                       {"ReadStatus", "1"}});
+    library_.add_book({{"ContentID", std::string("'") + kEmma + "'"}, {"Title", "'Emma'"}, {"___PercentRead", "0"},
+                       {"ReadStatus", "2"}});
+    add_highlight("h1", kDune, "'Fear is the mind-killer.'", "'false'", "NULL");
+    add_highlight("h2", kDune, "''", "'false'", "NULL");
+    add_highlight("h3", kDune, "'Deleted'", "'true'", "NULL");
+    add_highlight("h4", kEmma, "'Handsome, clever, and rich'", "'false'", "NULL");
+    add_highlight("h5", kEmma, "'Old clock'", "'false'", "'1999-01-01T00:00:00.000'");
+  }
+
+  void add_highlight(const std::string& id, const std::string& volume, const std::string& text,
+                     const std::string& hidden, const std::string& modified) {
+    library_.add_bookmark({{"BookmarkID", "'" + id + "'"},
+                           {"VolumeID", "'" + volume + "'"},
+                           {"Text", text},
+                           {"Hidden", hidden},
+                           {"DateModified", modified}});
+  }
+
+  void configure(const std::string& extra = "", const std::string& url = "") {
+    tool_.write_config("authorization = lmb_facts_token\nserver_url = " + (url.empty() ? server_.url("/") : url) +
+                       "\nsqlite_path = " + library_.path() + "\n" + extra);
+  }
+
+  ToolRun run(const std::vector<std::string>& args, bool with_facts) {
+    const std::size_t before = server_.request_count();
+    ToolRun run;
+    ProcessOptions options;
+    const std::string facts_path = tool_.path("facts.json");
+    int fd = -1;
+    if (with_facts) {
+      fd = ::open(facts_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      EXPECT_GE(fd, 3);
+      options.set_env["LUMBRA_FACTS_FD"] = std::to_string(fd);
+    }
+    run.result = tool_.run(args, options);
+    if (fd >= 0) {
+      ::close(fd);
+      run.facts_text = read_file_bytes(facts_path);
+    }
+    const auto requests = server_.requests();
+    for (std::size_t i = before; i < requests.size(); ++i) run.requests.push_back(request_text(requests[i]));
+    return run;
+  }
+
+  // Runs `args` without and with the facts, expects the same run, and
+  // returns the facts read.
+  ToolFacts same_run_with_facts(const std::vector<std::string>& args) {
+    const ToolRun plain = run(args, false);
+    const ToolRun recorded = run(args, true);
+    EXPECT_EQ(recorded.result.out, plain.result.out);
+    EXPECT_EQ(recorded.result.err, plain.result.err);
+    EXPECT_EQ(recorded.result.exit_status, plain.result.exit_status);
+    EXPECT_EQ(recorded.requests, plain.requests);
+    EXPECT_TRUE(plain.facts_text.empty());
+    last_body_ = server_.request_count() > 0 ? server_.last_request().body : "";
+    auto read = facts::read_tool_facts(recorded.facts_text);
+    EXPECT_TRUE(read) << read.error() << "\n" << recorded.facts_text;
+    EXPECT_EQ(recorded.facts_text.find("lmb_facts_token"), std::string::npos) << "the token is in the facts";
+    return read.value_or(ToolFacts{});
+  }
+
+  KoboFixture library_;
+  TestHttpServer server_;
+  ToolSandbox tool_;
+  std::string last_body_;
+};
+
+TEST_F(E2EFactsTest, EachOutcomeIsNamedAsAKindAndTheRunIsTheSame) {
+  struct Case {
+    const char* name;
+    std::function<void(E2EFactsTest&)> arrange;
+    std::vector<std::string> args;
+    Outcome outcome;
+    std::function<void(const ToolFacts&)> check;
+  };
+  const auto reply = [](Reply answer) { return [answer](E2EFactsTest& test) { test.configure(), test.server_.set_reply(answer); }; };
+  Reply busy = Reply::text(503, "down for maintenance");
+  busy.headers.emplace_back("Retry-After", "120");
+  const std::vector<Case> cases = {
+      {"ping answered", reply(Reply::json(R"({"results":[]})")), {"ping"}, Outcome::Success,
+       [](const ToolFacts& f) { EXPECT_EQ(f.server->status, 200); }},
+      {"token refused", reply(Reply::text(401, "no")), {"ping"}, Outcome::Status,
+       [](const ToolFacts& f) {
+         EXPECT_EQ(f.server->status, 401);
+         EXPECT_EQ(f.server->exchange, "koboSearchBook");
+       }},
+      {"busy, come back later", reply(busy), {"sync"}, Outcome::Status,
+       [](const ToolFacts& f) {
+         EXPECT_EQ(f.server->status_text, "503 Service Unavailable");
+         EXPECT_EQ(f.server->retry_after_seconds, 120);
+       }},
+      {"not JSON", reply(Reply::text(200, "<html>sign in to the Wi-Fi</html>")), {"sync"}, Outcome::NotUnderstood,
+       nullptr},
+      {"no token", [](E2EFactsTest& t) { t.tool_.write_config(";authorization = lmb_commented_out_token\n"); },
+       {"ping"}, Outcome::NoToken,
+       [](const ToolFacts& f) {
+         ASSERT_EQ(f.config.token_lines.size(), 1u);
+         EXPECT_EQ(f.config.token_lines[0].form, facts::TokenLine::Form::Commented);
+       }},
+      {"no library", [](E2EFactsTest& t) { t.configure("sqlite_path = /nonexistent/KoboReader.sqlite\n"); },
+       {"sync", "--dry-run"}, Outcome::DatabaseNotFound, nullptr},
+      {"a row that does not read",
+       [](E2EFactsTest& t) {
+         t.configure();
+         t.library_.exec("UPDATE content SET Attribution = X'00FF' WHERE Title = 'Dune'");
+       },
+       {"sync", "--dry-run"}, Outcome::RowUnreadable,
+       [](const ToolFacts& f) {
+         ASSERT_TRUE(f.row);
+         EXPECT_EQ(f.row->content_id, kDune);
+         EXPECT_EQ(f.row->title, "Dune");
+       }},
+      {"name does not resolve", [](E2EFactsTest& t) { t.configure("", "http://lumbra.invalid/"); }, {"ping"},
+       Outcome::NotReachable, [](const ToolFacts& f) { EXPECT_EQ(f.server->transport, Transport::NameNotResolved); }},
+      {"connection refused", [](E2EFactsTest& t) { t.configure("", "http://127.0.0.1:1/"); }, {"ping"},
+       Outcome::NotReachable,
+       [](const ToolFacts& f) { EXPECT_EQ(f.server->transport, Transport::ConnectionRefused); }},
+      {"not a URL", [](E2EFactsTest& t) { t.configure("", "lumbra.app"); }, {"ping"}, Outcome::BadServerUrl, nullptr},
+      {"command line", [](E2EFactsTest& t) { t.configure(); }, {"sync", "--nonsense"}, Outcome::CommandLine, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.arrange(*this);
+    const ToolFacts facts = same_run_with_facts(c.args);
+    EXPECT_EQ(facts.outcome, c.outcome) << facts::name_of(facts.outcome);
+    if (c.check) c.check(facts);
+  }
+}
+
+TEST_F(E2EFactsTest, ARedirectToAnotherHostNamesThatHost) {
+  TestHttpServer other;
+  other.set_reply(Reply::text(401, "who are you"));
+  configure();
+  // The same loopback server under another name: the token stays behind.
+  const std::string target = std::regex_replace(other.url("/koboSearchBook"), std::regex("127\\.0\\.0\\.1"), "localhost");
+  server_.set_reply(Reply::redirect(target, 301));
+  const ToolFacts facts = same_run_with_facts({"ping"});
+  EXPECT_EQ(facts.outcome, Outcome::Status);
+  EXPECT_EQ(facts.server->status, 401);
+  EXPECT_EQ(facts.server->answered_by, "localhost");
+}
+
+TEST_F(E2EFactsTest, TheCountsAreThoseOfTheRequestSent) {
+  // A finished book without progress is sent for its rating, and with it
+  // its highlights under sync_bookmarks = finished.
+  library_.add_rating({{"ContentID", std::string("'") + kEmma + "'"}, {"Rating", "5"}, {"Review", "NULL"}});
+  server_.set_reply(Reply::json(R"({"ok":true,"applied":{"books":2,"bookmarks":1},"unlinked":[")" +
+                                std::string(kEmma) + R"(",{"id":"elsewhere"}]})"));
+  configure("sync_bookmarks = finished\nsync_ratings = true\n");
+  const ToolFacts facts = same_run_with_facts({"sync"});
+  ASSERT_EQ(facts.outcome, Outcome::Success);
+  ASSERT_TRUE(facts.selection);
+  const auto count = [&](const std::string& pattern) {
+    const std::regex re(pattern);
+    return std::distance(std::sregex_iterator(last_body_.begin(), last_body_.end(), re), std::sregex_iterator());
+  };
+  EXPECT_EQ(facts.selection->highlights, count(R"("koboBookmarkId")"));
+  EXPECT_EQ(facts.selection->books, 2);
+  EXPECT_EQ(facts.selection->ratings, 1);
+  // Dune's highlight is not sent (the book is not finished), Emma's is.
+  const facts::LeftOutCounts expected{1, 1, 1, 1};
+  EXPECT_EQ(facts.selection->left_out, expected);
+  ASSERT_TRUE(facts.answer);
+  EXPECT_EQ(facts.answer->applied_bookmarks, 1);
+  ASSERT_EQ(facts.answer->unmatched.size(), 1u);
+  EXPECT_EQ(facts.answer->unmatched[0].title, "Emma");
+  EXPECT_EQ(facts.answer->unmatched_unknown, 1);
+}
+
+}  // namespace
+}  // namespace lumbra::testing
