@@ -1,7 +1,6 @@
 #pragma once
 // The wording of each exchange's failures, in one place: the exchanges build
-// their messages from it, and the menu companion recognises them by it. Only
-// constants, so that a reader of the messages needs no HTTP client.
+// their messages from it (and the facts of a run name the exchange by it).
 
 #include <array>
 #include <string_view>

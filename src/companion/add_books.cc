@@ -66,11 +66,11 @@ class BookAdder {
       // Its request may have reached the server: ask before making it again.
       const auto search = tool({"search", "--", isbn.empty() ? title : isbn});
       if (!search) return stop(progress);
-      if (search->exit_status != 0) {
-        progress.unchecked.push_back(shown(title) + " (" + short_cause(*search) + ")");
+      if (!succeeded(report_of(*search))) {
+        progress.unchecked.push_back(shown(title) + " (" + short_cause(report_of(*search)) + ")");
         return true;
       }
-      const auto found = find_library_book(search->out.kept, book.content_id, title, isbn);
+      const auto found = find_library_book(search->outcome.out.kept, book.content_id, title, isbn);
       if (!found) {
         progress.unchecked.push_back(shown(title) + " (answer not understood)");
         return true;
@@ -83,12 +83,13 @@ class BookAdder {
         const std::string id = (*found)->id;
         const auto link = tool({"link", "--kobo-content-id", book.content_id, "--lumbra-book-id", id});
         if (!link) return stop(progress);
-        if (link->exit_status == 0) {
+        const RunReport linked = report_of(*link);
+        if (succeeded(linked)) {
           progress.log += "linked to the library book: " + title + " (" + id + ")\n";
           return record(book.content_id, title, CreationState::Created, id, "", progress, title);
         }
-        progress.failed.push_back(shown(title) + " (" + short_cause(*link) + ")");
-        return record(book.content_id, title, CreationState::Failed, "", "link: " + short_cause(*link), progress, "");
+        progress.failed.push_back(shown(title) + " (" + short_cause(linked) + ")");
+        return record(book.content_id, title, CreationState::Failed, "", "link: " + short_cause(linked), progress, "");
       }
     }
     if (SteadyClock::now() >= deadline_) return stop(progress);
@@ -101,23 +102,27 @@ class BookAdder {
     if (row && row->pages) arguments.insert(arguments.end(), {"--total-pages", std::to_string(*row->pages)});
     const auto created = tool(std::move(arguments));
     if (!created) return stop(progress);
-    if (created->exit_status == 0) {
-      const auto found = find_library_book(created->out.kept, book.content_id, "", "");
+    const RunReport creation = report_of(*created);
+    if (succeeded(creation)) {
+      const auto found = find_library_book(created->outcome.out.kept, book.content_id, "", "");
       const std::string id = found && *found ? (*found)->id : std::string();
       return record(book.content_id, title, CreationState::Created, id, "", progress, title);
     }
-    progress.failed.push_back(shown(title) + " (" + short_cause(*created) + ")");
-    return record(book.content_id, title, CreationState::Failed, "", short_cause(*created), progress, "");
+    progress.failed.push_back(shown(title) + " (" + short_cause(creation) + ")");
+    return record(book.content_id, title, CreationState::Failed, "", short_cause(creation), progress, "");
   }
 
  private:
-  std::optional<ChildOutcome> tool(std::vector<std::string> arguments) {
-    auto run = run_tool(files_, std::move(arguments), deadline_);
+  // The answers of search and create-book are read here: they are kept
+  // whole up to this cap.
+  static constexpr std::size_t kAnswerCap = std::size_t{16} << 20;
+
+  std::optional<ToolRun> tool(std::vector<std::string> arguments) {
+    auto run = run_tool(files_, std::move(arguments), deadline_, kAnswerCap);
     if (!run) return std::nullopt;
     runs_.push_back(std::move(*run));
-    const ChildOutcome& outcome = runs_.back().outcome;
-    if (outcome.stopped) return std::nullopt;
-    return outcome;
+    if (runs_.back().outcome.stopped) return std::nullopt;
+    return runs_.back();
   }
 
   bool stop(Progress& progress) {
@@ -243,17 +248,17 @@ std::string add_books(const RunFiles& files, const RunRequest& request, SteadyCl
                   "", true);
   }
   runs.push_back(std::move(*first));
-  RunFacts facts = facts_of(files, runs.back());
+  RunReport report = report_of(runs.back());
   bool changed = false;
-  std::string lines = add_library_facts(facts, *state, changed);
-  if (facts.exit_status != 0) {
+  std::string lines = take_library_facts(report, *state, changed);
+  if (!succeeded(report)) {
     return finish(files, request, runs,
                   "Lumbra add books: nothing was added, because the sync before it did not work. " +
-                      result_head(facts, kDialogLimit),
+                      result_head(report, kDialogLimit),
                   lines, false);
   }
-  auto rows = read_book_rows(facts.config.config.sqlite_path);
-  if (facts.library_unavailable || !rows) {
+  auto rows = read_book_rows(read_tool_config(files).config.sqlite_path);
+  if (!rows) {
     return finish(files, request, runs,
                   "Lumbra add books: nothing was added: the Kobo library could not be read (is the Kobo connected "
                   "to a computer?). The list of unmatched books is kept; try again later.",
@@ -287,10 +292,10 @@ std::string add_books(const RunFiles& files, const RunRequest& request, SteadyCl
     if (auto last = run_tool(files, {"sync"}, deadline)) {
       runs.push_back(std::move(*last));
       stopped = runs.back().outcome.stopped;
-      RunFacts final_facts = facts_of(files, runs.back());
-      if (stopped) final_facts.stopped_after = request.bound_seconds;
-      else lines += add_library_facts(final_facts, *state, changed);
-      head += " " + result_head(final_facts, kDialogLimit);
+      RunReport final_report = report_of(runs.back());
+      if (stopped) final_report.stopped_after = request.bound_seconds;
+      else lines += take_library_facts(final_report, *state, changed);
+      head += " " + result_head(final_report, kDialogLimit);
       if (auto written = write_state_file(files.state(), *state); !written) {
         head += " The list of unmatched books was not updated: " + storage_cause(written.error().error) + ".";
       }

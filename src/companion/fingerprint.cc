@@ -18,12 +18,19 @@ constexpr std::int64_t kRacySeconds = 3;
 class Hash {
  public:
   void add(std::string_view bytes) {
+    add_bytes(bytes);
+    end_part();
+  }
+  // A part given in pieces, as it streams.
+  void add_bytes(std::string_view bytes) {
     for (const char c : bytes) {
       const auto byte = static_cast<unsigned char>(c);
       a_ = (a_ ^ byte) * kPrime;
       b_ = (b_ ^ static_cast<std::uint64_t>(byte ^ 0x5Cu)) * kPrime;
     }
-    // Ends each part, so that "ab"+"c" and "a"+"bc" differ.
+  }
+  // Ends each part, so that "ab"+"c" and "a"+"bc" differ.
+  void end_part() {
     a_ = (a_ ^ 0xFFu) * kPrime;
     b_ = (b_ ^ 0xFFu) * kPrime;
   }
@@ -74,14 +81,27 @@ std::string quick_key(const RunFiles& files, const ConfigReading& reading) {
   return trusted ? hash.text() : std::string();
 }
 
-std::string selection_hash(std::string_view dry_run_document, const RunFiles& files, const ConfigReading& reading) {
+struct SelectionHash::State {
   Hash hash;
-  hash.add("selection 1");
-  hash.add(dry_run_document);
+};
+
+SelectionHash::SelectionHash() : state_(std::make_unique<State>()) { state_->hash.add("selection 1"); }
+SelectionHash::~SelectionHash() = default;
+
+void SelectionHash::add(std::string_view piece) { state_->hash.add_bytes(piece); }
+
+std::string SelectionHash::finish(const RunFiles& files, const ConfigReading& reading) {
+  state_->hash.end_part();
   bool trusted = true;
   // The program's identity belongs to the selection whether or not it is recent.
-  add_setup(hash, files, reading, static_cast<std::int64_t>(std::time(nullptr)), trusted);
-  return hash.text();
+  add_setup(state_->hash, files, reading, static_cast<std::int64_t>(std::time(nullptr)), trusted);
+  return state_->hash.text();
+}
+
+std::string selection_hash(std::string_view dry_run_document, const RunFiles& files, const ConfigReading& reading) {
+  SelectionHash hash;
+  hash.add(dry_run_document);
+  return hash.finish(files, reading);
 }
 
 Fingerprint read_fingerprint(const RunFiles& files) {

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -33,7 +34,23 @@ struct Fingerprint {
 /// (`reading` as read_config_reading found it); empty when not trusted.
 std::string quick_key(const RunFiles& files, const ConfigReading& reading);
 
-/// The selection's hash from the tool's dry-run document.
+/// The selection's hash from the tool's dry-run document, given in pieces
+/// as it streams (the document of a large library is tens of megabytes).
+class SelectionHash {
+ public:
+  SelectionHash();
+  ~SelectionHash();
+  SelectionHash(const SelectionHash&) = delete;
+  SelectionHash& operator=(const SelectionHash&) = delete;
+  void add(std::string_view piece);
+  std::string finish(const RunFiles& files, const ConfigReading& reading);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+/// The same for a whole document.
 std::string selection_hash(std::string_view dry_run_document, const RunFiles& files, const ConfigReading& reading);
 
 /// The stored fingerprint; an empty one when there is none or it is unreadable.

@@ -178,9 +178,11 @@ void run_on_wifi(const RunFiles& files) {
   // With nothing stored to compare with, the dry run still gives the next
   // automatic run its selection; it is taken before the sync reads the library.
   const auto began = SteadyClock::now();
-  if (auto dry = run_tool(files, {"sync", "--dry-run"}, began + std::chrono::seconds(request.bound_seconds));
-      dry && dry->outcome.exit_status == 0 && dry->outcome.out.total == dry->outcome.out.kept.size()) {
-    now.selection = selection_hash(dry->outcome.out.kept, files, reading);
+  SelectionHash selection;
+  if (auto dry = run_tool(files, {"sync", "--dry-run"}, began + std::chrono::seconds(request.bound_seconds),
+                          kLogStreamLimit, [&](std::string_view piece) { selection.add(piece); });
+      dry && succeeded(report_of(*dry))) {
+    now.selection = selection.finish(files, reading);
     if (now.selection == stored.selection) {
       Fingerprint kept = stored;
       kept.key = now.key;

@@ -7,14 +7,9 @@
 #include "common/fill.h"
 #include "companion/add_books.h"
 #include "companion/config_advice.h"
-#include "companion/tool_output.h"
 #include "companion/wifi.h"
 #include "companion/words.h"
 #include "config/config_file.h"
-#include "kobo_db/book_rows.h"
-#include "kobo_db/book_rows.h"
-#include "kobo_db/bookmark_census.h"
-#include "kobo_db/unreadable_row.h"
 
 namespace lumbra::companion {
 namespace {
@@ -48,21 +43,6 @@ std::string stream_for_log(const CapturedStream& stream, const char* name) {
   return text;
 }
 
-BookmarkSending sending_of(SyncBookmarksPolicy policy) {
-  switch (policy) {
-    case SyncBookmarksPolicy::Never: return BookmarkSending::None;
-    case SyncBookmarksPolicy::Finished: return BookmarkSending::FinishedBooksOnly;
-    case SyncBookmarksPolicy::Always: break;
-  }
-  return BookmarkSending::All;
-}
-
-std::string title_of(const std::map<std::string, BookRow>& books, const std::string& id) {
-  const auto found = books.find(id);
-  if (found == books.end() || found->second.title.empty()) return id;
-  return found->second.title;
-}
-
 // A sync may reach the server whatever its outcome; the fingerprint of an
 // earlier one must not stand for it.
 void forget_fingerprint(const RunFiles& files) {
@@ -94,8 +74,7 @@ namespace {
 std::optional<std::string> bound_setting(const RunFiles& files) {
   const ConfigReading reading = read_tool_config(files);
   if (!reading.document) return std::nullopt;
-  const std::string section = reading.document->contains("Config") ? "Config" : "";
-  const auto& keys = reading.document->at(section);
+  const auto& keys = reading.document->at(std::string(read_section_name(*reading.document)));
   const auto found = keys.find("max_run_seconds");
   if (found == keys.end()) return std::nullopt;
   return found->second;
@@ -122,88 +101,78 @@ std::string bound_setting_note(const RunFiles& files) {
 }
 
 std::optional<ToolRun> run_tool(const RunFiles& files, std::vector<std::string> arguments,
-                                SteadyClock::time_point deadline) {
+                                SteadyClock::time_point deadline, std::size_t out_cap,
+                                std::function<void(std::string_view)> on_out) {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
   if (left <= std::chrono::milliseconds(0)) return std::nullopt;
   ChildLimits limits;
   limits.bound = left;
-  ToolRun run{std::move(arguments), {}};
+  limits.out_cap = out_cap;
+  limits.on_out = std::move(on_out);
+  ToolRun run{std::move(arguments), {}, {}, {}};
   run.outcome = run_child(files.tool(), run.arguments, limits);
+  if (!run.outcome.facts.kept.empty()) {
+    auto read = facts::read_tool_facts(run.outcome.facts.kept);
+    if (read) run.facts = std::move(*read);
+    else run.facts_error = read.error();
+  }
+  // Only the run's own words: a document cut at its cap is no fact.
+  if (run.outcome.facts.total > run.outcome.facts.kept.size()) {
+    run.facts.reset();
+    run.facts_error = "the facts were larger than the companion reads";
+  }
   return run;
 }
 
-RunFacts facts_of(const RunFiles& files, const ToolRun& run) {
-  RunFacts facts;
-  facts.command = join(run.arguments);
-  facts.exit_status = run.outcome.exit_status;
-  if (!run.outcome.start_failure.empty()) {
-    facts.exit_status = 127;
-    facts.start_failure = run.outcome.start_failure;
-  }
-  facts.out = run.outcome.out.kept;
-  facts.err = run.outcome.err.kept;
-  facts.config = read_tool_config(files);
-  facts.network_usable = network_usable(network_places_from_environment());
-  return facts;
+RunReport report_of(const ToolRun& run) {
+  RunReport report;
+  report.command = join(run.arguments);
+  report.tool = run.facts;
+  report.exit_status = run.outcome.exit_status;
+  report.start_failure = run.outcome.start_failure;
+  if (run.outcome.stopped) report.tool.reset();
+  report.network_usable = network_usable(network_places_from_environment());
+  return report;
 }
 
-std::string add_library_facts(RunFacts& facts, UnmatchedState& state, bool& state_changed) {
+std::string take_library_facts(RunReport& report, UnmatchedState& state, bool& state_changed) {
   std::string log_lines;
-  const Config& config = facts.config.config;
-  const bool is_sync = facts.command == "sync" || facts.command == "sync --dry-run";
-  const ToolFailure failure = classify_failure(facts.err);
-  auto books = read_book_rows(config.sqlite_path);
-  if (facts.exit_status == 0 && is_sync) {
-    auto census = count_bookmarks(config.sqlite_path, sending_of(config.sync_bookmarks));
-    if (census) {
-      facts.census = *census;
-      facts.sync_bookmarks = std::string(to_string(config.sync_bookmarks));
-      log_lines += fill("highlights sent: {}, left out: {}\n",
-                        {std::to_string(census->sent), std::to_string(census->left_out_total())});
-      const char* causes[kLeftOutCauses] = {"deleted", "page marks", "dated before 2000", "not sent by sync_bookmarks"};
-      for (const auto& [id, counts] : census->left_out_by_book) {
-        std::string line = "  " + (books ? title_of(*books, id) : id) + " (" + id + "):";
-        for (std::size_t i = 0; i < kLeftOutCauses; ++i) {
-          if (counts[i] > 0) line += fill(" {} {}", {std::to_string(counts[i]), causes[i]});
-        }
-        log_lines += line + "\n";
+  if (!report.tool) return log_lines;
+  const facts::ToolFacts& tool = *report.tool;
+  if (const auto& selection = tool.selection) {
+    log_lines += fill("highlights sent: {}, left out: {}\n",
+                      {std::to_string(selection->highlights), std::to_string(selection->left_out_total())});
+    const char* causes[facts::kLeftOutCauses] = {"deleted", "page marks", "dated before 2000",
+                                                 "not sent by sync_bookmarks"};
+    for (const facts::BookLeftOut& book : selection->left_out_by_book) {
+      std::string line = "  " + (book.title.empty() ? book.content_id : book.title) + " (" + book.content_id + "):";
+      for (std::size_t i = 0; i < facts::kLeftOutCauses; ++i) {
+        if (book.counts[i] > 0) line += fill(" {} {}", {std::to_string(book.counts[i]), causes[i]});
       }
-    } else {
-      log_lines += "highlights left out: not counted: " + census.error() + "\n";
+      log_lines += line + "\n";
     }
   }
-  if (facts.exit_status == 0 && facts.command == "sync") {
-    if (!books) {
-      // Gone since the tool read it (the Kobo connected to a computer): the
-      // books cannot be named, and the list from before stays as it was.
-      facts.library_unavailable = true;
-      log_lines += "unmatched books not named: the library could not be read again: " + books.error() + "\n";
-    } else {
-      std::set<std::string> known;
-      for (const auto& [id, book] : *books) known.insert(id);
-      const auto ids = unlinked_content_ids(facts.out, known);
-      if (ids) {
-        state.unmatched.clear();
-        for (const std::string& id : *ids) state.unmatched.push_back({id, title_of(*books, id)});
-        state.armed_at.reset();
-        state_changed = true;
-        for (const UnmatchedBook& book : books_to_add(state)) facts.unmatched_titles.push_back(book.title);
-        for (const UnmatchedBook& book : created_but_unmatched(state)) facts.created_unmatched_titles.push_back(book.title);
-        for (const UnmatchedBook& book : state.unmatched) {
-          log_lines += (state.created(book.content_id) ? "added before, still not matched: " : "not matched: ") +
-                       book.title + " (" + book.content_id + ")\n";
-        }
-      }
+  if (tool.outcome == facts::Outcome::Success && report.command == "sync" && tool.answer) {
+    state.unmatched.clear();
+    for (const facts::UnmatchedBook& book : tool.answer->unmatched) {
+      state.unmatched.push_back({book.content_id, book.title.empty() ? book.content_id : book.title});
+    }
+    state.armed_at.reset();
+    state_changed = true;
+    for (const UnmatchedBook& book : books_to_add(state)) report.unmatched_titles.push_back(book.title);
+    for (const UnmatchedBook& book : created_but_unmatched(state)) report.created_unmatched_titles.push_back(book.title);
+    for (const UnmatchedBook& book : state.unmatched) {
+      log_lines += (state.created(book.content_id) ? "added before, still not matched: " : "not matched: ") +
+                   book.title + " (" + book.content_id + ")\n";
+    }
+    if (tool.answer->unmatched_unknown > 0) {
+      log_lines += fill("not matched, naming no book of this library: {}\n",
+                        {std::to_string(tool.answer->unmatched_unknown)});
     }
   }
-  if (failure.kind == Failure::UnreadableBook || failure.kind == Failure::UnreadableHighlight) {
-    auto row = find_unreadable_row(config.sqlite_path, failure.kind == Failure::UnreadableHighlight);
-    if (row && *row) {
-      const std::string title = books ? title_of(*books, (*row)->content_id) : (*row)->content_id;
-      facts.unreadable_row = "\u201C" + title + "\u201D (" + (*row)->content_id + ")";
-      log_lines += "unreadable row: " + facts.unreadable_row +
-                   ((*row)->bookmark_id.empty() ? "" : ", highlight " + (*row)->bookmark_id) + "\n";
-    }
+  if (const auto& row = tool.row) {
+    log_lines += "unreadable row: \u201C" + row->title + "\u201D (" + row->content_id + ")" +
+                 (row->bookmark_id.empty() ? "" : ", highlight " + row->bookmark_id) + ": " + row->detail + "\n";
   }
   return log_lines;
 }
@@ -213,6 +182,7 @@ std::string record_runs(const std::vector<ToolRun>& runs) {
   for (const ToolRun& run : runs) {
     if (runs.size() > 1) text += "$ lumbra-kobo " + join(run.arguments) + "\n";
     if (!run.outcome.start_failure.empty()) text += "cannot start the program: " + run.outcome.start_failure + "\n";
+    if (!run.facts_error.empty()) text += "facts of the run not read: " + run.facts_error + "\n";
     text += stream_for_log(run.outcome.out, "standard output");
     text += stream_for_log(run.outcome.err, "standard error");
     if (runs.size() > 1) {
@@ -223,23 +193,6 @@ std::string record_runs(const std::vector<ToolRun>& runs) {
     }
   }
   return text;
-}
-
-std::string short_cause(const ChildOutcome& outcome) {
-  if (outcome.stopped) return "ended at the run-time bound";
-  if (!outcome.exit_status) return "the program was stopped";
-  const ToolFailure failure = classify_failure(outcome.err.kept);
-  switch (failure.kind) {
-    case Failure::Refused: return "token refused";
-    case Failure::ServerProblem:
-    case Failure::TurnedDown: return "server answered " + failure.status_text;
-    case Failure::Unreachable: return "server not reachable";
-    case Failure::NotUnderstood: return "answer not understood";
-    default:
-      return cut_to(squeeze(failure.message.empty() ? "exit status " + std::to_string(*outcome.exit_status)
-                                                    : failure.message),
-                    80);
-  }
 }
 
 std::string conclude_run(const RunFiles& files, const RunRequest& request, const std::vector<ToolRun>& runs,
@@ -273,7 +226,7 @@ std::string run_in_background(const RunFiles& files, const RunRequest& request) 
   UnmatchedState unmatched = state.value_or(UnmatchedState{});
   bool state_changed = false;
   std::vector<ToolRun> runs;
-  RunFacts facts;
+  RunReport report;
   std::string lines;
   const bool sync = request.arguments == std::vector<std::string>{"sync"};
   Fingerprint before;
@@ -283,18 +236,19 @@ std::string run_in_background(const RunFiles& files, const RunRequest& request) 
   }
   if (auto run = run_tool(files, request.arguments, deadline)) {
     runs.push_back(std::move(*run));
-    facts = facts_of(files, runs.back());
+    report = report_of(runs.back());
   }
   const bool stopped = runs.empty() || runs.back().outcome.stopped;
   if (stopped) {
-    facts.command = join(request.arguments);
-    facts.stopped_after = request.bound_seconds;
+    report.command = join(request.arguments);
+    report.stopped_after = request.bound_seconds;
   } else {
-    lines = add_library_facts(facts, unmatched, state_changed);
-    const auto answer = sync && facts.exit_status == 0 ? read_sync_answer(facts.out) : std::nullopt;
-    if (answer && answer->ok) lines += record_fingerprint(files, before);
+    lines = take_library_facts(report, unmatched, state_changed);
+    if (sync && succeeded(report) && report.tool->answer && report.tool->answer->ok) {
+      lines += record_fingerprint(files, before);
+    }
   }
-  std::string head = result_head(facts, kDialogLimit);
+  std::string head = result_head(report, kDialogLimit);
   if (request.header.automatic) head = automatic_line(request.header) + "\n" + head;
   if (state_changed && state) {
     if (auto written = write_state_file(files.state(), unmatched); !written) {

@@ -31,10 +31,12 @@ struct RunRequest {
   std::optional<Fingerprint> before;
 };
 
-/// One start of the tool, for the log.
+/// One start of the tool, for the log, with the facts it wrote.
 struct ToolRun {
   std::vector<std::string> arguments;
   ChildOutcome outcome;
+  std::optional<facts::ToolFacts> facts;
+  std::string facts_error;  ///< why facts it wrote could not be read
 };
 
 /// Does the whole run and returns the dialog's head once the log is written.
@@ -49,18 +51,21 @@ std::int64_t max_run_seconds(const RunFiles& files);
 std::string bound_setting_note(const RunFiles& files);
 
 /// Starts the tool with `arguments` within what is left until `deadline`;
-/// nothing when no time is left.
+/// nothing when no time is left. Its standard output is kept up to
+/// `out_cap` (the log's share unless the caller reads the answer).
 std::optional<ToolRun> run_tool(const RunFiles& files, std::vector<std::string> arguments,
-                                SteadyClock::time_point deadline);
+                                SteadyClock::time_point deadline, std::size_t out_cap = kLogStreamLimit,
+                                std::function<void(std::string_view)> on_out = nullptr);
 
-/// The facts of a finished tool run for the summary (configuration, network).
-RunFacts facts_of(const RunFiles& files, const ToolRun& run);
+/// What the dialog of a finished tool run is made from (the tool's facts,
+/// the network).
+RunReport report_of(const ToolRun& run);
 
-/// After a successful sync or dry run: the highlights' census and the
-/// unmatched books by title, into `facts`; a sync's unmatched books into
-/// `state` (unless the library could not be read again: then `state` stays
-/// as it was and `facts` says so). Returns the log's lines about them.
-std::string add_library_facts(RunFacts& facts, UnmatchedState& state, bool& state_changed);
+/// After a successful sync: the unmatched books the tool named go into
+/// `state` (their titles, as the dialog gives them, into `report`).
+/// Returns the log's lines about the library: the highlights left out by
+/// book and cause, the unmatched books, a row the tool could not read.
+std::string take_library_facts(RunReport& report, UnmatchedState& state, bool& state_changed);
 
 /// Ends a run: writes its log (the header filled in from `runs`, `head`
 /// and `stopped`) and returns the dialog's head, which says so when the log
@@ -74,8 +79,5 @@ ConfigReading read_tool_config(const RunFiles& files);
 
 /// The tool's runs as the log records them.
 std::string record_runs(const std::vector<ToolRun>& runs);
-
-/// A failed tool run in a few words: "token refused", "server answered 500 ...".
-std::string short_cause(const ChildOutcome& outcome);
 
 }  // namespace lumbra::companion

@@ -4,115 +4,199 @@
 #include "companion/config_advice.h"
 #include "companion/words.h"
 
+#include <algorithm>
+
 namespace lumbra::companion {
 namespace {
 
-std::string failure_text(const RunFacts& facts, const std::string& name) {
-  const ToolFailure failure = classify_failure(facts.err);
+using facts::Outcome;
+using facts::Transport;
+
+std::string server_of(const facts::ToolFacts& tool) {
+  return tool.config.server_host.empty() ? std::string("in server_url") : tool.config.server_host;
+}
+
+// A 401: how the token is written, the host a redirect led to, or a new token.
+std::string refused_text(const facts::ToolFacts& tool, const std::string& name, const std::string& file) {
+  if (!tool.server->answered_by.empty()) {
+    return fill("Lumbra {}: server_url leads to another host, {}, which is not given the token and refused the "
+                "request (401). Write that host's address in server_url in {} and try again.",
+                {name, tool.server->answered_by, file});
+  }
+  // A token written in a way that cannot work is fixed on its line; a new
+  // token pasted the same way would be refused again.
+  const std::string hint = token_hint(tool.config);
+  if (!hint.empty()) {
+    return fill("Lumbra {}: the server refused the token (401).{} Fix that line in {} and try again.",
+                {name, hint, file});
+  }
+  return fill("Lumbra {}: the server refused the token (401). Make a new token in the Lumbra app "
+              "(Settings \u2192 Kobo sync) and put it in {}.",
+              {name, file});
+}
+
+std::string status_text(const facts::ToolFacts& tool, const std::string& name, const std::string& file) {
+  const facts::ServerFacts& server = *tool.server;
+  if (server.status == 401) return refused_text(tool, name, file);
+  if (server.retry_after_seconds && (server.status == 429 || server.status == 503)) {
+    return fill("Lumbra {}: the server is busy ({}) and asks to try again in {}. Nothing is lost.",
+                {name, server.status_text, duration_words(std::max<std::int64_t>(*server.retry_after_seconds, 1))});
+  }
+  if (server.status == 429) {
+    return fill("Lumbra {}: the server had too many requests ({}). Nothing is lost; try again in a few minutes.",
+                {name, server.status_text});
+  }
+  if (server.status >= 500) {
+    return fill("Lumbra {}: the server had a problem ({}). Nothing is lost; try again later.", {name, server.status_text});
+  }
+  if (!server.answered_by.empty()) {
+    return fill("Lumbra {}: server_url leads to another host, {}, which turned the request down ({}). Write the "
+                "address of the Lumbra server in server_url in {}.",
+                {name, server.answered_by, server.status_text, file});
+  }
+  return fill("Lumbra {}: the server turned the request down ({}). Check server_url in {}.",
+              {name, server.status_text, file});
+}
+
+std::string unreachable_text(const RunReport& report, const facts::ToolFacts& tool, const std::string& name) {
+  const Transport transport = tool.server ? tool.server->transport : Transport::Other;
+  if (!report.network_usable && transport != Transport::Tls && transport != Transport::Redirect) {
+    return "Lumbra: Wi-Fi is not connected, so nothing was sent. Turn on Wi-Fi, connect to a network and try "
+           "again. Nothing is lost: the next sync sends everything.";
+  }
+  const std::string host = server_of(tool);
+  switch (transport) {
+    case Transport::NameNotResolved:
+      return fill("Lumbra {}: the server name {} could not be found. Check that Wi-Fi reaches the internet and that "
+                  "server_url in config.ini is spelled right; then try again. Nothing is lost.",
+                  {name, host});
+    case Transport::ConnectionRefused:
+      return fill("Lumbra {}: the server {} did not take the connection. Check server_url in config.ini (its port), "
+                  "or try again later. Nothing is lost.",
+                  {name, host});
+    case Transport::TimedOut:
+      return fill("Lumbra {}: the server {} did not answer in time. Check that Wi-Fi works and try again. Nothing is "
+                  "lost.",
+                  {name, host});
+    case Transport::Tls:
+      return fill("Lumbra {}: the secure connection to {} failed. Check that the Kobo's date and time are right "
+                  "(Settings \u2192 Date and time), then try again. Nothing is lost.",
+                  {name, host});
+    case Transport::Redirect:
+      return fill("Lumbra {}: server_url ({}) leads to an address the program does not follow (plain http or too "
+                  "many redirects). Write the server's https:// address in server_url in config.ini.",
+                  {name, host});
+    case Transport::Cut:
+    case Transport::TooLarge:
+      return fill("Lumbra {}: the server's answer broke off. Check that Wi-Fi works and try again. Nothing is lost.",
+                  {name});
+    case Transport::None:
+    case Transport::Other: break;
+  }
+  return fill("Lumbra {}: the server {} could not be reached. Check that Wi-Fi works, the Kobo's date is right "
+              "and server_url in config.ini; then try again. Nothing is lost.",
+              {name, host});
+}
+
+std::string failure_text(const RunReport& report, const facts::ToolFacts& tool, const std::string& name) {
   const std::string file(kConfigShownPath);
-  switch (failure.kind) {
-    case Failure::NoToken:
-      return missing_token_advice(facts.config);
-    case Failure::Refused:
-    {
-      // A token written in a way that cannot work is fixed on its line; a new
-      // token pasted the same way would be refused again.
-      const std::string hint = token_hint(facts.config);
-      if (!hint.empty()) {
-        return fill("Lumbra {}: the server refused the token (401).{} Fix that line in {} and try again.",
-                    {name, hint, file});
-      }
-      return fill("Lumbra {}: the server refused the token (401). Make a new token in the Lumbra app "
-                  "(Settings \u2192 Kobo sync) and put it in {}.",
-                  {name, file});
-    }
-    case Failure::ServerProblem:
-      return fill("Lumbra {}: the server had a problem ({}). Nothing is lost; try again later.",
-                  {name, failure.status_text});
-    case Failure::TurnedDown:
-      return fill("Lumbra {}: the server turned the request down ({}). Check server_url in {}.",
-                  {name, failure.status_text, file});
-    case Failure::BadServerUrl:
+  switch (tool.outcome) {
+    case Outcome::NoToken: return missing_token_advice(tool.config);
+    case Outcome::Status:
+      if (tool.server) return status_text(tool, name, file);
+      break;
+    case Outcome::BadServerUrl:
       return fill("Lumbra {}: server_url in {} is not a usable address (it must start with https://).", {name, file});
-    case Failure::Unreachable:
-      if (!facts.network_usable) {
-        return "Lumbra: Wi-Fi is not connected, so nothing was sent. Turn on Wi-Fi, connect to a network and try "
-               "again. Nothing is lost: the next sync sends everything.";
-      }
-      return fill("Lumbra {}: the server {} could not be reached. Check that Wi-Fi works, the Kobo's date is right "
-                  "and server_url in config.ini; then try again. Nothing is lost.",
-                  {name, url_host(facts.config.config.server_url)});
-    case Failure::NotUnderstood:
+    case Outcome::NotReachable: return unreachable_text(report, tool, name);
+    case Outcome::NotUnderstood:
       return fill("Lumbra {}: the server's answer was not understood (a Wi-Fi sign-in page can cause this). "
                   "Try again later.",
                   {name});
-    case Failure::DatabaseMissing:
+    case Outcome::DatabaseNotFound:
       return fill("Lumbra {}: the Kobo library database could not be opened. Check sqlite_path in {} (it is "
                   "usually /mnt/onboard/.kobo/KoboReader.sqlite).",
                   {name, file});
-    case Failure::DatabaseBusy:
+    case Outcome::DatabaseBusy:
       return fill("Lumbra {}: the Kobo was busy with its library. Try again in a moment.", {name});
-    case Failure::UnreadableBook:
-    case Failure::UnreadableHighlight: {
-      const std::string what = failure.kind == Failure::UnreadableBook ? "the book" : "a highlight of the book";
-      const std::string which = facts.unreadable_row.empty() ? std::string("one book") : what + " " + facts.unreadable_row;
-      return fill("Lumbra {}: the program cannot read {} in the Kobo library (its text is damaged: {}), so nothing "
-                  "was sent. Remove or repair that book and try again.",
-                  {name, which, failure.detail});
-    }
-    case Failure::DatabaseOther:
-      return fill("Lumbra {}: the Kobo library database could not be read: {}", {name, failure.detail});
-    case Failure::None:
-    case Failure::Other:
+    case Outcome::RowUnreadable:
+      if (tool.row) {
+        const facts::RowFacts& row = *tool.row;
+        const std::string what = row.table == "bookmarks" ? "a highlight of the book" : "the book";
+        const std::string title = row.title.empty() ? row.content_id : plain_title(row.title);
+        return fill("Lumbra {}: the program cannot read {} \u201C{}\u201D ({}) in the Kobo library (its text is "
+                    "damaged: {}), so nothing was sent. Remove or repair that book and try again.",
+                    {name, what, cut_to(title, 80), cut_to(row.content_id, 120), row.detail});
+      }
       break;
+    case Outcome::DatabaseUnreadable:
+      return fill("Lumbra {}: the Kobo library database could not be read: {}", {name, cut_to(squeeze(tool.message), 300)});
+    case Outcome::OutOfMemory:
+      return fill("Lumbra {}: the program ran out of memory. Restart the Kobo and try again.", {name});
+    case Outcome::InternalFault:
+      return fill("Lumbra {}: the program stopped on an internal fault ({}).", {name, cut_to(squeeze(tool.message), 200)});
+    case Outcome::Success:
+    case Outcome::CommandLine:
+    case Outcome::Failed: break;
   }
-  const std::string shown = failure.message.empty() ? facts.err : failure.message;
-  return fill("Lumbra {} failed: {}", {name, cut_to(squeeze(shown), 300)});
+  return fill("Lumbra {} failed: {}", {name, cut_to(squeeze(tool.message), 300)});
 }
 
-std::string success_text(const RunFacts& facts, std::size_t room) {
-  if (facts.command == "sync --dry-run") {
-    const auto counts = read_dry_run(facts.out);
-    if (!counts) return "Lumbra dry run: done, but its output was not understood. See the log.";
-    std::string text = fill("Lumbra dry run: a sync would upload {} with reading progress and {}. Nothing was sent.",
-                            {plural(static_cast<std::int64_t>(counts->books), "book"),
-                             plural(static_cast<std::int64_t>(counts->bookmarks), "highlight")});
-    if (facts.census) text += " " + left_out_sentence(*facts.census, facts.sync_bookmarks, true);
-    return text;
+std::string sync_text(const RunReport& report, const facts::ToolFacts& tool, std::size_t room) {
+  const std::optional<facts::AnswerFacts>& answer = tool.answer;
+  if (answer && !answer->ok) {
+    return "Lumbra sync: the server did not accept the upload (it answered ok: false). Nothing is lost; try again "
+           "later.";
   }
-  if (facts.command == "sync") {
-    const auto answer = read_sync_answer(facts.out);
-    if (answer && !answer->ok) {
-      return "Lumbra sync: the server did not accept the upload (it answered ok: false). Nothing is lost; try again "
-             "later.";
-    }
-    std::string text = "Lumbra sync done.";
-    if (answer && answer->applied_books) {
-      text = fill("Lumbra sync done: {} and {} applied.",
-                  {plural(*answer->applied_bookmarks, "highlight"), plural(*answer->applied_books, "book")});
-    }
-    if (facts.census) text += " " + left_out_sentence(*facts.census, facts.sync_bookmarks, false);
-    if (facts.library_unavailable) {
-      return text + " The Kobo library could not be read again after the sync (is the Kobo connected to a "
-                    "computer?), so the books not yet matched are not named; the list from before is kept.";
-    }
-    std::vector<std::string> titles = facts.unmatched_titles;
-    // Elements the server reported that name no book of this library.
-    const std::size_t named = titles.size() + facts.created_unmatched_titles.size();
-    if (answer && named < answer->unlinked) {
-      for (std::size_t i = named; i < answer->unlinked; ++i) titles.push_back("(a book the server named)");
-    }
-    if (!titles.empty() && text.size() + 1 < room) text += " " + unmatched_sentence(titles, room - text.size() - 1);
-    if (!facts.created_unmatched_titles.empty() && text.size() + 1 < room) {
-      text += " " + created_unmatched_sentence(facts.created_unmatched_titles, room - text.size() - 1);
-    }
-    return text;
+  std::string text = "Lumbra sync done.";
+  if (answer && answer->applied_books && answer->applied_bookmarks) {
+    text = fill("Lumbra sync done: {} and {} applied.",
+                {plural(*answer->applied_bookmarks, "highlight"), plural(*answer->applied_books, "book")});
   }
-  if (facts.command == "ping") return "Lumbra ping OK: the token and the server work.";
-  return fill("Lumbra: \"{}\" done.", {facts.command});
+  if (tool.selection) text += " " + left_out_sentence(*tool.selection, tool.config.sync_bookmarks, false);
+  std::vector<std::string> titles = report.unmatched_titles;
+  // Elements the server reported that name no book of this library.
+  for (std::int64_t i = 0; answer && i < answer->unmatched_unknown; ++i) titles.push_back("(a book the server named)");
+  if (!titles.empty() && text.size() + 1 < room) text += " " + unmatched_sentence(titles, room - text.size() - 1);
+  if (!report.created_unmatched_titles.empty() && text.size() + 1 < room) {
+    text += " " + created_unmatched_sentence(report.created_unmatched_titles, room - text.size() - 1);
+  }
+  return text;
+}
+
+std::string success_text(const RunReport& report, const facts::ToolFacts& tool, std::size_t room) {
+  if (report.command == "sync --dry-run") {
+    if (!tool.selection) return "Lumbra dry run: done.";
+    return fill("Lumbra dry run: a sync would upload {} with reading progress and {}. Nothing was sent.",
+                {plural(tool.selection->books, "book"), plural(tool.selection->highlights, "highlight")}) +
+           " " + left_out_sentence(*tool.selection, tool.config.sync_bookmarks, true);
+  }
+  if (report.command == "sync") return sync_text(report, tool, room);
+  if (report.command == "ping") return "Lumbra ping OK: the token and the server work.";
+  return fill("Lumbra: \"{}\" done.", {report.command});
 }
 
 }  // namespace
+
+bool succeeded(const RunReport& report) {
+  return !report.stopped_after && report.tool && report.tool->outcome == Outcome::Success;
+}
+
+std::string short_cause(const RunReport& report) {
+  if (report.stopped_after) return "ended at the run-time bound";
+  if (!report.start_failure.empty()) return "the program could not be started";
+  if (!report.tool) return "the program was stopped";
+  const facts::ToolFacts& tool = *report.tool;
+  switch (tool.outcome) {
+    case Outcome::Status:
+      if (tool.server && tool.server->status == 401) return "token refused";
+      if (tool.server) return "server answered " + tool.server->status_text;
+      break;
+    case Outcome::NotReachable: return "server not reachable";
+    case Outcome::NotUnderstood: return "answer not understood";
+    default: break;
+  }
+  return cut_to(squeeze(tool.message.empty() ? std::string(facts::name_of(tool.outcome)) : tool.message), 80);
+}
 
 std::string title_list(const std::vector<std::string>& titles, std::size_t room) {
   std::string list;
@@ -137,13 +221,14 @@ std::string run_name(const std::string& command) {
   return command.substr(0, command.find(' '));
 }
 
-std::string left_out_sentence(const BookmarkCensus& census, const std::string& sync_bookmarks, bool dry_run) {
-  std::string text = fill("Highlights: {} {}", {std::to_string(census.sent), dry_run ? "to send" : "sent"});
-  if (census.left_out_total() == 0) return text + ", none left out.";
-  text += fill("; {} left out: ", {std::to_string(census.left_out_total())});
+std::string left_out_sentence(const facts::SelectionFacts& selection, const std::string& sync_bookmarks,
+                              bool dry_run) {
+  std::string text = fill("Highlights: {} {}", {std::to_string(selection.highlights), dry_run ? "to send" : "sent"});
+  if (selection.left_out_total() == 0) return text + ", none left out.";
+  text += fill("; {} left out: ", {std::to_string(selection.left_out_total())});
   bool first = true;
-  for (std::size_t i = 0; i < kLeftOutCauses; ++i) {
-    const std::int64_t count = census.left_out[i];
+  for (std::size_t i = 0; i < facts::kLeftOutCauses; ++i) {
+    const std::int64_t count = selection.left_out[i];
     if (count == 0) continue;
     const std::string cause =
         i == 0   ? std::to_string(count) + " deleted on the Kobo"
@@ -176,29 +261,27 @@ std::string created_unmatched_sentence(const std::vector<std::string>& titles, s
   return head + title_list(titles, room > used ? room - used : 0) + tail;
 }
 
-std::string result_head(const RunFacts& facts, std::size_t room) {
-  const std::string name = run_name(facts.command);
-  if (facts.stopped_after) {
+std::string result_head(const RunReport& report, std::size_t room) {
+  const std::string name = run_name(report.command);
+  if (report.stopped_after) {
     // The bound is all that is known: the server may have answered every
     // request but the last, or the library may be large.
     return fill("Lumbra {}: no result within the run's time limit of {} (max_run_seconds in config.ini), so the "
                 "run was ended. Nothing is lost; try again later.",
-                {name, duration_words(*facts.stopped_after)});
+                {name, duration_words(*report.stopped_after)});
   }
-  if (!facts.start_failure.empty()) {
+  if (!report.start_failure.empty()) {
     return fill("Lumbra {}: the program lumbra-kobo could not be started ({}). Copy the package onto the Kobo "
                 "again.",
-                {name, facts.start_failure});
+                {name, report.start_failure});
   }
-  if (!facts.exit_status) return fill("Lumbra {}: the program stopped unexpectedly (ended by a signal).", {name});
-  switch (*facts.exit_status) {
-    case 0: return cut_to(success_text(facts, room), room);
-    case 1: return cut_to(failure_text(facts, name), room);
-    case 101: return fill("Lumbra {}: the program stopped on an internal fault (exit status 101).", {name});
-    default:
-      return fill("Lumbra {}: the program stopped unexpectedly (exit status {}).",
-                  {name, std::to_string(*facts.exit_status)});
+  if (!report.tool) {
+    if (!report.exit_status) return fill("Lumbra {}: the program stopped unexpectedly (ended by a signal).", {name});
+    return fill("Lumbra {}: the program stopped unexpectedly (exit status {}) without saying how its run went.",
+                {name, std::to_string(*report.exit_status)});
   }
+  if (report.tool->outcome == Outcome::Success) return cut_to(success_text(report, *report.tool, room), room);
+  return cut_to(failure_text(report, *report.tool, name), room);
 }
 
 std::string compose_dialog(const std::string& note, const std::string& head, const std::string& log_path) {

@@ -8,37 +8,38 @@
 #include <string>
 #include <vector>
 
-#include "companion/tool_output.h"
-#include "config/config_reading.h"
-#include "kobo_db/bookmark_census.h"
+#include "facts/tool_facts.h"
 
 namespace lumbra::companion {
 
-struct RunFacts {
+/// What the dialog is made from: the tool's own facts of its run, and what
+/// the companion adds (the bound, the network, the unmatched-books state).
+struct RunReport {
   std::string command;                       ///< "sync", "sync --dry-run", "ping", ...
-  std::optional<int> exit_status;            ///< nothing when a signal ended the tool
+  std::optional<facts::ToolFacts> tool;      ///< nothing when the tool wrote none
+  std::optional<int> exit_status;            ///< of a run that wrote no facts
   std::string start_failure;                 ///< why the tool could not be started at all
   std::optional<std::int64_t> stopped_after; ///< the bound, when it ended the run
-  std::string out;
-  std::string err;
-  ConfigReading config;
   bool network_usable = true;
-  std::optional<BookmarkCensus> census;      ///< highlights sent and left out
-  std::string sync_bookmarks;                ///< the setting's text, for the cause
   std::vector<std::string> unmatched_titles; ///< books the server did not match, not added before
   std::vector<std::string> created_unmatched_titles;  ///< added by add-books, still reported unmatched
-  bool library_unavailable = false;          ///< the library could not be read again after the tool
-  std::string unreadable_row;                ///< "“Title” (content id)" of a row the tool cannot read
 };
 
 /// The name a dialog gives the run: "sync", "dry run", "ping", ...
 std::string run_name(const std::string& command);
 
 /// The head of the dialog, at most `room` bytes.
-std::string result_head(const RunFacts& facts, std::size_t room);
+std::string result_head(const RunReport& report, std::size_t room);
 
-/// "Highlights: 3 sent; 4 left out: 1 deleted, ..." (empty without a census).
-std::string left_out_sentence(const BookmarkCensus& census, const std::string& sync_bookmarks, bool dry_run);
+/// "Highlights: 3 sent; 4 left out: 1 deleted, ..."
+std::string left_out_sentence(const facts::SelectionFacts& selection, const std::string& sync_bookmarks,
+                              bool dry_run);
+
+/// Whether the tool's run succeeded, by its own facts.
+bool succeeded(const RunReport& report);
+
+/// A failed tool run in a few words: "token refused", "server answered 503 ...".
+std::string short_cause(const RunReport& report);
 
 /// "A; B and 3 more": whole titles as the dialog shows them, as many as fit
 /// in `room` bytes, and the count of the rest.

@@ -27,14 +27,26 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr const char* kSelectionTool =
-    "case \"$1 $2\" in\n"
-    "  'sync --dry-run') cat selection ;;\n"
-    "  'sync ') if [ -e fail ]; then echo 'error: koboSyncBatch returned 500 Internal Server Error: boom' >&2; exit 1; "
-    "fi\n"
-    "    printf '%s\\n' '{\"ok\": true, \"logId\": null, \"applied\": {\"books\": 1, \"bookmarks\": 2}, "
-    "\"unlinked\": []}' ;;\n"
-    "esac\n";
+facts::ToolFacts server_error() {
+  facts::ToolFacts tool = run_facts("sync", facts::Outcome::Status, "koboSyncBatch returned 500 Internal Server Error: boom");
+  tool.server = facts::ServerFacts{"koboSyncBatch", facts::Transport::None, 500, "500 Internal Server Error", {}, ""};
+  return tool;
+}
+
+std::string selection_tool() {
+  return "case \"$1 $2\" in\n"
+         "  'sync --dry-run') cat selection\n" +
+         print_facts(run_facts("sync --dry-run", facts::Outcome::Success)) +
+         "    ;;\n"
+         "  'sync ') if [ -e fail ]; then echo 'error: koboSyncBatch returned 500 Internal Server Error: boom' >&2; " +
+         print_facts(server_error()) +
+         "    exit 1; fi\n"
+         "    printf '%s\\n' '{\"ok\": true, \"logId\": null, \"applied\": {\"books\": 1, \"bookmarks\": 2}, "
+         "\"unlinked\": []}'\n" +
+         print_facts(sync_facts({}, 1, 2)) +
+         "    ;;\n"
+         "esac\n";
+}
 
 class AutoSync : public MenuTap {
  protected:
@@ -45,7 +57,7 @@ class AutoSync : public MenuTap {
     environment_.set("LUMBRA_UDEV_RULES_DIR", rules_)
         .set("LUMBRA_UDEVADM", dir_ + "/no-udevadm")
         .set("LUMBRA_AUTO_WIFI_WAIT", "0");
-    write_tool(kSelectionTool);
+    write_tool(selection_tool());
     testing::write_file(dir_ + "/selection", "{\"bookmarks\": [], \"books\": [\"book-a 30\"]}\n");
   }
 

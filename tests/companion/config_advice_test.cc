@@ -1,5 +1,5 @@
-// What the dialog says about config.ini, decided from the tool's own reading
-// of the text: one case per way a token can be missing or unusable.
+// What the dialog says about config.ini, decided from the tool's facts of
+// how it read the text: one case per way a token can be missing or unusable.
 
 #include "companion/config_advice.h"
 
@@ -7,6 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
+
+#include "config/config_reading.h"
+#include "facts/config_facts.h"
 
 
 namespace lumbra::companion {
@@ -77,18 +80,17 @@ const AdviceCase kMissingTokenCases[] = {
 class MissingTokenAdvice : public ::testing::TestWithParam<AdviceCase> {};
 
 // config.ini written as a file and read as the tool reads it.
-ConfigReading read_as_file(std::string_view text, const std::string& name) {
+facts::ConfigFacts read_as_file(std::string_view text, const std::string& name) {
   const std::string path = ::testing::TempDir() + "/advice-" + name + ".ini";
   std::filesystem::remove_all(path);
   std::ofstream(path, std::ios::binary) << text;
   const std::vector<std::string> candidates{path};
-  return read_config_reading(candidates);
+  return facts::config_facts(read_config_reading(candidates));
 }
 
 TEST_P(MissingTokenAdvice, NamesTheFaultAsTheReaderSeesIt) {
   const AdviceCase& c = GetParam();
-  const ConfigReading reading = read_as_file(c.text, c.name);
-  const std::string advice = missing_token_advice(reading);
+  const std::string advice = missing_token_advice(read_as_file(c.text, c.name));
   EXPECT_TRUE(advice.starts_with(c.starts_with)) << advice;
   EXPECT_EQ(advice.find("lmb_abc"), std::string::npos) << "the token was shown: " << advice;
 }
@@ -122,7 +124,7 @@ class RefusedTokenHint : public ::testing::TestWithParam<HintCase> {};
 
 TEST_P(RefusedTokenHint, SaysWhatIsWrongWithTheTokenLine) {
   const HintCase& c = GetParam();
-  EXPECT_EQ(token_hint(read_config_reading_from_text("config.ini", c.text)), c.hint);
+  EXPECT_EQ(token_hint(facts::config_facts(read_config_reading_from_text("config.ini", c.text))), c.hint);
 }
 
 INSTANTIATE_TEST_SUITE_P(ConfigTexts, RefusedTokenHint, ::testing::ValuesIn(kHintCases),
@@ -132,7 +134,7 @@ TEST(MissingTokenAdviceFor, AFolderNamedConfigIni) {
   const std::string path = ::testing::TempDir() + "/advice-folder/config.ini";
   std::filesystem::create_directories(path);
   const std::vector<std::string> candidates{path};
-  EXPECT_EQ(missing_token_advice(read_config_reading(candidates)),
+  EXPECT_EQ(missing_token_advice(facts::config_facts(read_config_reading(candidates))),
             "Lumbra: .adds/LumbraSync/config.ini is a folder, not a file. Delete that folder from a computer; the "
             "next tap makes the settings file again from config.ini.example.");
 }
@@ -145,7 +147,7 @@ TEST(UrlHost, NamesTheHostOnly) {
       {"https://[::1]:443/x", "[::1]"},
       {"api.lumbra.app", "api.lumbra.app"},
   };
-  for (const auto& [url, host] : cases) EXPECT_EQ(url_host(url), host) << url;
+  for (const auto& [url, host] : cases) EXPECT_EQ(facts::url_host(url), host) << url;
 }
 
 TEST(ConfigReading, KeepsTheToolsFallbackToDefaults) {

@@ -44,7 +44,7 @@ struct ArgumentCase {
 class UnknownArgument : public MenuTap, public ::testing::WithParamInterface<ArgumentCase> {};
 
 TEST_P(UnknownArgument, NamesTheChoicesAndRunsNothing) {
-  write_tool(kWorkingTool);
+  write_tool(working_tool());
   const std::string dialog = tap(GetParam().arguments);
   EXPECT_TRUE(dialog.starts_with("Lumbra: \"")) << dialog;
   EXPECT_NE(dialog.find("\" is not a choice of lumbra-sync; it takes sync, sync --dry-run, ping, --last, add-books, "
@@ -57,7 +57,7 @@ TEST_P(UnknownArgument, NamesTheChoicesAndRunsNothing) {
 }
 
 TEST_F(MenuTap, NoArgumentAsksForAChoice) {
-  write_tool(kWorkingTool);
+  write_tool(working_tool());
   EXPECT_EQ(tap({}), "Lumbra: lumbra-sync needs a choice: sync, sync --dry-run, ping, --last, add-books, auto-sync "
                      "on, auto-sync off or on-wifi.\n");
   EXPECT_EQ(runs(), "");
@@ -124,7 +124,7 @@ TEST_P(KilledTool, IsReportedAndReleasesTheLock) {
   EXPECT_TRUE(dialog.starts_with("Lumbra sync: the program stopped unexpectedly (ended by a signal).\n")) << dialog;
   EXPECT_NE(read(files_.log()).find("\nexit status: signal\n"), std::string::npos) << read(files_.log());
   EXPECT_FALSE(lock_is_held(files_.lock()));
-  write_tool(kWorkingTool);
+  write_tool(working_tool());
   EXPECT_TRUE(tap({"ping"}).starts_with("Lumbra ping OK"));
 }
 
@@ -133,9 +133,11 @@ INSTANTIATE_TEST_SUITE_P(Signals, KilledTool, ::testing::Values("KILL", "SEGV", 
 TEST_F(MenuTap, LongMultiByteOutputIsCutOnWholeCharacters) {
   // An odd number of bytes before two-byte characters: a cut at any even
   // count of bytes falls inside one.
+  std::string message = "x";
+  for (int i = 0; i < 2047; ++i) message += "\303\244";
   write_tool("printf 'error: x' >&2\n"
-             "yes '\303\244' | tr -d '\\n' | head -c 2200000 >&2\n"
-             "exit 1\n");
+             "yes '\303\244' | tr -d '\\n' | head -c 2200000 >&2\n" +
+             print_facts(run_facts("ping", facts::Outcome::Failed, message)) + "exit 1\n");
   const std::string dialog = tap({"ping"});
   EXPECT_TRUE(dialog.starts_with("Lumbra ping failed: x\303\244\303\244")) << dialog;
   const std::string log = read(files_.log());
@@ -145,7 +147,7 @@ TEST_F(MenuTap, LongMultiByteOutputIsCutOnWholeCharacters) {
 }
 
 TEST_F(MenuTap, ARunTimeLimitWithAUnitIsNamedNotSilentlyReplaced) {
-  write_tool(kWorkingTool);
+  write_tool(working_tool());
   testing::write_file(files_.config(), "authorization = lmb_menu_test\nsqlite_path = " + library_.path() +
                                            "\nmax_run_seconds = 30 seconds\n");
   const std::string dialog = tap({"ping"});
@@ -160,7 +162,7 @@ TEST_F(MenuTap, ARunTimeLimitWithAUnitIsNamedNotSilentlyReplaced) {
 // --- the run lock -------------------------------------------------------------------
 
 TEST_F(MenuTap, ALockHeldByARunGoingOnStopsTheTapWhateverItsTimeSays) {
-  write_tool(kWorkingTool);
+  write_tool(working_tool());
   // An hour back or a day ahead: the wall clock says nothing about the holder.
   for (const std::int64_t shift : {-3600, 86400}) {
     auto held = RunLock::take(files_.lock());
@@ -184,7 +186,7 @@ struct LeftLockCase {
 class LeftLock : public MenuTap, public ::testing::WithParamInterface<LeftLockCase> {};
 
 TEST_P(LeftLock, IsNoObstacleOnceItsHolderIsGone) {
-  write_tool(kWorkingTool);
+  write_tool(working_tool());
   GetParam().leave(files_);
   EXPECT_TRUE(tap({"ping"}).starts_with("Lumbra ping OK"));
   EXPECT_EQ(runs(), "ping\n");
@@ -221,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MenuTap, ASecondTapDuringARunWaitsForItEvenWhenTheClockJumps) {
   // The first run takes a while; while it goes, the clock "jumps" (the lock
   // file's start moves an hour back, as a clock set by Wi-Fi would make it).
-  write_tool("sleep 2\n" + std::string(kWorkingTool));
+  write_tool("sleep 2\n" + std::string(working_tool()));
   environment_.set("LUMBRA_SYNC_WAIT", "0");
   EXPECT_NE(tap({"sync"}, false).find("is still running in the background"), std::string::npos);
   // Once the run in the background has written its words.
@@ -254,14 +256,14 @@ class UnwritableLog : public MenuTap, public ::testing::WithParamInterface<LogCa
 
 TEST_P(UnwritableLog, NeverLosesTheLastGoodRun) {
   const LogCase& c = GetParam();
-  write_tool(kWorkingTool);
+  write_tool(working_tool());
   ASSERT_TRUE(tap({"ping"}).starts_with("Lumbra ping OK"));
   const std::string good_log = read(files_.log());
   const std::string in_the_way = dir_ + "/" + c.in_the_way + "/entry";
   if (c.before_the_run) {
     fs::create_directories(in_the_way);
   } else {
-    write_tool(std::string("mkdir -p '") + in_the_way + "'\n" + kWorkingTool);
+    write_tool(std::string("mkdir -p '") + in_the_way + "'\n" + working_tool());
   }
 
   const std::string dialog = tap({"sync"});
@@ -292,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
     test_names::NameByText<&LogCase::label>{});
 
 TEST_F(MenuTap, RunCutOffByARestartIsNamedAtTheNextTapAndInItsLog) {
-  write_tool(kWorkingTool);
+  write_tool(working_tool());
   ASSERT_TRUE(tap({"ping"}).starts_with("Lumbra ping OK"));
   // The next run was cut off: its log never got past its first lines.
   testing::write_file(files_.log(), "$ lumbra-kobo sync\nstarted: 2024-03-01 10:00:00\nstill running\n--------\n"
@@ -309,7 +311,7 @@ TEST_F(MenuTap, RunCutOffByARestartIsNamedAtTheNextTapAndInItsLog) {
 }
 
 TEST_F(MenuTap, TheTapAfterALostRunSaysSoBeforeItsOwnResult) {
-  write_tool(kWorkingTool);
+  write_tool(working_tool());
   testing::write_file(files_.log(), "$ lumbra-kobo ping\nstarted: 2024-03-01 10:00:00\nstill running\n--------\n");
   const std::string dialog = tap({"ping"});
   EXPECT_TRUE(dialog.starts_with("Lumbra: the run \"ping\" started at 10:00 was cut off (power loss, restart or "
@@ -328,7 +330,7 @@ class UnreadableState : public MenuTap, public ::testing::WithParamInterface<Sta
  protected:
   void SetUp() override {
     MenuTap::SetUp();
-    write_tool(kWorkingTool);
+    write_tool(working_tool());
     if (GetParam().text) {
       testing::write_file(files_.state(), *GetParam().text);
     } else {
@@ -373,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MenuTap, ReadableStateIsReplacedBySync) {
   // The counterpart of the cases above: the file is written when it can be read.
-  write_tool(kWorkingTool);
+  write_tool(working_tool());
   EXPECT_TRUE(tap({"add-books"}).starts_with("Lumbra add books: there was no sync yet."));
   tap({"sync"});
   EXPECT_NE(read(files_.state()).find("\"book-a\""), std::string::npos) << read(files_.state());

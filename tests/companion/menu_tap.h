@@ -1,6 +1,8 @@
 #pragma once
 // One menu tap from start to dialog, against a stand-in for lumbra-kobo (a
-// shell script in a private add-on folder that records each start in "ran").
+// shell script in a private add-on folder that records each start in "ran"
+// and writes the facts of its run as the tool does, made here from the
+// tool's own facts type).
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "companion/front.h"
+#include "facts/tool_facts.h"
 #include "companion/run_files.h"
 #include "companion/run_lock.h"
 #include "support/kobo_fixture.h"
@@ -22,13 +25,54 @@
 
 namespace lumbra::companion {
 
+// A stand-in's shell function that writes its argument where the facts
+// were asked for.
+constexpr const char* kFactsFunction =
+    "facts() { if [ -n \"$LUMBRA_FACTS_FD\" ]; then printf '%s\\n' \"$1\" >&\"$LUMBRA_FACTS_FD\"; fi; }\n";
+
+// `text` in single quotes for the shell.
+inline std::string shell_quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// The shell line that writes `tool` as the facts of the run.
+inline std::string print_facts(const facts::ToolFacts& tool) { return "facts " + shell_quoted(facts::to_json(tool)) + "\n"; }
+
+// The facts of a run of `command` that ended as `outcome`.
+inline facts::ToolFacts run_facts(const std::string& command, facts::Outcome outcome, const std::string& message = "") {
+  facts::ToolFacts tool;
+  tool.command = command;
+  tool.outcome = outcome;
+  tool.message = message;
+  tool.config.sync_bookmarks = "always";
+  tool.config.token_set = true;
+  return tool;
+}
+
+// A sync whose answer names the books of `unmatched` (content id, title) as
+// not matched.
+inline facts::ToolFacts sync_facts(const std::vector<facts::UnmatchedBook>& unmatched, std::int64_t books = 1,
+                                   std::int64_t highlights = 0) {
+  facts::ToolFacts tool = run_facts("sync", facts::Outcome::Success);
+  tool.selection = facts::SelectionFacts{books, highlights, 0, 0, {}, {}};
+  tool.answer = facts::AnswerFacts{true, books, highlights, unmatched, 0};
+  return tool;
+}
+
 // Answers as the tool does: a sync names one book the server did not match.
-constexpr const char* kWorkingTool =
-    "case \"$1\" in\n"
-    "  sync) printf '%s\\n' '{\"ok\": true, \"logId\": null, \"applied\": {\"books\": 1, \"bookmarks\": 0}, "
-    "\"unlinked\": [\"book-a\"]}' ;;\n"
-    "  ping) printf '%s\\n' '{\"ok\": true}' ;;\n"
-    "esac\n";
+inline std::string working_tool() {
+  return "case \"$1\" in\n"
+         "  sync) printf '%s\\n' '{\"ok\": true, \"logId\": null, \"applied\": {\"books\": 1, \"bookmarks\": 0}, "
+         "\"unlinked\": [\"book-a\"]}'\n" +
+         print_facts(sync_facts({{"book-a", "Book A"}})) +
+         "    ;;\n"
+         "  ping) printf '%s\\n' '{\"ok\": true}'\n" +
+         print_facts(run_facts("ping", facts::Outcome::Success)) +
+         "    ;;\n"
+         "esac\n";
+}
 
 namespace fs = std::filesystem;
 
@@ -52,7 +96,7 @@ class MenuTap : public ::testing::Test {
 
   // The tool: records each start in "ran" (it runs in the add-on folder).
   void write_tool(const std::string& body) const {
-    testing::write_file(files_.tool(), "#!/bin/sh\necho \"$*\" >> ran\n" + body);
+    testing::write_file(files_.tool(), "#!/bin/sh\necho \"$*\" >> ran\n" + std::string(kFactsFunction) + body);
     ::chmod(files_.tool().c_str(), 0755);
   }
 

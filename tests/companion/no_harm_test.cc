@@ -27,7 +27,7 @@ namespace {
 // made the book), after-answer (the answer was printed), final-sync (the
 // sync once every book is made), or lost-answer (the server made the book and
 // the answer never comes).
-constexpr const char* kServerTool = R"sh(
+constexpr const char* kServerToolText = R"sh(
 server="$PWD/server"
 mkdir -p "$server"; touch "$server/books" "$server/linked" "$server/created"
 die() { kill -9 0; sleep 5; }
@@ -38,11 +38,14 @@ value() { # value OPTION ARGS...: the argument after OPTION
 case "$1" in
   sync)
     if [ "$KILL_AT" = final-sync ] && [ "$(wc -l < "$server/created")" -ge 3 ]; then die; fi
-    list=""
-    while read -r id; do
-      grep -q "^$id	" "$server/linked" || list="$list${list:+, }\"$id\""
+    list=""; named=""
+    while IFS='	' read -r id title; do
+      grep -q "^$id	" "$server/linked" && continue
+      list="$list${list:+, }\"$id\""
+      named="$named${named:+,}{\"contentId\":\"$id\",\"title\":\"$title\"}"
     done < "$server/books"
-    printf '{"ok": true, "logId": null, "applied": {"books": 1, "bookmarks": 0}, "unlinked": [%s]}\n' "$list" ;;
+    printf '{"ok": true, "logId": null, "applied": {"books": 1, "bookmarks": 0}, "unlinked": [%s]}\n' "$list"
+    facts "$(printf '%s' @SYNC@ | sed "s/\"unmatched\":\[\]/\"unmatched\":[$named]/")" ;;
   create-book)
     id="$(value --kobo-content-id "$@")"; title="$(value --title "$@")"
     if [ "$KILL_AT" = before-create ]; then die; fi
@@ -52,20 +55,38 @@ case "$1" in
     if [ "$KILL_AT" = after-received ]; then die; fi
     if [ "$KILL_AT" = lost-answer ]; then sleep 6; fi
     printf '{"ok": true, "book": {"id": "%s", "title": "%s", "koboContentIds": ["%s"]}}\n' "$book" "$title" "$id"
+    facts @CREATED@
     if [ "$KILL_AT" = after-answer ]; then die; fi ;;
   search)
     results=""
     while IFS='	' read -r id book title; do
       results="$results${results:+, }{\"id\": \"$book\", \"title\": \"$title\", \"koboContentIds\": [\"$id\"]}"
     done < "$server/linked"
-    printf '{"query": "q", "results": [%s], "external": []}\n' "$results" ;;
+    printf '{"query": "q", "results": [%s], "external": []}\n' "$results"
+    facts @SEARCHED@ ;;
   link)
     id="$(value --kobo-content-id "$@")"; book="$(value --lumbra-book-id "$@")"
     printf '%s\t%s\tlinked\n' "$id" "$book" >> "$server/linked"
-    printf '{"ok": true}\n' ;;
-  ping) printf '{"ok": true}\n' ;;
+    printf '{"ok": true}\n'
+    facts @LINKED@ ;;
+  ping) printf '{"ok": true}\n'
+    facts @PINGED@ ;;
 esac
 )sh";
+
+// The server tool with the facts of each answer filled in.
+std::string server_tool() {
+  std::string text = kServerToolText;
+  const std::pair<const char*, facts::ToolFacts> parts[] = {
+      {"@SYNC@", sync_facts({})},
+      {"@CREATED@", run_facts("create-book", facts::Outcome::Success)},
+      {"@SEARCHED@", run_facts("search", facts::Outcome::Success)},
+      {"@LINKED@", run_facts("link", facts::Outcome::Success)},
+      {"@PINGED@", run_facts("ping", facts::Outcome::Success)},
+  };
+  for (const auto& [mark, tool] : parts) text.replace(text.find(mark), std::string_view(mark).size(), shell_quoted(facts::to_json(tool)));
+  return text;
+}
 
 class NoHarm : public MenuTap {
  protected:
@@ -77,8 +98,8 @@ class NoHarm : public MenuTap {
                          {"___PercentRead", "10"}});
     }
     fs::create_directories(dir_ + "/server");
-    testing::write_file(dir_ + "/server/books", "book-a\nbook-b\nbook-c\n");
-    write_tool(kServerTool);
+    testing::write_file(dir_ + "/server/books", "book-a\tBook A\nbook-b\tTitle book-b\nbook-c\tTitle book-c\n");
+    write_tool(server_tool());
   }
   void TearDown() override {
     inject_write_fault(0, 0);
@@ -281,7 +302,7 @@ TEST_P(FailingStorage, ARunWhoseLogCannotBeWrittenSaysSoNowAndLater) {
   // The log's first lines and the previous log are written; then the storage fills.
   inject_write_fault(3, GetParam().error);
   environment_.set("LUMBRA_SYNC_WAIT", "30");
-  testing::write_file(dir_ + "/server/books", "book-a\n");
+  testing::write_file(dir_ + "/server/books", "book-a\tBook A\n");
   const std::string dialog = tap({"sync"});
   const std::string incomplete = "The log is incomplete too.";
   EXPECT_TRUE(dialog.starts_with("Lumbra sync done: ")) << dialog;
@@ -318,21 +339,19 @@ INSTANTIATE_TEST_SUITE_P(Storage, FailingStorage, ::testing::ValuesIn(kStorageCa
 
 // --- the library gone mid-run ----------------------------------------------------------
 
-TEST_F(NoHarm, ALibraryGoneAfterTheSyncKeepsTheListAndSaysWhy) {
+TEST_F(NoHarm, ALibraryGoneAfterTheSyncStillNamesTheBooksByWhatTheToolRead) {
   tap({"sync"});
-  const std::string state_before = read(files_.state());
-  // The reader connects the Kobo to a computer while the sync runs.
+  // The reader connects the Kobo to a computer while the sync runs: the
+  // titles are the tool's, read before, so nothing needs the library again.
   const std::string library_dir = fs::path(library_.path()).parent_path();
-  write_tool("case \"$1\" in sync) mv '" + library_dir + "' '" + library_dir + ".away' ;; esac\n" + kServerTool);
+  write_tool("case \"$1\" in sync) mv '" + library_dir + "' '" + library_dir + ".away' ;; esac\n" + server_tool());
   const std::string dialog = tap({"sync"});
   fs::rename(library_dir + ".away", library_dir);
-  EXPECT_NE(dialog.find("The Kobo library could not be read again after the sync (is the Kobo connected to a "
-                        "computer?)"),
+  EXPECT_NE(dialog.find("3 books are not yet matched to a Lumbra book: Book A; Title book-b; Title book-c."),
             std::string::npos)
       << dialog;
   EXPECT_EQ(dialog.find("(a book the server named)"), std::string::npos) << dialog;
-  EXPECT_EQ(read(files_.state()), state_before);
-  write_tool(kServerTool);
+  write_tool(server_tool());
   EXPECT_TRUE(tap({"add-books"}).starts_with("Lumbra add books: to add 3 books"));
 }
 

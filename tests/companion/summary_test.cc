@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "companion/words.h"
 #include "utf8/utf8.h"
 
@@ -78,87 +80,156 @@ TEST(UnmatchedSentence, NamesWhatFitsAndCountsTheRest) {
 }
 
 TEST(LeftOutSentence, CountsByCause) {
-  BookmarkCensus census;
-  census.sent = 12;
-  census.left_out[0] = 3;
-  census.left_out[1] = 1;
-  census.left_out[3] = 5;
-  EXPECT_EQ(left_out_sentence(census, "finished", false),
+  facts::SelectionFacts selection;
+  selection.highlights = 12;
+  selection.left_out = {3, 1, 0, 5};
+  EXPECT_EQ(left_out_sentence(selection, "finished", false),
             "Highlights: 12 sent; 9 left out: 3 deleted on the Kobo, 1 page mark without text, 5 not sent with "
             "sync_bookmarks = finished.");
-  EXPECT_EQ(left_out_sentence(BookmarkCensus{}, "always", true), "Highlights: 0 to send, none left out.");
+  EXPECT_EQ(left_out_sentence(facts::SelectionFacts{}, "always", true), "Highlights: 0 to send, none left out.");
+}
+
+using facts::Outcome;
+using facts::ToolFacts;
+using facts::Transport;
+
+ToolFacts with(Outcome outcome, const std::function<void(ToolFacts&)>& fill_in = nullptr) {
+  ToolFacts tool;
+  tool.outcome = outcome;
+  tool.config.server_host = "lumbra.example";
+  tool.config.sync_bookmarks = "always";
+  if (fill_in) fill_in(tool);
+  return tool;
+}
+
+facts::ServerFacts answered(int status, const char* text) {
+  facts::ServerFacts server;
+  server.exchange = "koboSearchBook";
+  server.status = status;
+  server.status_text = text;
+  return server;
+}
+
+facts::ServerFacts unreached(Transport transport) {
+  facts::ServerFacts server;
+  server.transport = transport;
+  return server;
 }
 
 struct HeadCase {
   const char* name;
   const char* command;
-  int status;
-  const char* out;
-  const char* err;
-  const char* config;
+  ToolFacts tool;
   bool network;
   const char* starts_with;
 };
 
 const HeadCase kHeadCases[] = {
-    {"sync_counts_as_doubles", "sync", 0,
-     R"({"ok": true, "logId": "l", "applied": {"books": 2713.0, "bookmarks": 1e0}, "unlinked": [], "perBook": []})",
-     "", "", true, "Lumbra sync done: 1 highlight and 2713 books applied."},
-    {"sync_not_accepted", "sync", 0, R"({"ok": false, "logId": null, "applied": null, "unlinked": [], "perBook": []})",
-     "", "", true, "Lumbra sync: the server did not accept the upload"},
-    {"dry_run", "sync --dry-run", 0, R"({"bookmarks": [{}], "books": [{}, {}]})", "", "", true,
-     "Lumbra dry run: a sync would upload 2 books with reading progress and 1 highlight. Nothing was sent."},
-    {"ping", "ping", 0, "{}", "", "", true, "Lumbra ping OK"},
-    {"password_never_named", "ping", 1, "",
-     "error: GET https://reader:s3cret@lumbra.example/koboSearchBook?q=__ping__&includeExternal=0 failed: error "
-     "sending request for url (https://lumbra.example/)\n",
-     "authorization = lmb_x\nserver_url = https://reader:s3cret@lumbra.example\n", true,
-     "Lumbra ping: the server lumbra.example could not be reached."},
-    {"no_wifi_after_send_failure", "sync", 1, "", "error: POST https://x/koboSyncBatch failed: error sending request\n",
-     "", false, "Lumbra: Wi-Fi is not connected"},
-    {"portal_page", "ping", 1, "",
-     "error: decode search response failed: expected value at line 1 column 1; body=<p>returned 401 </p>\n", "", true,
-     "Lumbra ping: the server's answer was not understood"},
-    {"refused_with_quotes", "ping", 1, "", "error: koboSearchBook returned 401 Unauthorized: {}\n",
-     "authorization = \"lmb_x\"\n", true,
+    {"sync_counts", "sync",
+     with(Outcome::Success, [](ToolFacts& t) { t.answer = facts::AnswerFacts{true, 2713, 1, {}, 0}; }), true,
+     "Lumbra sync done: 1 highlight and 2713 books applied."},
+    {"sync_not_accepted", "sync",
+     with(Outcome::Success, [](ToolFacts& t) { t.answer = facts::AnswerFacts{false, {}, {}, {}, 0}; }), true,
+     "Lumbra sync: the server did not accept the upload"},
+    {"dry_run", "sync --dry-run",
+     with(Outcome::Success, [](ToolFacts& t) { t.selection = facts::SelectionFacts{2, 1, 0, 0, {}, {}}; }), true,
+     "Lumbra dry run: a sync would upload 2 books with reading progress and 1 highlight. Nothing was sent. "
+     "Highlights: 1 to send, none left out."},
+    {"ping", "ping", with(Outcome::Success), true, "Lumbra ping OK"},
+    {"name_not_resolved", "ping",
+     with(Outcome::NotReachable, [](ToolFacts& t) { t.server = unreached(Transport::NameNotResolved); }), true,
+     "Lumbra ping: the server name lumbra.example could not be found."},
+    {"connection_refused", "ping",
+     with(Outcome::NotReachable, [](ToolFacts& t) { t.server = unreached(Transport::ConnectionRefused); }), true,
+     "Lumbra ping: the server lumbra.example did not take the connection."},
+    {"clock_wrong", "sync", with(Outcome::NotReachable, [](ToolFacts& t) { t.server = unreached(Transport::Tls); }),
+     true, "Lumbra sync: the secure connection to lumbra.example failed. Check that the Kobo's date and time"},
+    {"no_wifi_after_send_failure", "sync",
+     with(Outcome::NotReachable, [](ToolFacts& t) { t.server = unreached(Transport::Other); }), false,
+     "Lumbra: Wi-Fi is not connected"},
+    {"portal_page", "ping", with(Outcome::NotUnderstood), true, "Lumbra ping: the server's answer was not understood"},
+    {"busy_with_retry_after", "sync",
+     with(Outcome::Status,
+          [](ToolFacts& t) {
+            t.server = answered(503, "503 Service Unavailable");
+            t.server->retry_after_seconds = 120;
+          }),
+     true, "Lumbra sync: the server is busy (503 Service Unavailable) and asks to try again in 2 minutes."},
+    {"too_many_requests", "sync",
+     with(Outcome::Status,
+          [](ToolFacts& t) {
+            t.server = answered(429, "429 Too Many Requests");
+            t.server->retry_after_seconds = 30;
+          }),
+     true, "Lumbra sync: the server is busy (429 Too Many Requests) and asks to try again in 30 seconds."},
+    {"refused_with_quotes", "ping",
+     with(Outcome::Status,
+          [](ToolFacts& t) {
+            t.server = answered(401, "401 Unauthorized");
+            t.config.token_fault = facts::TokenFault::Quoted;
+          }),
+     true,
      "Lumbra ping: the server refused the token (401). Your token is in quotes: remove them. Fix that line in "
      ".adds/LumbraSync/config.ini and try again."},
-    {"refused_token_that_looks_right", "ping", 1, "", "error: koboSearchBook returned 401 Unauthorized: {}\n",
-     "authorization = lmb_x\n", true,
+    {"refused_token_that_looks_right", "ping",
+     with(Outcome::Status, [](ToolFacts& t) { t.server = answered(401, "401 Unauthorized"); }), true,
      "Lumbra ping: the server refused the token (401). Make a new token in the Lumbra app (Settings \u2192 Kobo "
      "sync) and put it in .adds/LumbraSync/config.ini."},
-    {"internal_fault", "sync", 101, "", "", "", true, "Lumbra sync: the program stopped on an internal fault"},
-    {"unknown_message", "sync", 1, "", "error: something\n  new\n", "", true, "Lumbra sync failed: something"},
+    {"refused_after_redirect", "ping",
+     with(Outcome::Status,
+          [](ToolFacts& t) {
+            t.server = answered(401, "401 Unauthorized");
+            t.server->answered_by = "www.lumbra.example";
+          }),
+     true, "Lumbra ping: server_url leads to another host, www.lumbra.example, which is not given the token"},
+    {"row_unreadable", "sync",
+     with(Outcome::RowUnreadable,
+          [](ToolFacts& t) {
+            t.row = facts::RowFacts{"bookmarks", "file:///a.epub", "Bad\ntitle", "b1", "Invalid column type Blob"};
+          }),
+     true,
+     "Lumbra sync: the program cannot read a highlight of the book \u201CBad title\u201D (file:///a.epub) in the "
+     "Kobo library (its text is damaged: Invalid column type Blob)"},
+    {"internal_fault", "sync",
+     with(Outcome::InternalFault, [](ToolFacts& t) { t.message = "failed to write to standard output"; }), true,
+     "Lumbra sync: the program stopped on an internal fault (failed to write to standard output)."},
+    {"unknown_message", "sync", with(Outcome::Failed, [](ToolFacts& t) { t.message = "something\n  new"; }), true,
+     "Lumbra sync failed: something new"},
 };
 
 class ResultHead : public ::testing::TestWithParam<HeadCase> {};
 
 TEST_P(ResultHead, SaysWhatHappenedInPlainWords) {
   const HeadCase& c = GetParam();
-  RunFacts facts;
-  facts.command = c.command;
-  facts.exit_status = c.status;
-  facts.out = c.out;
-  facts.err = c.err;
-  facts.config = read_config_reading_from_text("config.ini", c.config);
-  facts.network_usable = c.network;
-  const std::string head = result_head(facts, kDialogLimit);
+  RunReport report;
+  report.command = c.command;
+  report.tool = c.tool;
+  report.network_usable = c.network;
+  const std::string head = result_head(report, kDialogLimit);
   EXPECT_TRUE(head.starts_with(c.starts_with)) << head;
   EXPECT_LE(head.size(), kDialogLimit);
-  EXPECT_EQ(head.find("s3cret"), std::string::npos);
-  EXPECT_EQ(head.find("reader"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, ResultHead, ::testing::ValuesIn(kHeadCases),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(ResultHead, StoppedRunSaysSo) {
-  RunFacts facts;
-  facts.command = "sync";
-  facts.stopped_after = 600;
-  EXPECT_EQ(result_head(facts, kDialogLimit),
+  RunReport report;
+  report.command = "sync";
+  report.stopped_after = 600;
+  EXPECT_EQ(result_head(report, kDialogLimit),
             "Lumbra sync: no result within the run's time limit of 10 minutes (max_run_seconds in config.ini), so the "
             "run was ended. Nothing is lost; try again later.");
+}
+
+TEST(ResultHead, ARunWithoutFactsIsNamedAsUnexpected) {
+  RunReport report;
+  report.command = "sync";
+  report.exit_status = 3;
+  EXPECT_EQ(result_head(report, kDialogLimit),
+            "Lumbra sync: the program stopped unexpectedly (exit status 3) without saying how its run went.");
+  report.exit_status.reset();
+  EXPECT_EQ(result_head(report, kDialogLimit), "Lumbra sync: the program stopped unexpectedly (ended by a signal).");
 }
 
 }  // namespace
