@@ -13,9 +13,11 @@
 #include <map>
 #include <sstream>
 
+#include "common/fill.h"
 #include "companion/durable_file.h"
 #include "companion/menu_tap.h"
 #include "companion/unmatched.h"
+#include "companion/words.h"
 #include "support/case_names.h"
 
 namespace lumbra::companion {
@@ -49,6 +51,13 @@ case "$1" in
   create-book)
     id="$(value --kobo-content-id "$@")"; title="$(value --title "$@")"
     if [ "$KILL_AT" = before-create ]; then die; fi
+    if [ -n "$CREATE_DELAY" ]; then sleep "$CREATE_DELAY"; fi
+    echo "$id" >> "$server/attempts"
+    if [ -n "$FAIL_EVERY_SECOND" ] && [ $(($(wc -l < "$server/attempts") % 2)) -eq 0 ]; then
+      echo 'error: koboCreateBook returned 500 Internal Server Error: boom' >&2
+      facts @CREATE_FAILED@
+      exit 1
+    fi
     echo "$id" >> "$server/created"
     book="lb_$(wc -l < "$server/created")"
     printf '%s\t%s\t%s\n' "$id" "$book" "$title" >> "$server/linked"
@@ -80,6 +89,11 @@ std::string server_tool() {
   const std::pair<const char*, facts::ToolFacts> parts[] = {
       {"@SYNC@", sync_facts({})},
       {"@CREATED@", run_facts("create-book", facts::Outcome::Success)},
+      {"@CREATE_FAILED@", [] {
+         auto tool = run_facts("create-book", facts::Outcome::Status, "koboCreateBook returned 500 Internal Server Error: boom");
+         tool.server = facts::ServerFacts{"koboCreateBook", facts::Transport::None, 500, "500 Internal Server Error", {}, ""};
+         return tool;
+       }()},
       {"@SEARCHED@", run_facts("search", facts::Outcome::Success)},
       {"@LINKED@", run_facts("link", facts::Outcome::Success)},
       {"@PINGED@", run_facts("ping", facts::Outcome::Success)},
@@ -336,6 +350,53 @@ TEST_P(FailingStorage, AddBooksCreatesNothingItCannotRecordFirst) {
 
 INSTANTIATE_TEST_SUITE_P(Storage, FailingStorage, ::testing::ValuesIn(kStorageCases),
                          test_names::NameByText<&StorageCase::label>{});
+
+// --- the outcome first ------------------------------------------------------------------
+
+class ManyBooks : public NoHarm {
+ protected:
+  void SetUp() override {
+    NoHarm::SetUp();
+    std::string books = read(dir_ + "/server/books");
+    for (int i = 1; i <= 21; ++i) {
+      const std::string id = "many-" + std::to_string(100 + i);
+      library_.add_book({{"ContentID", "'" + id + "'"},
+                         {"Title", "'A book with a rather long title, number " + std::to_string(i) + "'"},
+                         {"___PercentRead", "10"}});
+      books += id + "\tA book with a rather long title, number " + std::to_string(i) + "\n";
+    }
+    testing::write_file(dir_ + "/server/books", books);
+    tap({"sync"});
+    EXPECT_TRUE(tap({"add-books"}).starts_with("Lumbra add books: to add 24 books"));
+  }
+};
+
+TEST_F(ManyBooks, FailuresAreCountedBeforeAnyTitle) {
+  environment_.set("FAIL_EVERY_SECOND", "1");
+  const std::string dialog = tap({"add-books"});
+  EXPECT_TRUE(dialog.starts_with("Lumbra add books: added 12 books, 12 failed. Choose Lumbra add unmatched books "
+                                 "again to go on. Added: "))
+      << dialog;
+  EXPECT_NE(dialog.find(" Failed: "), std::string::npos) << dialog;
+  EXPECT_NE(dialog.find("(server answered 500 Internal Server Error)"), std::string::npos) << dialog;
+  // The sync it ends with reaches the dialog too, and the failed books are
+  // still there to add.
+  EXPECT_NE(read(files_.log()).find("Lumbra sync done"), std::string::npos);
+  EXPECT_EQ(creations().size(), 12u);
+}
+
+TEST_F(ManyBooks, ARunEndedByItsBoundSaysHowManyAreLeft) {
+  environment_.set("CREATE_DELAY", "0.3").set("LUMBRA_SYNC_MAX_RUN", "3");
+  const std::string dialog = tap({"add-books"});
+  const std::size_t made = creations().size();
+  ASSERT_GT(made, 0u);
+  ASSERT_LT(made, 24u);
+  EXPECT_TRUE(dialog.starts_with(fill("Lumbra add books: added {}, {} left because the run reached its time limit "
+                                      "(3 seconds). Choose Lumbra add unmatched books again to go on.",
+                                      {plural(static_cast<std::int64_t>(made), "book"), std::to_string(24 - made)})))
+      << dialog;
+  EXPECT_EQ(read(files_.log()).find("did not answer"), std::string::npos) << "the bound is not the server's doing";
+}
 
 // --- the library gone mid-run ----------------------------------------------------------
 
