@@ -186,7 +186,7 @@ std::string outcome_text(const Progress& progress, std::size_t not_confirmed, st
 
 std::string finish(const RunFiles& files, const RunRequest& request, const std::vector<ToolRun>& runs,
                    std::string head, const std::string& lines, bool stopped) {
-  return conclude_run(files, request, runs, std::move(head), lines, stopped);
+  return conclude_run(files, request.end(), runs, std::move(head), lines, stopped);
 }
 
 }  // namespace

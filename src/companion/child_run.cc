@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/fd.h"
 #include "facts/tool_facts.h"
 
 namespace lumbra::companion {
@@ -18,29 +19,23 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Both ends of a pipe, each closed with its owner.
 class Pipe {
  public:
   Pipe() {
-    if (::pipe(ends_) != 0) ends_[0] = ends_[1] = -1;
+    int ends[2];
+    if (::pipe(ends) != 0) return;
+    read_ = Fd(ends[0]);
+    write_ = Fd(ends[1]);
   }
-  Pipe(const Pipe&) = delete;
-  Pipe& operator=(const Pipe&) = delete;
-  ~Pipe() {
-    close_read();
-    close_write();
-  }
-  bool ok() const { return ends_[0] >= 0; }
-  int read_end() const { return ends_[0]; }
-  int write_end() const { return ends_[1]; }
-  void close_read() { close_end(0); }
-  void close_write() { close_end(1); }
+  bool ok() const { return static_cast<bool>(read_); }
+  int read_end() const { return read_.get(); }
+  int write_end() const { return write_.get(); }
+  void close_write() { write_.close(); }
 
  private:
-  void close_end(int which) {
-    if (ends_[which] >= 0) ::close(ends_[which]);
-    ends_[which] = -1;
-  }
-  int ends_[2];
+  Fd read_;
+  Fd write_;
 };
 
 // Reads what is there; false at the end of the stream.

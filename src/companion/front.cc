@@ -11,10 +11,12 @@
 #include <ctime>
 #include <optional>
 #include <thread>
+#include <variant>
 
 #include "common/fd.h"
 #include "common/fill.h"
 #include "companion/add_books.h"
+#include "companion/background_run.h"
 #include "companion/auto_sync.h"
 #include "companion/durable_file.h"
 #include "companion/on_wifi.h"
@@ -165,109 +167,70 @@ std::string make_config(const RunFiles& files) {
          "without quotes. Then choose Lumbra ping.\n";
 }
 
-std::string dialog_for(const std::string& dir, const std::vector<std::string>& arguments) {
-  const auto started_clock = SteadyClock::now();
-  const std::int64_t started = now_seconds();
-  const RunFiles files{dir};
+// --- parse: the menu's choice ---------------------------------------------------------
+
+enum class Choice { Sync, DryRun, Ping, AddBooks, Last, OnWifi, AutoSyncOn, AutoSyncOff };
+
+// The choice the arguments name, or the dialog for arguments that name none.
+std::variant<Choice, std::string> parse_choice(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return "Lumbra: lumbra-sync needs a choice: " + std::string(kChoices) + ".\n";
   const std::string command = join(arguments);
-  const bool add_books_choice = command == "add-books";
-  if (command == "--last") return last_result(files);
-  if (command == "on-wifi") {
-    start_on_wifi(files);
-    return "";
+  constexpr std::pair<std::string_view, Choice> kNames[] = {
+      {"sync", Choice::Sync},           {"sync --dry-run", Choice::DryRun},        {"ping", Choice::Ping},
+      {"add-books", Choice::AddBooks},  {"--last", Choice::Last},                  {"on-wifi", Choice::OnWifi},
+      {"auto-sync on", Choice::AutoSyncOn}, {"auto-sync off", Choice::AutoSyncOff},
+  };
+  for (const auto& [name, choice] : kNames) {
+    if (command == name) return choice;
   }
-  if (command == "auto-sync on") return switch_auto_sync_on(files);
-  if (command == "auto-sync off") return switch_auto_sync_off(files);
-  if (arguments.empty()) {
-    return "Lumbra: lumbra-sync needs a choice: " + std::string(kChoices) + ".\n";
-  }
-  if (command != "sync" && command != "sync --dry-run" && command != "ping" && !add_books_choice) {
-    return fill("Lumbra: \"{}\" is not a choice of lumbra-sync; it takes {}.\n",
-                {cut_to(squeeze(utf8::decode_lossy(command)), 60), kChoices});
-  }
+  return fill("Lumbra: \"{}\" is not a choice of lumbra-sync; it takes {}.\n",
+              {cut_to(squeeze(utf8::decode_lossy(command)), 60), kChoices});
+}
+
+// --- decide: whether a run can start, and what the dialog notes first ----------------
+
+// Why no run can start, or nothing when it can.
+std::optional<std::string> cannot_start(const RunFiles& files) {
   if (::access(files.tool().c_str(), X_OK) != 0) {
     return fill("Lumbra: the program {} is missing or not executable.\n", {files.tool()});
   }
   if (!exists(files.config()) && exists(files.config_template())) return make_config(files);
+  return std::nullopt;
+}
 
-  auto taken = RunLock::take(files.lock());
-  if (!taken) return taken.error().held ? still_going(files) : nothing_run(taken.error().error);
-  std::optional<RunLock> lock(std::move(*taken));
-  const std::string started_text = local_time_text(started);
-  lock->write_info({static_cast<long>(::getpid()), started, started_text, command, ""});
-
+// What the dialog says before the run's own result: a run lost before, the
+// result of the run before, a bound that is not a number.
+std::string notes_before(const RunFiles& files) {
   std::string note = record_lost_run(files);
   if (note.empty()) note = previous_note(files);
   if (const std::string bound = bound_setting_note(files); !bound.empty()) note += (note.empty() ? "" : "\n") + bound;
-  const auto with_note = [&](const std::string& text) { return note.empty() ? text : note + "\n" + text; };
+  return note;
+}
 
-  if (add_books_choice) {
-    if (auto dialog = add_books_first_tap(files, started)) return with_note(*dialog);
+// Waits (within the menu's budget, leaving time for the run) for Wi-Fi; the
+// menu's Wi-Fi action does not wait for the connection itself.
+bool wifi_ready(std::chrono::seconds budget) {
+  auto wifi_wait = std::chrono::seconds(env_seconds("LUMBRA_WIFI_WAIT", 5));
+  if (wifi_wait > budget - 2s) wifi_wait = std::max(budget - 2s, std::chrono::seconds(0));
+  const NetworkPlaces places = network_places_from_environment();
+  const auto wifi_deadline = SteadyClock::now() + wifi_wait;
+  while (!network_usable(places)) {
+    if (SteadyClock::now() >= wifi_deadline) return false;
+    std::this_thread::sleep_for(200ms);
   }
+  return true;
+}
 
-  const auto budget = std::chrono::seconds(env_seconds("LUMBRA_SYNC_WAIT", 7));
-  const auto deadline = started_clock + budget;
-  if (command != "sync --dry-run") {
-    // The menu's Wi-Fi action does not wait for the connection; leave time
-    // for the run itself.
-    auto wifi_wait = std::chrono::seconds(env_seconds("LUMBRA_WIFI_WAIT", 5));
-    if (wifi_wait > budget - 2s) wifi_wait = std::max(budget - 2s, std::chrono::seconds(0));
-    const NetworkPlaces places = network_places_from_environment();
-    const auto wifi_deadline = SteadyClock::now() + wifi_wait;
-    while (!network_usable(places)) {
-      if (SteadyClock::now() >= wifi_deadline) return with_note(kNoWifi);
-      std::this_thread::sleep_for(200ms);
-    }
-  }
+// --- act: the run in the background, and its head for the dialog --------------------
 
-  LogHeader header;
-  header.command = command;
-  header.started = started_text;
-  header.run = started;
-  if (auto begun = begin_log(files, header); !begun) return with_note(nothing_run(begun.error().error));
-
-  const RunRequest request{arguments, max_run_seconds(files), header, &*lock, std::nullopt};
-  int ends[2];
-  if (::pipe2(ends, O_CLOEXEC) != 0) return with_note("Lumbra: cannot start the run in the background.\n");
-  Fd from_run(ends[0]);
-  Fd to_front(ends[1]);
-  std::fflush(nullptr);
-  const pid_t runner = ::fork();
-  if (runner < 0) return with_note("Lumbra: cannot start the run in the background.\n");
-  if (runner == 0) {
-    // Detached from the menu, so that it goes on when the dialog gives up.
-    from_run.close();
-    ::setsid();
-    // The tool runs in the add-on folder, as from the launcher before.
-    if (::chdir(files.dir.c_str()) != 0) ::_exit(1);
-    const int null = ::open("/dev/null", O_RDWR);
-    for (int fd = 0; fd < 3; ++fd) ::dup2(null, fd);
-    lock->write_info({static_cast<long>(::getpid()), started, started_text, command, ""});
-    // The tool inherits the lock too: a tool left running by a runner that
-    // crashed still keeps the next run from starting.
-    ::fcntl(lock->fd(), F_SETFD, 0);
-    // The C library in the tool sends the IPv4 and IPv6 name queries together
-    // with sendmmsg(), which kernels before 3.0 (older Kobo models) lack.
-    const char* options = std::getenv("RES_OPTIONS");
-    const std::string res_options = options && *options ? std::string(options) + " single-request" : "single-request";
-    ::setenv("RES_OPTIONS", res_options.c_str(), 1);
-    const std::string head = run_in_background(files, request);
-    // The menu may have stopped waiting; then nobody reads this, and a long
-    // head (add-books names every title) must not block the run's end with
-    // the lock held: the dialog shows 500 bytes, a pipe takes 4 KiB at once.
-    ::fcntl(to_front.get(), F_SETFL, O_NONBLOCK);
-    const std::string shown = cut_to(head, 4096);
-    (void)!::write(to_front.get(), shown.data(), shown.size());
-    ::_exit(0);
-  }
-  to_front.close();
-  // The run holds the lock now; this process lets go of its share.
-  lock.reset();
-  const Awaited awaited = await_head(from_run, deadline);
+// The dialog once the run is started: its head when it arrives in time.
+std::string dialog_of_run(const RunFiles& files, BackgroundRun run, SteadyClock::time_point deadline,
+                          const std::string& note, const RunRequest& request) {
+  const Awaited awaited = await_head(run.head, deadline);
   if (!awaited.ended) {
-    return with_note(fill("Lumbra: \"{}\" is still running in the background and is ended after {} at the latest. "
-                          "Choose Lumbra last result later to see how it went.\n",
-                          {command, duration_words(request.bound_seconds)}));
+    return fill("Lumbra: \"{}\" is still running in the background and is ended after {} at the latest. "
+                "Choose Lumbra last result later to see how it went.\n",
+                {request.header.command, duration_words(request.bound_seconds)});
   }
   if (awaited.head.empty()) {
     // The run ended without its head (it was killed): the program it ran
@@ -276,6 +239,50 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
     return last_result(files);
   }
   return compose_dialog(note, awaited.head, files.log());
+}
+
+std::string dialog_for(const std::string& dir, const std::vector<std::string>& arguments) {
+  const auto started_clock = SteadyClock::now();
+  const std::int64_t started = now_seconds();
+  const RunFiles files{dir};
+  const auto parsed = parse_choice(arguments);
+  if (const auto* refused = std::get_if<std::string>(&parsed)) return *refused;
+  const Choice choice = std::get<Choice>(parsed);
+  switch (choice) {
+    case Choice::Last: return last_result(files);
+    case Choice::OnWifi: start_on_wifi(files); return "";
+    case Choice::AutoSyncOn: return switch_auto_sync_on(files);
+    case Choice::AutoSyncOff: return switch_auto_sync_off(files);
+    default: break;
+  }
+  if (auto refused = cannot_start(files)) return *refused;
+
+  auto taken = RunLock::take(files.lock());
+  if (!taken) return taken.error().held ? still_going(files) : nothing_run(taken.error().error);
+  RunLock lock(std::move(*taken));
+  const std::string command = join(arguments);
+  const std::string started_text = local_time_text(started);
+  lock.write_info({static_cast<long>(::getpid()), started, started_text, command, ""});
+
+  const std::string note = notes_before(files);
+  const auto with_note = [&](const std::string& text) { return note.empty() ? text : note + "\n" + text; };
+  if (choice == Choice::AddBooks) {
+    if (auto dialog = add_books_first_tap(files, started)) return with_note(*dialog);
+  }
+  const auto budget = std::chrono::seconds(env_seconds("LUMBRA_SYNC_WAIT", 7));
+  if (choice != Choice::DryRun && !wifi_ready(budget)) return with_note(kNoWifi);
+
+  LogHeader header;
+  header.command = command;
+  header.started = started_text;
+  header.run = started;
+  if (auto begun = begin_log(files, header); !begun) return with_note(nothing_run(begun.error().error));
+  const RunRequest request{arguments, max_run_seconds(files), header, &lock, std::nullopt};
+  auto run = start_background_run(files, request, lock);
+  if (!run) return with_note("Lumbra: cannot start the run in the background.\n");
+  // The run holds the lock now; this process lets go of its share.
+  lock.let_go();
+  return dialog_of_run(files, std::move(*run), started_clock + budget, note, request);
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ bool exists(const std::string& path) {
 // Writes the log of a run that sent nothing, with `why` as its summary (and
 // the lines of the run before, when it was the reason).
 void record_not_run(const RunFiles& files, const RunRequest& request, const std::string& why) {
-  (void)conclude_run(files, request, {}, automatic_line(request.header) + "\n" + why, {}, false);
+  (void)conclude_run(files, request.end(), {}, automatic_line(request.header) + "\n" + why, {}, false);
 }
 
 std::string last_sync_words(const Fingerprint& stored) {

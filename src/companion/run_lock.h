@@ -40,6 +40,8 @@ class RunLock {
   void write_info(const LockInfo& info) const;
   /// The descriptor, for a child that carries the lock on (it must keep it open).
   int fd() const { return fd_.get(); }
+  /// Lets go of this process's share; a child that carries it on keeps it.
+  void let_go() { fd_.close(); }
 
  private:
   explicit RunLock(Fd fd) : fd_(std::move(fd)) {}
