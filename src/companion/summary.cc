@@ -280,8 +280,10 @@ std::string result_head(const RunReport& report, std::size_t room) {
     return fill("Lumbra {}: the program stopped unexpectedly (exit status {}) without saying how its run went.",
                 {name, std::to_string(*report.exit_status)});
   }
-  if (report.tool->outcome == Outcome::Success) return cut_to(success_text(report, *report.tool, room), room);
-  return cut_to(failure_text(report, *report.tool, name), room);
+  if (report.tool->outcome == Outcome::Success) {
+    return cut_between_sentences(success_text(report, *report.tool, room), room);
+  }
+  return cut_between_sentences(failure_text(report, *report.tool, name), room);
 }
 
 std::string compose_dialog(const std::string& note, const std::string& head, const std::string& log_path) {
@@ -289,7 +291,7 @@ std::string compose_dialog(const std::string& note, const std::string& head, con
   std::size_t used = tail.size() + 2;  // the head's and the tail's line feeds
   if (!note.empty()) used += note.size() + 1;
   const std::size_t room = kDialogLimit > used ? kDialogLimit - used : 0;
-  std::string text = cut_to(head, room) + "\n" + tail;
+  std::string text = cut_between_sentences(head, room) + "\n" + tail;
   if (!note.empty()) text = note + "\n" + text;
   return text + "\n";
 }

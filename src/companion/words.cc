@@ -69,6 +69,16 @@ std::string cut_to(std::string_view text, std::size_t limit) {
   return std::string(text.substr(0, end)) + "...";
 }
 
+std::string cut_between_sentences(std::string_view text, std::size_t limit) {
+  if (text.size() <= limit) return std::string(text);
+  // The last sentence that ends within the limit: a full stop followed by a
+  // space or a line break.
+  for (std::size_t end = limit; end > 1; --end) {
+    if (text[end - 1] == '.' && (text[end] == ' ' || text[end] == '\n')) return std::string(text.substr(0, end));
+  }
+  return cut_to(text, limit);
+}
+
 std::string plain_title(std::string_view text) {
   std::string out;
   std::size_t at = 0;

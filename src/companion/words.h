@@ -25,6 +25,11 @@ std::string duration_words(std::int64_t seconds);
 /// zero-width joiner).
 std::string cut_to(std::string_view text, std::size_t limit);
 
+/// `text` when it has at most `limit` bytes; otherwise its sentences that
+/// fit whole (up to a full stop followed by a space or a line break), or,
+/// when not even the first fits, cut_to.
+std::string cut_between_sentences(std::string_view text, std::size_t limit);
+
 /// The lines of `text`, without their line feeds.
 std::vector<std::string> split_lines(std::string_view text);
 

@@ -68,6 +68,12 @@ TEST(ComposeDialog, FitsTheLimitWithNoteAndLogLine) {
   EXPECT_TRUE(dialog.ends_with("...\nFull log: /mnt/onboard/.adds/LumbraSync/lumbra-sync.log\n"));
 }
 
+TEST(ComposeDialog, CutsOnlyBetweenSentences) {
+  const std::string head = "Lumbra sync done. " + std::string(300, 'a') + ". " + std::string(300, 'b') + ".";
+  const std::string dialog = compose_dialog("", head, "/log");
+  EXPECT_EQ(dialog, "Lumbra sync done. " + std::string(300, 'a') + ".\nFull log: /log\n");
+}
+
 TEST(UnmatchedSentence, NamesWhatFitsAndCountsTheRest) {
   std::vector<std::string> titles;
   for (int i = 0; i < 40; ++i) titles.push_back("A rather long book title number " + std::to_string(i));
