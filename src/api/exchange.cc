@@ -24,6 +24,14 @@ std::string endpoint_url(const Config& config, std::string_view path) {
 
 namespace {
 
+// The server's bytes as text: valid UTF-8, the usual case, taken as it is
+// rather than copied; anything else decoded with U+FFFD for each invalid
+// sequence, the bytes given up as soon as the text is made.
+std::string server_text(std::string bytes) {
+  if (utf8::is_valid(bytes)) return bytes;
+  return utf8::decode_lossy(bytes);
+}
+
 Result<std::string> fetch(const HttpClient& client, const Config& config, HttpMethod method,
                           std::string_view path, std::optional<std::string> json_body,
                           const ExchangeTemplates& templates) {
@@ -50,13 +58,12 @@ Result<std::string> fetch(const HttpClient& client, const Config& config, HttpMe
     return fail(fill(transport, {url_for_message(request.url), failure.description}));
   }
 
-  // Valid text, the usual case, is taken as it is rather than copied. Every
-  // text of the server passes here; an echo of a secret ends here too.
-  std::string text = utf8::is_valid(response->body) ? std::move(response->body)
-                                                     : utf8::decode_lossy(response->body);
-  text = mask_secrets(std::move(text), config);
+  // Every text of the server passes here; an echo of a secret ends here too.
+  std::string text = mask_secrets(server_text(std::move(response->body)), config);
   if (response->status < 200 || response->status > 299) {
-    return fail(fill(templates.status, {status_line(response->status), text}));
+    // An error page may be tens of megabytes: the message is made around it
+    // in its own storage rather than copied.
+    return fail(fill_around(templates.status, {status_line(response->status)}, std::move(text)));
   }
   return text;
 }
@@ -85,7 +92,7 @@ Result<json::TextDocument> exchange_document(const HttpClient& client, const Con
   auto text = fetch_success_body(client, config, method, path, body, templates);
   if (!text) return fail(std::move(text.error()));
   auto document = json::TextDocument::read(std::move(*text));
-  if (!document) return fail(fill(templates.decode, {document.error(), *text}));
+  if (!document) return fail(fill_around(templates.decode, {document.error()}, std::move(*text)));
   return document;
 }
 
