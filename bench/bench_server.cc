@@ -3,12 +3,15 @@
 // the client and not the server. It reads each request body into one reused
 // buffer and answers at once.
 //
-// Usage: bench_server PORT_FILE BODY_FILE [SEARCH_ANSWER_FILE [SYNC_ANSWER_FILE]]
+// Usage: bench_server [--status CODE] [--type CONTENT_TYPE] PORT_FILE BODY_FILE
+//                     [SEARCH_ANSWER_FILE [SYNC_ANSWER_FILE]]
 //
 // Writes its port to PORT_FILE and serves until killed. A GET of
 // "/koboSearchBook..." gets the contents of SEARCH_ANSWER_FILE (when given);
 // every other request gets the contents of SYNC_ANSWER_FILE, or
-// {"ok":true,"applied":null}. The first request
+// {"ok":true,"applied":null}. Every answer has the status CODE (200 unless
+// given) and the Content-Type CONTENT_TYPE (application/json unless given),
+// so that an error page can be served as well. The first request
 // body is written to BODY_FILE (after the answer was sent); later runs never
 // wait for the server writing files.
 
@@ -23,6 +26,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <strings.h>
 
 namespace {
@@ -37,16 +41,41 @@ bool send_all(int fd, const std::string& data) {
   return true;
 }
 
-std::string answer(const std::string& body) {
-  return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
-         "\r\nConnection: close\r\n\r\n" + body;
+struct AnswerHead {
+  int status = 200;
+  std::string content_type = "application/json";
+};
+
+std::string answer(const AnswerHead& head, const std::string& body) {
+  // The client judges the code alone; the reason phrase is only for a reader.
+  const char* reason = head.status == 200 ? "OK" : head.status == 500 ? "Internal Server Error" : "Status";
+  return "HTTP/1.1 " + std::to_string(head.status) + " " + reason + "\r\nContent-Type: " + head.content_type +
+         "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s PORT_FILE BODY_FILE [SEARCH_ANSWER_FILE [SYNC_ANSWER_FILE]]\n", argv[0]);
+  const char* program = argv[0];
+  AnswerHead answer_head;
+  while (argc >= 3 && std::string_view(argv[1]).starts_with("--")) {
+    const std::string_view option = argv[1];
+    if (option == "--status") {
+      answer_head.status = std::atoi(argv[2]);
+    } else if (option == "--type") {
+      answer_head.content_type = argv[2];
+    } else {
+      break;
+    }
+    argc -= 2;
+    argv += 2;
+  }
+  if (argc < 3 || std::string_view(argv[1]).starts_with("--") || answer_head.status < 100 ||
+      answer_head.status > 999) {
+    std::fprintf(stderr,
+                 "usage: %s [--status CODE] [--type CONTENT_TYPE] PORT_FILE BODY_FILE "
+                 "[SEARCH_ANSWER_FILE [SYNC_ANSWER_FILE]]\n",
+                 program);
     return 2;
   }
   auto file_or = [&](int index, std::string fallback) {
@@ -56,8 +85,8 @@ int main(int argc, char** argv) {
     read << in.rdbuf();
     return std::move(read).str();
   };
-  const std::string search_answer = answer(file_or(3, "[]"));
-  const std::string sync_answer = answer(file_or(4, R"({"ok":true,"applied":null})"));
+  const std::string search_answer = answer(answer_head, file_or(3, "[]"));
+  const std::string sync_answer = answer(answer_head, file_or(4, R"({"ok":true,"applied":null})"));
 
   const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
   const int yes = 1;

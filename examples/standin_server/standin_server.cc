@@ -4,6 +4,10 @@
 //
 //   lumbra-standin [--port N] [--port-file PATH] [--token TOKEN] [--batch-file PATH]
 //
+// --help prints the usage and exits; an unknown option, a missing value or
+// a port that is no number of 0 to 65535 prints it on standard error and
+// exits with status 2, without serving.
+//
 // With --token, requests must carry "Authorization: Bearer TOKEN"; without it
 // any bearer token is accepted. With --batch-file, the body of the last sync
 // batch it answered is kept in PATH as received, for tests that check what
@@ -12,11 +16,14 @@
 
 #include <httplib.h>
 
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <mutex>
 #include <string>
+#include <system_error>
+#include <variant>
 #include <vector>
 
 #include "json/json_writer.h"
@@ -89,29 +96,79 @@ void log_line(const std::string& line) {
   std::cout << line << std::endl;
 }
 
-}  // namespace
+constexpr const char* kUsage =
+    "usage: lumbra-standin [--port N] [--port-file PATH] [--token TOKEN] [--batch-file PATH]\n"
+    "\n"
+    "A local stand-in for the Lumbra server, for trying lumbra-kobo without an account. It\n"
+    "listens on 127.0.0.1 only, answers the four endpoints lumbra-kobo uses (koboSearchBook,\n"
+    "koboSyncBatch, koboCreateBook, koboLinkBook) with plausible JSON from a tiny library kept\n"
+    "in memory, and prints one line per request it serves on standard output.\n"
+    "\n"
+    "options:\n"
+    "  --port N           listen on port N, 0 to 65535 (default 0: any free port)\n"
+    "  --port-file PATH   write the port it listens on, and a line feed, to PATH\n"
+    "  --token TOKEN      accept only \"Authorization: Bearer TOKEN\" (default: any bearer token)\n"
+    "  --batch-file PATH  keep the body of the last sync batch answered in PATH, as received\n"
+    "  -h, --help         print this help and exit\n"
+    "\n"
+    "It reads no environment variables and serves until it is stopped.\n";
 
-int main(int argc, char** argv) {
+struct Options {
   int port = 0;
   std::string port_file;
   std::string token;
   std::string batch_file;
-  for (int i = 1; i < argc; ++i) {
-    const std::string option = argv[i];
+  bool help = false;
+};
+
+// The options of the command line, or why they are not: an unknown option, a
+// missing value, a port that is no number of 0 to 65535.
+std::variant<Options, std::string> parse_options(const std::vector<std::string>& args) {
+  Options options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& option = args[i];
     if (option == "--help" || option == "-h") {
-      std::cout << "usage: lumbra-standin [--port N] [--port-file PATH] [--token TOKEN] [--batch-file PATH]\n"
-                   "A local stand-in for the Lumbra server on 127.0.0.1: it answers the four endpoints lumbra-kobo\n"
-                   "uses and prints one line per request it serves.\n";
-      return 0;
+      options.help = true;
+      continue;
     }
+    std::string* value = option == "--port-file"    ? &options.port_file
+                         : option == "--token"      ? &options.token
+                         : option == "--batch-file" ? &options.batch_file
+                                                    : nullptr;
+    if (value == nullptr && option != "--port") return "unknown option '" + option + "'";
+    if (i + 1 == args.size()) return "option '" + option + "' needs a value";
+    const std::string& given = args[++i];
+    if (value != nullptr) {
+      *value = given;
+      continue;
+    }
+    int port = 0;
+    const auto [end, error] = std::from_chars(given.data(), given.data() + given.size(), port);
+    if (error != std::errc() || end != given.data() + given.size() || port < 0 || port > 65535) {
+      return "invalid port '" + given + "'";
+    }
+    options.port = port;
   }
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string option = argv[i];
-    if (option == "--port") port = std::stoi(argv[i + 1]);
-    else if (option == "--port-file") port_file = argv[i + 1];
-    else if (option == "--token") token = argv[i + 1];
-    else if (option == "--batch-file") batch_file = argv[i + 1];
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto parsed = parse_options(std::vector<std::string>(argv + 1, argv + argc));
+  if (const auto* problem = std::get_if<std::string>(&parsed)) {
+    std::cerr << "lumbra-standin: " << *problem << "\n" << kUsage;
+    return 2;
   }
+  const Options& options = std::get<Options>(parsed);
+  if (options.help) {
+    std::cout << kUsage;
+    return 0;
+  }
+  const int port = options.port;
+  const std::string& port_file = options.port_file;
+  const std::string& token = options.token;
+  const std::string& batch_file = options.batch_file;
 
   Library library;
   httplib::Server server;

@@ -86,6 +86,14 @@ void record_answer(const ExchangeTemplates& templates, const HttpRequest& reques
   facts->server = std::move(server);
 }
 
+// The server's bytes as text: valid UTF-8, the usual case, taken as it is
+// rather than copied; anything else decoded with U+FFFD for each invalid
+// sequence, the bytes given up as soon as the text is made.
+std::string server_text(std::string bytes) {
+  if (utf8::is_valid(bytes)) return bytes;
+  return utf8::decode_lossy(bytes);
+}
+
 Result<std::string> fetch(const HttpClient& client, const Config& config, HttpMethod method,
                           std::string_view path, std::optional<std::string> json_body,
                           const ExchangeTemplates& templates) {
@@ -114,13 +122,12 @@ Result<std::string> fetch(const HttpClient& client, const Config& config, HttpMe
   }
 
   record_answer(templates, request, *response);
-  // Valid text, the usual case, is taken as it is rather than copied. Every
-  // text of the server passes here; an echo of a secret ends here too.
-  std::string text = utf8::is_valid(response->body) ? std::move(response->body)
-                                                     : utf8::decode_lossy(response->body);
-  text = mask_secrets(std::move(text), config);
+  // Every text of the server passes here; an echo of a secret ends here too.
+  std::string text = mask_secrets(server_text(std::move(response->body)), config);
   if (response->status < 200 || response->status > 299) {
-    return fail(fill(templates.status, {status_line(response->status), text}));
+    // An error page may be tens of megabytes: the message is made around it
+    // in its own storage rather than copied.
+    return fail(fill_around(templates.status, {status_line(response->status)}, std::move(text)));
   }
   return text;
 }
@@ -151,7 +158,7 @@ Result<json::TextDocument> exchange_document(const HttpClient& client, const Con
   auto document = json::TextDocument::read(std::move(*text));
   if (!document) {
     facts::record_outcome(facts::Outcome::NotUnderstood);
-    return fail(fill(templates.decode, {document.error(), *text}));
+    return fail(fill_around(templates.decode, {document.error()}, std::move(*text)));
   }
   return document;
 }

@@ -1,6 +1,7 @@
 #include "api/secrets.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -57,22 +58,68 @@ std::vector<Secret> configured_secrets(const Config& config) {
   return secrets;
 }
 
-std::string replace_all(std::string_view text, const std::vector<Secret>& secrets) {
-  std::string out(text);
-  for (const Secret& secret : secrets) {
-    if (out.find(secret.text) == std::string::npos) continue;
-    std::string next;
-    next.reserve(out.size());
-    std::size_t from = 0;
-    for (std::size_t at; (at = out.find(secret.text, from)) != std::string::npos;
-         from = at + secret.text.size()) {
-      next.append(out, from, at - from);
-      next += secret.marker;
-    }
-    next.append(out, from);
-    out = std::move(next);
+// Rewrites `text` where `changes` says: changes(text, change) calls
+// change(begin, end, replacement) for each span [begin, end) to replace, in
+// order and without overlap, and reads nothing of the text before the end of
+// the span it last named. It is called twice: once to learn the changes,
+// once to make them. A server's text may be most of the run's memory, so it
+// is rewritten within its own storage when the rewritten part never runs
+// ahead of the part still to read (markers no longer than what they replace);
+// only otherwise is the result built beside it.
+template <typename Changes>
+void rewrite(std::string& text, const Changes& changes) {
+  bool changed = false;
+  bool ahead = false;
+  std::size_t removed = 0;
+  std::size_t added = 0;
+  changes(std::string_view(text), [&](std::size_t begin, std::size_t end, std::string_view replacement) {
+    changed = true;
+    removed += end - begin;
+    added += replacement.size();
+    ahead = ahead || added > removed;
+  });
+  if (!changed) return;
+
+  if (ahead) {
+    std::string out;
+    out.reserve(text.size() - removed + added);
+    std::size_t read = 0;
+    changes(std::string_view(text), [&](std::size_t begin, std::size_t end, std::string_view replacement) {
+      out.append(text, read, begin - read);
+      out += replacement;
+      read = end;
+    });
+    out.append(text, read);
+    text = std::move(out);
+    return;
   }
-  return out;
+
+  // Writing never passes reading: each span is replaced by at most what was
+  // removed up to its end.
+  char* const data = text.data();
+  std::size_t read = 0;
+  std::size_t write = 0;
+  changes(std::string_view(text), [&](std::size_t begin, std::size_t end, std::string_view replacement) {
+    std::memmove(data + write, data + read, begin - read);
+    write += begin - read;
+    std::memcpy(data + write, replacement.data(), replacement.size());
+    write += replacement.size();
+    read = end;
+  });
+  std::memmove(data + write, data + read, text.size() - read);
+  text.resize(write + text.size() - read);
+}
+
+// Every occurrence of each secret, longest first, replaced by its marker.
+void replace_all(std::string& text, const std::vector<Secret>& secrets) {
+  for (const Secret& secret : secrets) {
+    rewrite(text, [&secret](std::string_view in, const auto& change) {
+      for (std::size_t at = in.find(secret.text); at != std::string_view::npos;
+           at = in.find(secret.text, at + secret.text.size())) {
+        change(at, at + secret.text.size(), secret.marker);
+      }
+    });
+  }
 }
 
 const Secret* first_contained(std::string_view text, const std::vector<Secret>& secrets) {
@@ -99,62 +146,67 @@ bool is_number_char(char c) {
   return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
 }
 
-// Appends the string literal `literal` (quotes included) to `out`, written
-// anew with markers when its characters hold a secret.
-void append_masked_literal(std::string& out, std::string_view literal,
-                           const std::vector<Secret>& secrets) {
+// The string literal `literal` (quotes included) written anew with markers
+// when its characters, escapes spelled out, hold a secret; nothing when it
+// stays as it is.
+std::optional<std::string> masked_literal(std::string_view literal, const std::vector<Secret>& secrets) {
   const bool closed = literal.size() >= 2 && literal.back() == '"';
   const std::string_view content = literal.substr(1, literal.size() - (closed ? 2 : 1));
-  if (closed && content.find('\\') != std::string_view::npos) {
-    // A string literal is a JSON document of its own; the reader spells out
-    // its escapes (and refuses a lone surrogate, which could not be written
-    // back as it was).
-    const Result<json::Value> text = json::parse_json(literal);
-    if (text && first_contained(text->as<std::string>(), secrets) != nullptr) {
-      json::append_quoted(out, replace_all(text->as<std::string>(), secrets));
-      return;
-    }
-  }
   // Without escapes the characters are the text; the final pass masks them.
-  out += literal;
+  if (!closed || content.find('\\') == std::string_view::npos) return std::nullopt;
+  // A string literal is a JSON document of its own; the reader spells out
+  // its escapes (and refuses a lone surrogate, which could not be written
+  // back as it was).
+  Result<json::Value> text = json::parse_json(literal);
+  if (!text || first_contained(text->as<std::string>(), secrets) == nullptr) return std::nullopt;
+  std::string characters = std::move(text->as<std::string>());
+  replace_all(characters, secrets);
+  std::string out;
+  json::append_quoted(out, characters);
+  return out;
+}
+
+// The string literals and numbers of a JSON text that hold a secret, each
+// changed into its masked form.
+void mask_json_tokens(std::string& text, const std::vector<Secret>& secrets) {
+  rewrite(text, [&secrets](std::string_view in, const auto& change) {
+    for (std::size_t i = 0; i < in.size();) {
+      if (in[i] == '"') {
+        const std::size_t end = string_end(in, i);
+        if (const std::optional<std::string> masked = masked_literal(in.substr(i, end - i), secrets)) {
+          change(i, end, *masked);
+        }
+        i = end;
+      } else if (is_number_char(in[i])) {
+        std::size_t end = i;
+        while (end < in.size() && is_number_char(in[end])) ++end;
+        if (const Secret* secret = first_contained(in.substr(i, end - i), secrets)) {
+          std::string quoted;
+          json::append_quoted(quoted, secret->marker);
+          change(i, end, quoted);
+        }
+        i = end;
+      } else {
+        ++i;
+      }
+    }
+  });
 }
 
 }  // namespace
 
-std::string mask_secrets(std::string original, const Config& config) {
+std::string mask_secrets(std::string text, const Config& config) {
   const std::vector<Secret> secrets = configured_secrets(config);
-  const std::string_view text = original;
   // Without an escape, every string spells its characters as they are.
   if (secrets.empty() ||
-      (text.find('\\') == std::string_view::npos && first_contained(text, secrets) == nullptr)) {
-    return original;
+      (text.find('\\') == std::string::npos && first_contained(text, secrets) == nullptr)) {
+    return text;
   }
-
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    if (text[i] == '"') {
-      const std::size_t end = string_end(text, i);
-      append_masked_literal(out, text.substr(i, end - i), secrets);
-      i = end;
-    } else if (is_number_char(text[i])) {
-      std::size_t end = i;
-      while (end < text.size() && is_number_char(text[end])) ++end;
-      const std::string_view number = text.substr(i, end - i);
-      const Secret* secret = first_contained(number, secrets);
-      if (secret == nullptr) {
-        out += number;
-      } else {
-        json::append_quoted(out, secret->marker);
-      }
-      i = end;
-    } else {
-      out.push_back(text[i++]);
-    }
-  }
+  mask_json_tokens(text, secrets);
   // What no single literal held, such as a secret spread over several tokens,
   // is replaced where it stands.
-  return replace_all(out, secrets);
+  replace_all(text, secrets);
+  return text;
 }
 
 }  // namespace lumbra

@@ -143,12 +143,12 @@ Result<SyncBatchAnswer> sync_batch_answer(const HttpClient& client, const Config
                                           std::string body) {
   Result<std::string> text = fetch_success_body(client, config, HttpMethod::Post, "/koboSyncBatch",
                                                 std::move(body), kTemplates);
-  if (!text) return fail(text.error());
+  if (!text) return fail(std::move(text.error()));
 
   Result<SyncBatchAnswer> answer = SyncBatchAnswer::read(std::move(*text));
   if (!answer) {
     facts::record_outcome(facts::Outcome::NotUnderstood);
-    return fail(fill(kTemplates.decode, {answer.error(), *text}));
+    return fail(fill_around(kTemplates.decode, {answer.error()}, std::move(*text)));
   }
   return answer;
 }

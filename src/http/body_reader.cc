@@ -87,11 +87,13 @@ BodyReader& BodyReader::operator=(BodyReader&&) noexcept = default;
 BodyReader::Outcome BodyReader::add(std::string_view bytes) {
   if (failed_ != Outcome::Ok) return failed_;
   if (bytes.size() > limit_ - received_) return failed_ = Outcome::TooLarge;
-  received_ += bytes.size();
   if (!inflater_) {
+    if (received_ == 0 && announced_ > 0) text_.reserve(std::min(announced_, limit_) + kBodyFrameRoom);
+    received_ += bytes.size();
     text_.append(bytes);
     return Outcome::Ok;
   }
+  received_ += bytes.size();
   return failed_ = inflater_->inflate(bytes, text_, limit_);
 }
 

@@ -15,6 +15,10 @@ namespace lumbra {
 /// reads from the wire for one answer. Larger answers fail while they arrive.
 inline constexpr std::size_t kMaxBodyBytes = std::size_t{64} * 1024 * 1024;
 
+/// Room kept after an announced body (see BodyReader::announce), so that a
+/// message can be made around the text without moving it.
+inline constexpr std::size_t kBodyFrameRoom = 1024;
+
 /// How the body on the wire is to be read.
 enum class BodyCoding { Identity, Gzip };
 
@@ -37,6 +41,14 @@ class BodyReader {
   BodyReader(BodyReader&&) noexcept;
   BodyReader& operator=(BodyReader&&) noexcept;
 
+  /// The length the answer announced (its Content-Length), which may be wrong.
+  /// A body read as it arrives is then kept in one piece of memory made at its
+  /// first bytes: the announced length (at most the limit) and kBodyFrameRoom,
+  /// instead of one that grows by copying, which for a while needs the body's
+  /// size two or three times. The length of a gzip body on the wire says
+  /// nothing of its decoded size and is not used.
+  void announce(std::size_t length) { announced_ = length; }
+
   /// Takes the next bytes from the wire. After a failure nothing more is taken
   /// and the same failure is returned again.
   Outcome add(std::string_view bytes);
@@ -53,6 +65,7 @@ class BodyReader {
   struct Inflater;
 
   std::size_t limit_;
+  std::size_t announced_ = 0;
   std::size_t received_ = 0;
   Outcome failed_ = Outcome::Ok;
   std::unique_ptr<Inflater> inflater_;  // null for Identity

@@ -48,6 +48,7 @@ struct TransferState {
   bool has_location = false;
   std::string content_encoding;    // the values of every Content-Encoding line, joined
   std::string retry_after;         // the Retry-After value
+  std::size_t content_length = 0;  // as announced, when it was (a hint for the body's memory)
   std::optional<BodyReader> body;  // set up once the head is complete
   std::size_t discarded = 0;       // body bytes of a redirect, read and dropped
   BodyReader::Outcome body_failure = BodyReader::Outcome::Ok;
@@ -102,11 +103,18 @@ size_t on_header(char* data, size_t size, size_t count, void* user) noexcept {
       // A trailer after a chunked body: nothing in it concerns the tool.
     } else if (line == "\r\n" || line == "\n") {
       state->head_complete = state->status < 100 || state->status >= 200;
-      if (state->head_complete) state->body.emplace(body_coding(state->content_encoding));
+      if (state->head_complete) {
+        state->body.emplace(body_coding(state->content_encoding));
+        state->body->announce(state->content_length);
+      }
     } else if (const auto location = header_value(line, "location:")) {
       state->has_location = state->has_location || !location->empty();
     } else if (const auto retry = header_value(line, "retry-after:")) {
       state->retry_after = std::string(retry->substr(0, 64));
+    } else if (const auto announced = header_value(line, "content-length:")) {
+      // Anything but one decimal number announces nothing.
+      const std::optional<std::int64_t> value = decimal_value(*announced, 18);
+      state->content_length = value ? static_cast<std::size_t>(*value) : 0;
     } else if (const auto coding = header_value(line, "content-encoding:")) {
       if (!state->content_encoding.empty()) state->content_encoding += ", ";
       state->content_encoding += *coding;

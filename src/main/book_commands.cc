@@ -13,8 +13,9 @@ constexpr std::string_view kPingQuery = "__ping__";
 // The answer is printed as received, straight from its text: an answer of
 // any shape costs about its size. The exchange masked the secrets in that
 // text, escapes included.
-Status print_answer(const Result<json::TextDocument>& answer) {
-  if (!answer) return fail(answer.error());
+Status print_answer(Result<json::TextDocument> answer) {
+  // The message may quote a whole error page: moved, not copied.
+  if (!answer) return fail(std::move(answer.error()));
   print_json_with([&](json::Writer& writer) { answer->write(writer); });
   return {};
 }

@@ -1,9 +1,12 @@
 #include "main/console.h"
 
+#include <sys/uio.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 #include "config/config.h"
 #include "json/json_writer.h"
@@ -38,6 +41,29 @@ void write_stdout(std::string_view text) {
 void write_stderr(std::string_view text) {
   int error = 0;
   write_all(STDERR_FILENO, text, error);
+}
+
+void write_stderr_line(std::string_view prefix, std::string_view text) {
+  std::array<std::string_view, 3> parts{prefix, text, "\n"};
+  std::size_t first = 0;  // the first part not yet written whole
+  while (first < parts.size()) {
+    std::array<iovec, 3> vector{};
+    std::size_t count = 0;
+    for (std::size_t i = first; i < parts.size(); ++i) {
+      vector[count++] = {const_cast<char*>(parts[i].data()), parts[i].size()};
+    }
+    const ssize_t written = ::writev(STDERR_FILENO, vector.data(), static_cast<int>(count));
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    auto left = static_cast<std::size_t>(written);
+    while (first < parts.size() && left >= parts[first].size()) {
+      left -= parts[first].size();
+      ++first;
+    }
+    if (first < parts.size()) parts[first].remove_prefix(left);
+  }
 }
 
 void print_json(const json::Value& value) {

@@ -27,6 +27,11 @@ void write_stdout(std::string_view text);
 /// nowhere left to report them).
 void write_stderr(std::string_view text);
 
+/// Writes `prefix`, `text` and a line feed to standard error as write_stderr
+/// does, in one system call when the stream takes it whole, but without
+/// joining them first: `text` may quote a whole error page.
+void write_stderr_line(std::string_view prefix, std::string_view text);
+
 /// Writes `value` in the indented JSON text form and one line feed.
 void print_json(const json::Value& value);
 

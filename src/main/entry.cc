@@ -31,7 +31,8 @@ int run_program(const std::vector<std::string>& args, FactsOutput& facts) {
   facts.set_command(std::get<Command>(parsed));
   const Status outcome = run(std::get<Command>(parsed));
   if (!outcome) {
-    write_stderr("error: " + outcome.error() + "\n");
+    // The message may quote a whole error page: written as it is, not joined.
+    write_stderr_line("error: ", outcome.error());
     facts.finish(outcome.error());
     return kExitFailure;
   }

@@ -64,7 +64,8 @@ Status sync_command(const HttpClient& client, const Config& config, const SyncAr
 
   // The answer is printed straight from its text, whatever its size.
   auto answer = sync_batch_answer(client, config, body.take_text());
-  if (!answer) return fail(answer.error());
+  // The message may quote a whole error page: moved, not copied.
+  if (!answer) return fail(std::move(answer.error()));
   record_sync_answer(*answer, titles);
   print_json_with([&](json::Writer& writer) { answer->write(writer); });
   return {};

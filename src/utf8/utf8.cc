@@ -75,20 +75,32 @@ std::optional<Utf8Error> validate(std::string_view bytes) {
 }
 
 std::string decode_lossy(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size());
-  std::size_t pos = 0;
-  while (pos < bytes.size()) {
-    std::size_t length = 0;
-    std::optional<std::size_t> error_length;
-    if (check_sequence(bytes, pos, length, error_length)) {
-      out.append(bytes.substr(pos, length));
-      pos += length;
-    } else {
-      out.append("\xEF\xBF\xBD");
+  // Calls `emit` with the decoded text piece by piece: runs of valid
+  // sequences as they are, U+FFFD for each maximal invalid subsequence.
+  const auto decode = [bytes](const auto& emit) {
+    std::size_t run = 0;  // where the current run of valid sequences began
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+      std::size_t length = 0;
+      std::optional<std::size_t> error_length;
+      if (check_sequence(bytes, pos, length, error_length)) {
+        pos += length;
+        continue;
+      }
+      emit(bytes.substr(run, pos - run));
+      emit(std::string_view("\xEF\xBF\xBD"));
       pos += error_length.value_or(bytes.size() - pos);
+      run = pos;
     }
-  }
+    emit(bytes.substr(run));
+  };
+  // The text may be a whole error page: it is measured first and made in
+  // memory of its size, rather than in memory that grows by copying.
+  std::size_t size = 0;
+  decode([&size](std::string_view piece) { size += piece.size(); });
+  std::string out;
+  out.reserve(size);
+  decode([&out](std::string_view piece) { out += piece; });
   return out;
 }
 

@@ -231,6 +231,39 @@ TEST_F(ExchangeTest, GzipErrorBodyIsReportedDecompressed) {
   EXPECT_EQ(link().error(), "koboLinkBook returned 503 Service Unavailable: upstream down\n");
 }
 
+// An error page of megabytes, with backslashes, letters beyond ASCII and an
+// echo of the token, is quoted whole, masked, in each message that quotes a
+// body, whether it came as it is or compressed.
+TEST_F(ExchangeTest, LargeErrorPageIsQuotedWhole) {
+  const std::string token = "lmb_live_6f1c2d9e8b7a";
+  const std::string row = "<tr><td>at Sync.Apply() in C:\\api\\Sync.cs</td><td>\\\"Zo\xC3\xAB\\\"</td></tr>\n";
+  std::string page = "<html><body><p>Authorization: Bearer " + token + "</p><table>\n";
+  std::string masked = "<html><body><p>Authorization: Bearer [token]</p><table>\n";
+  while (page.size() < (5 << 20)) {
+    page += row;
+    masked += row;
+  }
+  page += "</table></body></html>";
+  masked += "</table></body></html>";
+  const struct {
+    Reply reply;
+    std::string head;
+  } cases[] = {
+      {Reply::text(500, page), "koboLinkBook returned 500 Internal Server Error: "},
+      {Reply::gzip(page, 503), "koboLinkBook returned 503 Service Unavailable: "},
+      {Reply::text(200, page), "decode link response failed: expected value at line 1 column 1; body="},
+  };
+  for (const auto& c : cases) {
+    server_.set_reply(c.reply);
+    const auto result = link(config_for(server_.url(), token));
+    ASSERT_FALSE(result) << c.head;
+    const std::string& message = result.error();
+    EXPECT_TRUE(message == c.head + masked) << c.head << ": a message of " << message.size() << " bytes, "
+                                            << (c.head + masked).size() << " expected, starting "
+                                            << message.substr(0, 120);
+  }
+}
+
 // ---- decode -------------------------------------------------------------------------
 
 TEST_F(ExchangeTest, SuccessAnswerThatIsNoJsonGivesTheDecodeMessage) {

@@ -86,5 +86,60 @@ TEST(MaskSecretsTest, PasswordOfTheServerUrlIsMaskedAsWrittenAndDecoded) {
             "url https://ann:[password]@api; pw [password]; t [token]");
 }
 
+// A server's text can be most of the run's memory (a whole error page): it is
+// masked in its own storage when no marker is longer than what it replaces,
+// and given back as it came when it holds no secret, backslashes or not.
+TEST(MaskSecretsTest, TextIsMaskedInItsOwnStorage) {
+  const std::string trace(20000, '.');
+  const struct {
+    Config config;
+    std::string text;
+    std::string masked;
+  } cases[] = {
+      {with_secrets("lmb_0123456789abcdef"), R"(<pre>at C:\app\Sync.cs: \"refused\")" + trace,
+       R"(<pre>at C:\app\Sync.cs: \"refused\")" + trace},
+      {with_secrets("lmb_0123456789abcdef"), "Authorization: Bearer lmb_0123456789abcdef " + trace,
+       "Authorization: Bearer [token] " + trace},
+      {with_secrets("lmb_0123456789abcdef"),
+       R"({"echo":"lmb_\u00301234567\u0038\u0039abcdef","t":")" + trace + "\"}",
+       R"({"echo":"[token]","t":")" + trace + "\"}"},
+      {with_secrets("1234567890"), "[1234567890, 91234567890, \"\\\"\"] " + trace,
+       R"(["[token]", "[token]", "\""] )" + trace},
+      {with_secrets("lmb_token_value", "https://ann:s3cret-pass@api.lumbra.app/"),
+       "pw s3cret-pass and lmb_token_value " + trace, "pw [password] and [token] " + trace},
+  };
+  for (const auto& c : cases) {
+    std::string text = c.text;
+    const char* const storage = text.data();
+    const std::string masked = mask_secrets(std::move(text), c.config);
+    EXPECT_EQ(masked, c.masked) << c.text.substr(0, 60);
+    EXPECT_EQ(masked.data(), storage) << c.text.substr(0, 60);
+  }
+}
+
+// Markers longer than what they replace, alone or among shorter ones, in
+// either order: the masked text is the same as ever.
+TEST(MaskSecretsTest, MarkersLongerThanTheirSecretsFitWherever) {
+  const struct {
+    Config config;
+    std::string text;
+    std::string masked;
+  } cases[] = {
+      // A number of eight digits becomes a quoted marker of nine bytes.
+      {with_secrets("12345678"), "[12345678]", R"(["[token]"])"},
+      {with_secrets("12345678"), R"([12345678,"\u0031\u00323456789"])", R"(["[token]","[token]9"])"},
+      {with_secrets("12345678"), R"(["\u0031\u00323456789",12345678])", R"(["[token]9","[token]"])"},
+      {with_secrets("12345678"), R"(["\u0031\u00323456789",12345678,12345678,12345678,12345678])",
+       R"(["[token]9","[token]","[token]","[token]","[token]"])"},
+      // A password of eight bytes is shorter than its marker.
+      {with_secrets("lmb_token_value", "https://ann:pa55word@api.lumbra.app/"),
+       "user ann:pa55word, token lmb_token_value, again pa55word",
+       "user ann:[password], token [token], again [password]"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(mask_secrets(c.text, c.config), c.masked) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace lumbra

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "support/test_http_server.h"
@@ -102,6 +103,41 @@ TEST(BodyReaderTest, IdentityBodyIsKeptByteForByte) {
   BodyReader reader(BodyCoding::Identity);
   ASSERT_EQ(read_all(reader, wire, 3), Outcome::Ok);
   EXPECT_EQ(reader.text(), wire);
+}
+
+// What a server announces may be wrong: the body is the same whatever it
+// says. A body no longer than announced is kept in the one piece of memory
+// made at its first bytes, with room for a message around it; that piece is
+// never larger than the bound allows, whatever was announced.
+TEST(BodyReaderTest, AnnouncedBodyIsKeptInOnePieceWithRoomAfterIt) {
+  std::string body;
+  for (int line = 0; body.size() < 300000; ++line) body += "<p>line " + std::to_string(line) + "</p>\n";
+  constexpr std::size_t kLimit = 1 << 20;
+  const struct {
+    const char* what;
+    std::size_t announced;
+    bool one_piece;
+  } cases[] = {
+      {"exactly", body.size(), true},
+      {"more", body.size() + 5000, true},
+      {"beyond the bound", kLimit * 4, true},
+      {"beyond any memory", std::size_t{1} << 60, true},
+      {"less", body.size() / 3, false},
+      {"nothing", 0, false},
+  };
+  for (const auto& c : cases) {
+    BodyReader reader(BodyCoding::Identity, kLimit);
+    reader.announce(c.announced);
+    ASSERT_EQ(reader.add(std::string_view(body).substr(0, 100)), Outcome::Ok) << c.what;
+    const char* const storage = reader.text().data();
+    ASSERT_EQ(read_all(reader, std::string_view(body).substr(100), 16384), Outcome::Ok) << c.what;
+    EXPECT_EQ(reader.text(), body) << c.what;
+    EXPECT_LE(reader.text().capacity(), std::max(body.size(), kLimit + kBodyFrameRoom)) << c.what;
+    if (c.one_piece) {
+      EXPECT_EQ(reader.text().data(), storage) << c.what;
+      EXPECT_GE(reader.text().capacity(), body.size() + kBodyFrameRoom) << c.what;
+    }
+  }
 }
 
 TEST(BodyReaderTest, BodyUpToTheBoundIsKeptAndOneByteMoreIsRefused) {

@@ -183,6 +183,22 @@ TEST(HttpClientTest, BodyUpToTheBoundIsReadAndOneByteMoreIsRefused) {
   EXPECT_EQ(describe(client.send(get(server.url("/over")))), "body: request or response body error");
 }
 
+// An answer of announced length (an error page, say) arrives in memory of
+// that size and the room for a message around it, not in memory that grew
+// by doubling as the pieces came.
+TEST(HttpClientTest, AnnouncedBodyArrivesInMemoryOfItsSizeWithRoomForAMessage) {
+  TestHttpServer server;
+  const HttpClient client = make_client();
+  for (const std::size_t size : {std::size_t{1} << 20, std::size_t{3'000'001}}) {
+    server.set_reply(Reply::text(500, std::string(size, 'e')));
+    const auto result = client.send(get(server.url("/error")));
+    ASSERT_TRUE(result) << describe(result);
+    EXPECT_EQ(result->body, std::string(size, 'e'));
+    EXPECT_GE(result->body.capacity(), size + kBodyFrameRoom) << size;
+    EXPECT_LT(result->body.capacity(), size + 2 * kBodyFrameRoom) << size;
+  }
+}
+
 TEST(HttpClientTest, AnswerInACodingThatWasNotAskedForIsKeptAsItArrives) {
   TestHttpServer server;
   const std::string wire = testing::zlib_bytes("{\"deflated\":true}");

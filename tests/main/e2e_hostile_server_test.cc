@@ -190,11 +190,30 @@ bool address_space_limit_applies() {
 TEST(E2EOutOfMemoryTest, ExhaustedMemoryEndsWithOneErrorLine) {
   if (!address_space_limit_applies()) GTEST_SKIP() << "no limit of address space applies";
   TestHttpServer server(always(Reply::json(sixty_mib_of_zeros())));
-  // The tool itself needs about 40 MB; with 100 MB the body does not fit
+  // The tool itself needs about 40 MB; with 80 MB the body does not fit
   // while it arrives.
-  const ProcessResult result = ping_within(server.url(), "100000");
+  const ProcessResult result = ping_within(server.url(), "80000");
   EXPECT_EQ(result.out, "0\n");
   EXPECT_EQ(result.err, "error: out of memory\nexit 1\n");
+}
+
+// An error page is quoted whole in the error line, and costs about its size:
+// the page of 60 MiB is held once, the message made around it, within 120 MB
+// of address space with the tool's own 40 MB.
+TEST(E2EOutOfMemoryTest, ErrorPageIsReportedWithinLittleMoreThanItsSize) {
+  if (!address_space_limit_applies()) GTEST_SKIP() << "no limit of address space applies";
+  const std::string row = "<tr><td>at Sync.Apply() in C:\\api\\Sync.cs</td><td>\\\"Zo\xC3\xAB\\\"</td></tr>\n";
+  std::string page = "<html><body><table>\n";
+  page.reserve(60u << 20);
+  while (page.size() + row.size() < (60u << 20) - 100) page += row;
+  page += "</table></body></html>\n";
+  const std::string expected =
+      "error: koboSearchBook returned 500 Internal Server Error: " + page + "\nexit 1\n";
+  TestHttpServer server(always(Reply::text(500, std::move(page))));
+  const ProcessResult result = ping_within(server.url(), "120000");
+  EXPECT_EQ(result.out, "0\n");
+  EXPECT_TRUE(result.err == expected) << result.err.size() << " bytes on standard error, " << expected.size()
+                                      << " expected, starting " << result.err.substr(0, 100);
 }
 
 // Printed as it is read, an answer of tiny values costs about its text: 60 MiB

@@ -85,6 +85,31 @@ TEST_P(Utf8Table, ValidateDescribeAndDecodeLossy) {
 INSTANTIATE_TEST_SUITE_P(ByteStrings, Utf8Table, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Utf8Case>& tested) { return tested.param.name; });
 
+// A page in Latin-1 (an error page, say) decodes to more bytes than it has:
+// the text is made in memory of its decoded size, not in memory grown by
+// doubling past it.
+TEST(Utf8DecodeLossy, LargeTextIsMadeInMemoryOfItsSize) {
+  const struct {
+    const char* what;
+    std::string unit;
+  } cases[] = {
+      {"latin-1 letters", "Zo\xEB et No\xEBl, "},
+      {"only invalid bytes", "\xFF"},
+      {"cut sequences", "a\xE2\x82"},
+      {"valid text", "Zo\xC3\xAB "},
+  };
+  for (const auto& c : cases) {
+    std::string bytes;
+    while (bytes.size() < 200000) bytes += c.unit;
+    const std::string lossy = decode_lossy(bytes);
+    std::string expected;
+    const std::string unit_lossy = decode_lossy(c.unit);
+    while (expected.size() < lossy.size()) expected += unit_lossy;
+    EXPECT_TRUE(lossy == expected) << c.what;
+    EXPECT_EQ(lossy.capacity(), lossy.size()) << c.what;
+  }
+}
+
 TEST(Utf8CodePoints, RoundTripAcrossEveryEncodedLength) {
   const char32_t samples[] = {0x0, 0x41, 0x7F, 0x80, 0xE9, 0x7FF, 0x800, 0x20AC, 0xD7FF, 0xE000, 0xFFFD, 0xFFFF,
                               0x10000, 0x1F642, 0x10FFFF};
