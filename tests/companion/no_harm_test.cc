@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <map>
+#include <regex>
 #include <sstream>
 
 #include "common/fill.h"
@@ -388,13 +389,19 @@ TEST_F(ManyBooks, FailuresAreCountedBeforeAnyTitle) {
 TEST_F(ManyBooks, ARunEndedByItsBoundSaysHowManyAreLeft) {
   environment_.set("CREATE_DELAY", "0.3").set("LUMBRA_SYNC_MAX_RUN", "3");
   const std::string dialog = tap({"add-books"});
-  const std::size_t made = creations().size();
-  ASSERT_GT(made, 0u);
-  ASSERT_LT(made, 24u);
-  EXPECT_TRUE(dialog.starts_with(fill("Lumbra add books: added {}, {} left because the run reached its time limit "
-                                      "(3 seconds). Choose Lumbra add unmatched books again to go on.",
-                                      {plural(static_cast<std::int64_t>(made), "book"), std::to_string(24 - made)})))
+  std::smatch counts;
+  ASSERT_TRUE(std::regex_search(dialog, counts,
+                                std::regex("^Lumbra add books: added (\\d+) books?, (\\d+) left because the run reached "
+                                           "its time limit \\(3 seconds\\)\\. Choose Lumbra add unmatched books again "
+                                           "to go on\\.")))
       << dialog;
+  const std::size_t added = std::stoul(counts[1]);
+  const std::size_t left = std::stoul(counts[2]);
+  EXPECT_EQ(added + left, 24u) << dialog;
+  EXPECT_GT(added, 0u);
+  // The book whose request the bound cut may have reached the server: it is
+  // among those left, and the next run asks before adding it again.
+  EXPECT_TRUE(creations().size() == added || creations().size() == added + 1) << creations().size();
   EXPECT_EQ(read(files_.log()).find("did not answer"), std::string::npos) << "the bound is not the server's doing";
 }
 
