@@ -16,7 +16,7 @@
 namespace lumbra::companion {
 
 /// How much of each stream the log keeps.
-inline constexpr std::size_t kLogStreamLimit = std::size_t{1} << 20;
+inline constexpr std::size_t kLogStreamLimit = std::size_t{256} << 10;
 
 struct CapturedStream {
   std::string kept;           ///< the first bytes, up to the stream's cap

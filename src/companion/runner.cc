@@ -48,6 +48,10 @@ std::string take_library_facts(RunReport& report, UnmatchedState& state, bool& s
       }
       log_lines += line + "\n";
     }
+    const auto listed = static_cast<std::int64_t>(selection->left_out_by_book.size());
+    if (selection->books_with_left_out > listed) {
+      log_lines += fill("  and {} more books\n", {std::to_string(selection->books_with_left_out - listed)});
+    }
   }
   if (tool.outcome == facts::Outcome::Success && report.command == "sync" && tool.answer) {
     state.unmatched.clear();

@@ -143,7 +143,8 @@ Value selection_value(const SelectionFacts& selection) {
                 {"ratings", selection.ratings},
                 {"reviews", selection.reviews},
                 {"leftOut", counts_value(selection.left_out)},
-                {"leftOutByBook", std::move(by_book)}};
+                {"leftOutByBook", std::move(by_book)},
+                {"booksWithLeftOut", selection.books_with_left_out}};
 }
 
 Value books_value(const std::vector<UnmatchedBook>& books) {
@@ -316,6 +317,7 @@ SelectionFacts read_selection(const Value* value, std::string* error) {
     Fields book(&element, "left out book", error);
     selection.left_out_by_book.push_back({book.text("contentId"), book.text("title"), book.counts("counts")});
   }
+  selection.books_with_left_out = fields.number("booksWithLeftOut");
   return selection;
 }
 

@@ -144,6 +144,10 @@ struct BookLeftOut {
   friend bool operator==(const BookLeftOut&, const BookLeftOut&) = default;
 };
 
+/// The most books the facts name with their highlights left out (the log's
+/// list; the counts cover every book).
+inline constexpr std::size_t kLeftOutBooksListed = 100;
+
 /// What a sync or dry run selected, counted by the selection itself.
 struct SelectionFacts {
   std::int64_t books = 0;
@@ -151,7 +155,8 @@ struct SelectionFacts {
   std::int64_t ratings = 0;
   std::int64_t reviews = 0;
   LeftOutCounts left_out{};
-  std::vector<BookLeftOut> left_out_by_book;
+  std::vector<BookLeftOut> left_out_by_book;  ///< the first kLeftOutBooksListed, by content id
+  std::int64_t books_with_left_out = 0;       ///< all of them
 
   std::int64_t left_out_total() const;
   friend bool operator==(const SelectionFacts&, const SelectionFacts&) = default;

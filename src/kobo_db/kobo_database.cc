@@ -1,6 +1,7 @@
 #include "kobo_db/kobo_database.h"
 
 #include <array>
+#include <map>
 #include <string>
 
 #include "common/fill.h"
@@ -146,20 +147,29 @@ Result<std::vector<KoboDatabase::PassedOver>> KoboDatabase::count_bookmarks_by_c
   sqlite3_stmt* row = statement->get();
   const std::array<std::string_view, 1> values{kobo_db::kBookmarksModifiedAfter};
   if (auto bound = kobo_db::bind_texts(db, row, values); !bound) return fail(bound.error());
-  // Grouped by VolumeID: the rows of one book come together.
-  std::vector<PassedOver> books;
+  // Counted here rather than grouped by SQLite, which would sort the table
+  // or walk it in the order of its VolumeID index.
+  std::map<std::string, PassedOver, std::less<>> by_volume;
   int rc = SQLITE_OK;
   while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
-    std::string volume = kobo_db::lossy_column_text(row, 0);
-    if (books.empty() || books.back().content_id != volume) books.push_back({std::move(volume), {}, 0});
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    const std::string_view raw =
+        text == nullptr ? std::string_view() : std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+    auto found = by_volume.find(raw);
+    if (found == by_volume.end()) {
+      std::string volume = kobo_db::lossy_column_text(row, 0);
+      found = by_volume.emplace(volume, PassedOver{volume, {}, 0}).first;
+    }
     const std::int64_t cause = sqlite3_column_int64(row, 1);
-    const std::int64_t count = sqlite3_column_int64(row, 2);
     if (cause < 0) {
-      books.back().scanned += count;
+      ++found->second.scanned;
     } else if (cause < 3) {
-      books.back().counts[static_cast<std::size_t>(cause)] += count;
+      ++found->second.counts[static_cast<std::size_t>(cause)];
     }
   }
+  std::vector<PassedOver> books;
+  books.reserve(by_volume.size());
+  for (auto& [volume, counts] : by_volume) books.push_back(std::move(counts));
   if (rc != SQLITE_DONE) return fail(error_text(db));
   return books;
 }

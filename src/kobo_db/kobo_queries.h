@@ -60,10 +60,7 @@ inline constexpr std::string_view kAnd = "\n        AND ";
 inline constexpr std::string_view kCaseWhen = "CASE WHEN ";
 inline constexpr std::string_view kThen = " THEN ";
 inline constexpr std::string_view kCensusHead = "SELECT VolumeID,\n  ";
-inline constexpr std::string_view kCensusTail =
-    " THEN -1 ELSE 2 END ELSE 1 END ELSE 0 END AS cause,\n"
-    "  count(*)\n"
-    "FROM Bookmark GROUP BY VolumeID, cause ORDER BY VolumeID";
+inline constexpr std::string_view kCensusTail = " THEN -1 ELSE 2 END ELSE 1 END ELSE 0 END\nFROM Bookmark";
 
 }  // namespace detail
 
@@ -84,9 +81,10 @@ inline constexpr std::string_view kBookmarksQuery =
                     kBookmarkHasText>
         .view();
 
-/// Per VolumeID, the number of rows of each cause: 0 not visible, 1 without
-/// text, 2 modified no later than ?1, -1 read by the bookmark scan; checked
-/// in that order, each with the scan's own condition.
+/// Every row's VolumeID and cause: 0 not visible, 1 without text, 2
+/// modified no later than ?1, -1 read by the bookmark scan; checked in that
+/// order, each with the scan's own condition. One pass over the table, no
+/// sorting: the caller counts.
 inline constexpr std::string_view kBookmarkCausesQuery =
     detail::kJoined<detail::kCensusHead, detail::kCaseWhen, kBookmarkVisible, detail::kThen, detail::kCaseWhen,
                     kBookmarkHasText, detail::kThen, detail::kCaseWhen, kBookmarkModifiedInRange,

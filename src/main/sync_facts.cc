@@ -113,7 +113,11 @@ void record_selection(KoboDatabase& database, const Selection& selection, const 
       counts.left_out[cause] += left_out[cause];
       total += left_out[cause];
     }
-    if (total > 0) counts.left_out_by_book.push_back({book.content_id, titles.title_of(book.content_id), left_out});
+    if (total == 0) continue;
+    ++counts.books_with_left_out;
+    if (counts.left_out_by_book.size() < facts::kLeftOutBooksListed) {
+      counts.left_out_by_book.push_back({book.content_id, titles.title_of(book.content_id), left_out});
+    }
   }
   facts->selection = std::move(counts);
 }

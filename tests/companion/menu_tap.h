@@ -56,7 +56,7 @@ inline facts::ToolFacts run_facts(const std::string& command, facts::Outcome out
 inline facts::ToolFacts sync_facts(const std::vector<facts::UnmatchedBook>& unmatched, std::int64_t books = 1,
                                    std::int64_t highlights = 0) {
   facts::ToolFacts tool = run_facts("sync", facts::Outcome::Success);
-  tool.selection = facts::SelectionFacts{books, highlights, 0, 0, {}, {}};
+  tool.selection = facts::SelectionFacts{books, highlights, 0, 0, {}, {}, 0};
   tool.answer = facts::AnswerFacts{true, books, highlights, unmatched, 0};
   return tool;
 }

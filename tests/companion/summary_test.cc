@@ -138,7 +138,7 @@ const HeadCase kHeadCases[] = {
      with(Outcome::Success, [](ToolFacts& t) { t.answer = facts::AnswerFacts{false, {}, {}, {}, 0}; }), true,
      "Lumbra sync: the server did not accept the upload"},
     {"dry_run", "sync --dry-run",
-     with(Outcome::Success, [](ToolFacts& t) { t.selection = facts::SelectionFacts{2, 1, 0, 0, {}, {}}; }), true,
+     with(Outcome::Success, [](ToolFacts& t) { t.selection = facts::SelectionFacts{2, 1, 0, 0, {}, {}, 0}; }), true,
      "Lumbra dry run: a sync would upload 2 books with reading progress and 1 highlight. Nothing was sent. "
      "Highlights: 1 to send, none left out."},
     {"ping", "ping", with(Outcome::Success), true, "Lumbra ping OK"},

@@ -35,7 +35,7 @@ ToolFacts every_field_set() {
   facts.config.sync_ratings = true;
   facts.server = ServerFacts{"koboSyncBatch", Transport::Tls, 503, "503 Service Unavailable", 120, "other.example"};
   facts.row = RowFacts{"bookmarks", "file:///a.epub", "A \U0001F600", "b-1", "Invalid column type Integer"};
-  facts.selection = SelectionFacts{12, 340, 2, 1, {1, 2, 3, 4}, {{"x", "X", {1, 0, 0, 4}}}};
+  facts.selection = SelectionFacts{12, 340, 2, 1, {1, 2, 3, 4}, {{"x", "X", {1, 0, 0, 4}}}, 7};
   facts.answer = AnswerFacts{true, 12, 339, {{"file:///a.epub", "A"}}, 2};
   return facts;
 }
