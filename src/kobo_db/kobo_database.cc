@@ -150,16 +150,21 @@ Result<std::vector<KoboDatabase::PassedOver>> KoboDatabase::count_bookmarks_by_c
   // Counted here rather than grouped by SQLite, which would sort the table
   // or walk it in the order of its VolumeID index.
   std::map<std::string, PassedOver, std::less<>> by_volume;
+  auto last = by_volume.end();
   int rc = SQLITE_OK;
   while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
     const std::string_view raw =
         text == nullptr ? std::string_view() : std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
-    auto found = by_volume.find(raw);
-    if (found == by_volume.end()) {
-      std::string volume = kobo_db::lossy_column_text(row, 0);
-      found = by_volume.emplace(volume, PassedOver{volume, {}, 0}).first;
+    // A book's highlights mostly follow one another: the last one is tried first.
+    if (last == by_volume.end() || last->first != raw) {
+      last = by_volume.find(raw);
+      if (last == by_volume.end()) {
+        std::string volume = kobo_db::lossy_column_text(row, 0);
+        last = by_volume.emplace(volume, PassedOver{volume, {}, 0}).first;
+      }
     }
+    auto found = last;
     const std::int64_t cause = sqlite3_column_int64(row, 1);
     if (cause < 0) {
       ++found->second.scanned;
