@@ -123,5 +123,22 @@ TEST_F(MenuTap, ARedirectToAnotherHostNamesThatHost) {
       << dialog;
 }
 
+TEST_F(MenuTap, ALargeLibraryAnswersWithItsCounts) {
+  // 20,000 books and 200,000 highlight rows: a dry-run document of some 70 MB,
+  // which the companion does not read; its counts come from the tool's facts.
+  const testing::GeneratedLibrary library = library_.add_library({.books = 20000, .bookmarks = 200000});
+  std::filesystem::copy_file(testing::ToolSandbox().program_path(), files_.tool());
+  environment_.set("LUMBRA_SYNC_WAIT", "300");
+  const std::string dialog = tap({"sync", "--dry-run"});
+  std::smatch counts;
+  ASSERT_TRUE(std::regex_search(dialog, counts,
+                                std::regex("^Lumbra dry run: a sync would upload (\\d+) books with reading progress "
+                                           "and (\\d+) highlights\\. Nothing was sent\\. Highlights: \\d+ to send; "
+                                           "\\d+ left out: ")))
+      << dialog;
+  EXPECT_EQ(std::stoul(counts[2]), library.bookmarks.size());
+  EXPECT_GT(std::stoul(counts[1]), 1000u);
+}
+
 }  // namespace
 }  // namespace lumbra::companion
