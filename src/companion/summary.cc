@@ -1,10 +1,10 @@
 #include "companion/summary.h"
 
+#include <algorithm>
+
 #include "common/fill.h"
 #include "companion/config_advice.h"
 #include "companion/words.h"
-
-#include <algorithm>
 
 namespace lumbra::companion {
 namespace {
@@ -87,8 +87,11 @@ std::string unreachable_text(const RunReport& report, const facts::ToolFacts& to
                   "many redirects). Write the server's https:// address in server_url in config.ini.",
                   {name, host});
     case Transport::Cut:
-    case Transport::TooLarge:
       return fill("Lumbra {}: the server's answer broke off. Check that Wi-Fi works and try again. Nothing is lost.",
+                  {name});
+    case Transport::TooLarge:
+      return fill("Lumbra {}: the server's answer was larger than the program takes. Check server_url in "
+                  "config.ini. Nothing is lost.",
                   {name});
     case Transport::None:
     case Transport::Other: break;
