@@ -30,6 +30,7 @@ Status sync_command(const HttpClient& client, const Config& config, const SyncAr
     return fail(database.error());
   }
   BookTitles titles;
+  LeftOutCount left_out = LeftOutCount::start(config.sqlite_path);
   const SelectionRules rules{.bookmarks = config.sync_bookmarks,
                              .ratings = config.sync_ratings,
                              .on_book_row = [&](const KoboBookView& row) { titles.add(row); }};
@@ -42,7 +43,7 @@ Status sync_command(const HttpClient& client, const Config& config, const SyncAr
       record_selection_failure(*database, titles);
       return fail(selection.error());
     }
-    record_selection(*database, *selection, rules, titles);
+    record_selection(left_out, *selection, rules, titles);
     document.finish(selection->books);
     log_selection(*selection);
     print_json_text(document.text());
@@ -56,7 +57,7 @@ Status sync_command(const HttpClient& client, const Config& config, const SyncAr
     record_selection_failure(*database, titles);
     return fail(selection.error());
   }
-  record_selection(*database, *selection, rules, titles);
+  record_selection(left_out, *selection, rules, titles);
   body.finish(selection->books, unix_millis_now());
   log_selection(*selection);
   // The records are no longer needed once the body holds them.

@@ -1,6 +1,8 @@
 #include "main/sync_facts.h"
 
 #include <cmath>
+#include <future>
+#include <system_error>
 
 #include "facts/recording.h"
 #include "json/parse_json.h"
@@ -86,7 +88,40 @@ void record_selection_failure(KoboDatabase& database, const BookTitles& titles) 
   facts->row = std::move(row);
 }
 
-void record_selection(KoboDatabase& database, const Selection& selection, const SelectionRules& rules,
+struct LeftOutCount::Task {
+  std::future<Result<std::vector<KoboDatabase::PassedOver>>> count;
+};
+
+LeftOutCount::LeftOutCount(std::unique_ptr<Task> task) : task_(std::move(task)) {}
+LeftOutCount::LeftOutCount(LeftOutCount&&) noexcept = default;
+// A count still going is waited for: its connection must not outlive the run.
+LeftOutCount::~LeftOutCount() {
+  if (task_ && task_->count.valid()) task_->count.wait();
+}
+
+LeftOutCount LeftOutCount::start(const std::string& path) {
+  if (facts::recording() == nullptr) return LeftOutCount(nullptr);
+  auto task = std::make_unique<Task>();
+  try {
+    task->count = std::async(std::launch::async, [path]() -> Result<std::vector<KoboDatabase::PassedOver>> {
+      auto database = KoboDatabase::open(path);
+      if (!database) return fail(std::move(database.error()));
+      return database->count_bookmarks_by_cause();
+    });
+  } catch (const std::system_error&) {
+    return LeftOutCount(nullptr);  // no thread to be had: the facts go without the count
+  }
+  return LeftOutCount(std::move(task));
+}
+
+std::optional<std::vector<KoboDatabase::PassedOver>> LeftOutCount::take() {
+  if (!task_ || !task_->count.valid()) return std::nullopt;
+  auto counted = task_->count.get();
+  if (!counted) return std::nullopt;
+  return std::move(*counted);
+}
+
+void record_selection(LeftOutCount& passed_over_count, const Selection& selection, const SelectionRules& rules,
                       const BookTitles& titles) {
   facts::ToolFacts* facts = facts::recording();
   if (facts == nullptr) return;
@@ -100,7 +135,7 @@ void record_selection(KoboDatabase& database, const Selection& selection, const 
   // The highlights the scan reads and the policy drops are the ones of the
   // books its filter does not keep.
   const BookmarkFilter filter(rules.bookmarks, selection.books);
-  auto passed_over = database.count_bookmarks_by_cause();
+  auto passed_over = passed_over_count.take();
   if (!passed_over) {
     facts->selection = std::move(counts);
     return;

@@ -5,6 +5,9 @@
 // and the books the server's answer reports as not matched.
 
 #include <map>
+#include <memory>
+#include <optional>
+#include <vector>
 #include <string>
 
 #include "api/sync_batch_answer.h"
@@ -31,9 +34,27 @@ void record_open_failure();
 /// A failed selection: the scan's fault as the outcome, and its row.
 void record_selection_failure(KoboDatabase& database, const BookTitles& titles);
 
+/// The count of the highlights the bookmark scan passes over, by cause and
+/// book, made on a connection of its own while the scan runs (another core
+/// does it meanwhile where there is one). Started only while recording.
+class LeftOutCount {
+ public:
+  /// Starts counting in `path` when the facts are being recorded.
+  static LeftOutCount start(const std::string& path);
+  LeftOutCount(LeftOutCount&&) noexcept;
+  ~LeftOutCount();
+  /// Waits for the count; nothing when it was not started or failed.
+  std::optional<std::vector<KoboDatabase::PassedOver>> take();
+
+ private:
+  struct Task;
+  explicit LeftOutCount(std::unique_ptr<Task> task);
+  std::unique_ptr<Task> task_;
+};
+
 /// A selection made: its counts, and the highlights it leaves out by cause
-/// and book (counted on `database` now).
-void record_selection(KoboDatabase& database, const Selection& selection, const SelectionRules& rules,
+/// and book (`left_out`, see LeftOutCount).
+void record_selection(LeftOutCount& left_out, const Selection& selection, const SelectionRules& rules,
                       const BookTitles& titles);
 
 /// The server's answer to a sync: ok, applied counts, unmatched books.
