@@ -29,23 +29,6 @@ std::string_view name_of(CreationState state) {
   return "being created";
 }
 
-const std::string* find_known_string(const Value& value, const std::set<std::string>& known_ids) {
-  if (value.is<std::string>()) {
-    return known_ids.contains(value.as<std::string>()) ? &value.as<std::string>() : nullptr;
-  }
-  if (value.is<Array>()) {
-    for (const Value& element : value.as<Array>()) {
-      if (const auto* found = find_known_string(element, known_ids)) return found;
-    }
-  }
-  if (value.is<Object>()) {
-    for (const auto& [name, element] : value.as<Object>()) {
-      if (const auto* found = find_known_string(element, known_ids)) return found;
-    }
-  }
-  return nullptr;
-}
-
 const Value* member(const Value& value, std::string_view name) {
   if (!value.is<Object>()) return nullptr;
   const Object& object = value.as<Object>();
@@ -80,23 +63,6 @@ Result<Creation> parse_creation(const Value& entry) {
 bool UnmatchedState::created(const std::string& content_id) const {
   const auto found = creations.find(content_id);
   return found != creations.end() && found->second.state == CreationState::Created;
-}
-
-std::optional<std::vector<std::string>> unlinked_content_ids(std::string_view sync_output,
-                                                             const std::set<std::string>& known_ids) {
-  auto document = json::parse_json(sync_output);
-  if (!document || !document->is<Object>()) return std::nullopt;
-  std::vector<std::string> ids;
-  const Value* unlinked = member(*document, "unlinked");
-  if (!unlinked || !unlinked->is<Array>()) return ids;
-  for (const Value& element : unlinked->as<Array>()) {
-    if (element.is<std::string>()) {
-      ids.push_back(element.as<std::string>());
-    } else if (const auto* found = find_known_string(element, known_ids)) {
-      ids.push_back(*found);
-    }
-  }
-  return ids;
 }
 
 std::string state_text(const UnmatchedState& state) {

@@ -18,14 +18,6 @@
 
 namespace lumbra::companion {
 
-/// The content identifiers of the elements of a sync answer's `unlinked`,
-/// in order: an element that is a string is the identifier; otherwise the
-/// first string value found at any depth within it that is in `known_ids`.
-/// Elements without one are left out. Nothing when the text is not a JSON
-/// object.
-std::optional<std::vector<std::string>> unlinked_content_ids(std::string_view sync_output,
-                                                             const std::set<std::string>& known_ids);
-
 struct UnmatchedBook {
   std::string content_id;
   std::string title;

@@ -33,7 +33,7 @@ Status sync_command(const HttpClient& client, const Config& config, const SyncAr
   LeftOutCount left_out = LeftOutCount::start(config.sqlite_path);
   const SelectionRules rules{.bookmarks = config.sync_bookmarks,
                              .ratings = config.sync_ratings,
-                             .on_book_row = [&](const KoboBookView& row) { titles.add(row); }};
+                             .on_book_row = titles.collector()};
 
   if (args.dry_run) {
     DryRunDocument document;

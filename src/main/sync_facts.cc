@@ -69,6 +69,11 @@ void BookTitles::add(const KoboBookView& row) {
   titles_.emplace(std::string(row.kobo_content_id), std::string(row.title.value_or("")));
 }
 
+std::function<void(const KoboBookView&)> BookTitles::collector() {
+  if (facts::recording() == nullptr) return nullptr;
+  return [this](const KoboBookView& row) { add(row); };
+}
+
 std::string BookTitles::title_of(const std::string& content_id) const {
   const auto found = titles_.find(content_id);
   return found == titles_.end() ? std::string() : found->second;

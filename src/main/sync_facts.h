@@ -4,6 +4,7 @@
 // and by book, with the selection's own rules; the row that stopped a scan;
 // and the books the server's answer reports as not matched.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,8 +20,11 @@ namespace lumbra {
 /// Every book row's title by content id, as the scan read it.
 class BookTitles {
  public:
-  /// Collects titles while recording; otherwise nothing (and costs nothing).
+  /// Collects the title of `row` while recording; otherwise nothing.
   void add(const KoboBookView& row);
+  /// What the scan calls with each book row: add while recording, nothing
+  /// at all otherwise (a plain run pays no call per row).
+  std::function<void(const KoboBookView&)> collector();
   std::string title_of(const std::string& content_id) const;
   bool knows(const std::string& content_id) const { return titles_.contains(content_id); }
 

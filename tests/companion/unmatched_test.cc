@@ -1,5 +1,4 @@
-// Unmatched books: finding each element's content identifier in whatever the
-// server reports, and the state file that keeps them for add-books.
+// Unmatched books: the state file that keeps them for add-books.
 
 #include "companion/unmatched.h"
 
@@ -10,25 +9,6 @@
 
 namespace lumbra::companion {
 namespace {
-
-TEST(UnlinkedContentIds, TakesStringsAndKnownIdsAtAnyDepth) {
-  const std::set<std::string> known{"file:///a.epub", "file:///b.epub", "uuid-c"};
-  const auto ids = unlinked_content_ids(R"({"ok": true, "applied": 0, "unlinked": [
-      "file:///plain.epub",
-      {"title": "file:///not-known", "koboContentId": "file:///a.epub"},
-      {"book": {"refs": [1, {"id": "uuid-c"}]}},
-      {"title": "No id here"},
-      42
-    ], "perBook": []})",
-                                        known);
-  ASSERT_TRUE(ids);
-  EXPECT_EQ(*ids, (std::vector<std::string>{"file:///plain.epub", "file:///a.epub", "uuid-c"}));
-}
-
-TEST(UnlinkedContentIds, NothingFromTextThatIsNotJson) {
-  EXPECT_FALSE(unlinked_content_ids("unlinked: [\"x\"]", {"x"}));
-  EXPECT_FALSE(unlinked_content_ids("[\"x\"]", {"x"}));
-}
 
 TEST(UnmatchedStateFile, KeepsEveryCreationAndTheFirstTap) {
   UnmatchedState state;
