@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "common/no_secrets_out.h"
 #include "companion/front.h"
 #include "config/config_file.h"
 
 int main(int argc, char** argv) {
+  lumbra::keep_secrets_in_process();
   ::signal(SIGPIPE, SIG_IGN);
   std::string dialog;
   try {

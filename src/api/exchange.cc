@@ -71,7 +71,8 @@ void record_failure(const ExchangeTemplates& templates, const HttpFailure& failu
   facts->server = std::move(server);
 }
 
-void record_answer(const ExchangeTemplates& templates, const HttpRequest& request, const HttpResponse& response) {
+void record_answer(const ExchangeTemplates& templates, const HttpRequest& request, const HttpResponse& response,
+                   const Config& config) {
   facts::ToolFacts* facts = facts::recording();
   if (facts == nullptr) return;
   facts::ServerFacts server;
@@ -80,7 +81,8 @@ void record_answer(const ExchangeTemplates& templates, const HttpRequest& reques
   server.status_text = status_line(response.status);
   server.retry_after_seconds = retry_after_seconds(response.retry_after);
   if (const auto asked = parse_absolute_url(request.url); asked && asked->host != response.host) {
-    server.answered_by = response.host;
+    // The host is the redirect's: text of the server, masked like the rest.
+    server.answered_by = mask_secrets(response.host, config);
   }
   if (response.status < 200 || response.status > 299) facts::record_outcome(facts::Outcome::Status);
   facts->server = std::move(server);
@@ -108,7 +110,10 @@ Result<std::string> fetch(const HttpClient& client, const Config& config, HttpMe
 
   auto response = client.send(request);
   if (!response) {
-    const HttpFailure& failure = response.error();
+    HttpFailure& failure = response.error();
+    // It may name where a redirect of the server led, which is the server's
+    // text and may carry the token.
+    failure.description = mask_secrets(std::move(failure.description), config);
     record_failure(templates, failure);
     if (failure.stage == HttpFailure::Stage::Build) {
       return fail("build http client failed: " + failure.description);
@@ -121,7 +126,7 @@ Result<std::string> fetch(const HttpClient& client, const Config& config, HttpMe
     return fail(fill(transport, {url_for_message(request.url), failure.description}));
   }
 
-  record_answer(templates, request, *response);
+  record_answer(templates, request, *response, config);
   // Every text of the server passes here; an echo of a secret ends here too.
   std::string text = mask_secrets(server_text(std::move(response->body)), config);
   if (response->status < 200 || response->status > 299) {

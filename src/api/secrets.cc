@@ -110,13 +110,53 @@ void rewrite(std::string& text, const Changes& changes) {
   text.resize(write + text.size() - read);
 }
 
-// Every occurrence of each secret, longest first, replaced by its marker.
+char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The length of the text at `at` that spells `secret`, or 0 when it does not.
+// A server that echoes a secret may change its form: a redirect target or an
+// error page percent-encodes it, a host name comes back in lower case. So
+// each byte of the secret is matched by itself in either letter case, or by
+// its percent-encoded form ("%5F", "%5f").
+std::size_t spelled_length(std::string_view text, std::size_t at, std::string_view secret) {
+  std::size_t i = at;
+  for (const char wanted : secret) {
+    if (i >= text.size()) return 0;
+    if (ascii_lower(text[i]) == ascii_lower(wanted)) {
+      ++i;
+      continue;
+    }
+    if (text[i] != '%' || i + 2 >= text.size()) return 0;
+    const int high = hex_digit_value(static_cast<unsigned char>(text[i + 1]));
+    const int low = hex_digit_value(static_cast<unsigned char>(text[i + 2]));
+    if (high < 0 || low < 0 || ascii_lower(static_cast<char>(high * 16 + low)) != ascii_lower(wanted)) return 0;
+    i += 3;
+  }
+  return i - at;
+}
+
+struct Span {
+  std::size_t begin;
+  std::size_t end;
+};
+
+// The first spelling of `secret` in `text` at or after `from`.
+std::optional<Span> next_spelling(std::string_view text, std::string_view secret, std::size_t from) {
+  const char lower = ascii_lower(secret.front());
+  const char upper = lower >= 'a' && lower <= 'z' ? static_cast<char>(lower - 'a' + 'A') : lower;
+  for (std::size_t at = from; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c != lower && c != upper && c != '%') continue;
+    if (const std::size_t length = spelled_length(text, at, secret); length > 0) return Span{at, at + length};
+  }
+  return std::nullopt;
+}
+
+// Every spelling of each secret, longest first, replaced by its marker.
 void replace_all(std::string& text, const std::vector<Secret>& secrets) {
   for (const Secret& secret : secrets) {
     rewrite(text, [&secret](std::string_view in, const auto& change) {
-      for (std::size_t at = in.find(secret.text); at != std::string_view::npos;
-           at = in.find(secret.text, at + secret.text.size())) {
-        change(at, at + secret.text.size(), secret.marker);
+      for (auto span = next_spelling(in, secret.text, 0); span; span = next_spelling(in, secret.text, span->end)) {
+        change(span->begin, span->end, secret.marker);
       }
     });
   }
@@ -124,7 +164,7 @@ void replace_all(std::string& text, const std::vector<Secret>& secrets) {
 
 const Secret* first_contained(std::string_view text, const std::vector<Secret>& secrets) {
   for (const Secret& secret : secrets) {
-    if (text.find(secret.text) != std::string_view::npos) return &secret;
+    if (next_spelling(text, secret.text, 0)) return &secret;
   }
   return nullptr;
 }

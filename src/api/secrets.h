@@ -19,7 +19,9 @@ inline constexpr std::string_view kPasswordMarker = "[password]";
 /// replaced by its marker: the token ("[token]"), and the password of
 /// server_url's user information, as written and percent-decoded
 /// ("[password]"); each only when at least 8 bytes long, so that short values
-/// do not garble ordinary text.
+/// do not garble ordinary text. An occurrence is the secret's bytes with
+/// letters in either case and any byte possibly percent-encoded ("%5F" or
+/// "%5f"), as a redirect target or a host name gives it back.
 ///
 /// JSON text is taken into account, so the result of a JSON text is still
 /// JSON: a secret spelled with escapes inside a string ("lmb_\u0074oken") is

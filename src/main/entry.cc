@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "common/no_secrets_out.h"
 #include "http/http_runtime.h"
 #include "main/console.h"
 #include "main/facts_output.h"
@@ -52,6 +53,7 @@ void finish_facts(FactsOutput& facts, std::string_view message, facts::Outcome o
 }  // namespace
 
 int program_entry(int argc, char** argv) {
+  keep_secrets_in_process();
   prepare_process();
   FactsOutput facts = FactsOutput::from_environment();
 

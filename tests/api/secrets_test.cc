@@ -35,6 +35,14 @@ TEST(MaskSecretsTest, EveryOccurrenceOfTheTokenIsReplaced) {
       // Neither a shorter nor a longer neighbour is the token.
       {"lmb_0123456789abcde", "lmb_0123456789abcde"},
       {"<html>lmb_0123456789abcdef</html>", "<html>[token]</html>"},
+      // As a redirect target or a host name gives it back: percent-encoded
+      // (either hex case), in other letter cases, or both.
+      {"error sending request for url (http://127.0.0.1:1/?t=lmb%5F0123456789abcdef)",
+       "error sending request for url (http://127.0.0.1:1/?t=[token])"},
+      {"%6c%6D%62%5f%30123456789ABCDEF", "[token]"},
+      {"http://LMB_0123456789ABCDEF.example/", "http://[token].example/"},
+      {R"({"location":"lmb%5f0123456789abcdef"})", R"({"location":"[token]"})"},
+      {"lmb%5F0123456789abcde lmb%5G0123456789abcdef", "lmb%5F0123456789abcde lmb%5G0123456789abcdef"},
   };
   for (const auto& c : cases) EXPECT_EQ(mask_secrets(c.text, config), c.masked) << c.text;
 }
