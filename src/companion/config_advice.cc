@@ -49,6 +49,10 @@ std::string unread_advice(const ConfigFacts& config, const std::string& file) {
       return fill("Lumbra: {} is a folder, not a file. Delete that folder from a computer; the next tap makes the "
                   "settings file again from config.ini.example.",
                   {file});
+    case UnreadKind::NotAFile:
+      return fill("Lumbra: {} is not a plain file (a named pipe or a device), so the tool does not read it. Delete "
+                  "it from a computer; the next tap makes the settings file again from config.ini.example.",
+                  {file});
     case UnreadKind::TooLarge:
       return fill("Lumbra: {} is larger than 1 MiB, so the tool does not read it. Replace it with a copy of "
                   "config.ini.example and put your token in it.",

@@ -18,8 +18,13 @@ namespace {
 // bytes are read either way, so a huge file or an endless device costs no
 // more than a small file.
 std::expected<std::string, UnreadKind> read_whole_file(const std::string& path, std::size_t limit) {
-  const Fd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Without blocking: opening a FIFO would wait for a writer that never comes.
+  const Fd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (file.get() < 0) return std::unexpected(UnreadKind::CannotOpen);
+  struct stat status {};
+  if (::fstat(file.get(), &status) != 0) return std::unexpected(UnreadKind::CannotRead);
+  if (S_ISDIR(status.st_mode)) return std::unexpected(UnreadKind::Folder);
+  if (!S_ISREG(status.st_mode)) return std::unexpected(UnreadKind::NotAFile);
   std::string text;
   char buffer[8192];
   while (true) {
@@ -39,6 +44,7 @@ std::string unread_message(UnreadKind kind) {
   switch (kind) {
     case UnreadKind::CannotOpen: return "it cannot be opened";
     case UnreadKind::Folder: return "it is a folder, not a file";
+    case UnreadKind::NotAFile: return "it is not a regular file";
     case UnreadKind::TooLarge: return "it is larger than 1 MiB";
     default: return "it cannot be read";
   }

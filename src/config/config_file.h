@@ -28,7 +28,7 @@ inline constexpr std::size_t kMaxConfigBytes = std::size_t{1} << 20;
 std::vector<std::string> config_candidates(const std::optional<std::string>& program_path);
 
 /// Why a chosen config.ini gave no text.
-enum class UnreadKind { None, CannotOpen, Folder, CannotRead, TooLarge, Utf16, NotUtf8 };
+enum class UnreadKind { None, CannotOpen, Folder, NotAFile, CannotRead, TooLarge, Utf16, NotUtf8 };
 
 /// What reading the chosen config.ini gave.
 struct ConfigFileText {

@@ -66,6 +66,7 @@ constexpr std::pair<UnreadKind, std::string_view> kUnreadNames[] = {
     {UnreadKind::None, "none"},
     {UnreadKind::CannotOpen, "cannot open"},
     {UnreadKind::Folder, "folder"},
+    {UnreadKind::NotAFile, "not a file"},
     {UnreadKind::CannotRead, "cannot read"},
     {UnreadKind::TooLarge, "too large"},
     {UnreadKind::Utf16, "utf-16"},

@@ -39,6 +39,14 @@ Result<Connection> open_read_only(std::string_view path, std::chrono::millisecon
   if (::stat(file_name.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
     return fail(fill(kOpenFailed, {path, "not a regular file"}));
   }
+  // The same for the files SQLite opens beside it: a journal to roll back,
+  // the write-ahead log and its index.
+  for (const std::string_view suffix : {"-journal", "-wal", "-shm"}) {
+    const std::string beside = file_name + std::string(suffix);
+    if (::stat(beside.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+      return fail(fill(kOpenFailed, {path, beside + " is not a regular file"}));
+    }
+  }
   use_plain_file_names();
   sqlite3_soft_heap_limit64(kSqliteHeapLimit);
   sqlite3* raw = nullptr;

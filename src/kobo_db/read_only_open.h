@@ -17,7 +17,9 @@ inline constexpr std::string_view kOpenFailedMessage = "Failed to open {}: {}";
 /// Opens `path` read-only. Fails with "Failed to open {path}: {why}", where a
 /// missing file gives "unable to open database file: {path}", a path holding
 /// a NUL byte "nul byte found in provided data at position: {n}" and anything
-/// but a regular file (a FIFO would block) "not a regular file".
+/// but a regular file (a FIFO would block) "not a regular file"; a journal,
+/// write-ahead log or its index beside it that is not a regular file gives
+/// "{path}-wal is not a regular file" (with its own suffix).
 Result<Connection> open_read_only(std::string_view path, std::chrono::milliseconds busy_timeout);
 
 }  // namespace lumbra::kobo_db

@@ -4,6 +4,7 @@
 #include "companion/config_advice.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -129,6 +130,20 @@ TEST_P(RefusedTokenHint, SaysWhatIsWrongWithTheTokenLine) {
 
 INSTANTIATE_TEST_SUITE_P(ConfigTexts, RefusedTokenHint, ::testing::ValuesIn(kHintCases),
                          [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST(MissingTokenAdviceFor, ANamedPipeNamedConfigIni) {
+  const std::string dir = ::testing::TempDir() + "/advice-fifo";
+  std::filesystem::create_directories(dir);
+  const std::string path = dir + "/config.ini";
+  std::filesystem::remove(path);
+  ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  const std::vector<std::string> candidates{path};
+  // Read without waiting for a writer, and named for what it is.
+  EXPECT_EQ(missing_token_advice(facts::config_facts(read_config_reading(candidates))),
+            "Lumbra: .adds/LumbraSync/config.ini is not a plain file (a named pipe or a device), so the tool does "
+            "not read it. Delete it from a computer; the next tap makes the settings file again from "
+            "config.ini.example.");
+}
 
 TEST(MissingTokenAdviceFor, AFolderNamedConfigIni) {
   const std::string path = ::testing::TempDir() + "/advice-folder/config.ini";
