@@ -28,6 +28,16 @@ bool means_unavailable(int error) {
   return error == ENOENT || error == ENOTDIR || error == EROFS || error == EACCES || error == EPERM;
 }
 
+bool is_plain_path(std::string_view path) {
+  if (!path.starts_with('/')) return false;
+  for (const char c : path) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+                       c == '.' || c == '_' || c == '-' || c == '+';
+    if (!plain) return false;
+  }
+  return true;
+}
+
 std::string unavailable() {
   return fill("Lumbra: auto sync is not available on this firmware (the folder {} is missing or cannot be written). "
               "Nothing was changed; choose Lumbra sync to sync.\n",
@@ -84,11 +94,12 @@ std::string rule_text(const std::string& program) {
 std::string switch_auto_sync_on(const RunFiles& files) {
   const std::string dir = udev_rules_dir();
   if (!is_folder(dir) || ::access(dir.c_str(), W_OK) != 0) return unavailable();
-  // udev splits its RUN value at spaces and ends it at a quote.
+  // udev splits its RUN value at blanks, ends it at a quote and substitutes
+  // "%x" and "$name" in it: only a path of plain characters runs as written.
   const std::string program = files.dir + "/lumbra-sync";
-  if (program.find_first_of(" \"'\\\n") != std::string::npos || program.front() != '/') {
-    return fill("Lumbra: auto sync cannot run the program from {}: its path must be absolute and without spaces or "
-                "quotes. Nothing was changed.\n",
+  if (!is_plain_path(program)) {
+    return fill("Lumbra: auto sync cannot run the program from {}: its path must be absolute and hold only letters, "
+                "digits and . _ - + / (no spaces, quotes, % or $). Nothing was changed.\n",
                 {files.dir});
   }
   if (auto written = write_whole(rule_path(), rule_text(program)); !written) {

@@ -111,6 +111,24 @@ TEST(AutoSyncRule, MatchesAWifiInterfaceAndRunsTheCompanionByItsPath) {
 
 // --- the switch --------------------------------------------------------------------
 
+// udev substitutes "%k" and "$name" in a RUN value and splits it at blanks: a
+// folder whose name holds one would run another program than the companion.
+TEST(AutoSyncRule, FolderWhoseNameUdevWouldChangeIsRefused) {
+  const std::string rules = ::testing::TempDir() + "/plain-path-rules";
+  fs::create_directories(rules);
+  testing::ScopedEnvironment environment;
+  environment.set("LUMBRA_UDEV_RULES_DIR", rules);
+  for (const std::string name : {"Lumbra%kSync", "Lumbra$kSync", "Lumbra\tSync", "Lumbra\rSync", "Lumbra Sync",
+                                 "Lumbra\"Sync", "Lumbra'Sync", "Lumbra\\Sync", "Lumbra\nSync"}) {
+    const RunFiles files{"/mnt/onboard/.adds/" + name};
+    EXPECT_EQ(switch_auto_sync_on(files),
+              "Lumbra: auto sync cannot run the program from " + files.dir +
+                  ": its path must be absolute and hold only letters, digits and . _ - + / (no spaces, quotes, % "
+                  "or $). Nothing was changed.\n");
+    EXPECT_TRUE(fs::is_empty(rules)) << name;
+  }
+}
+
 TEST_F(AutoSync, OnWritesTheRuleAndSaysWhenItStarts) {
   EXPECT_TRUE(tap({"auto-sync", "on"}).starts_with("Lumbra auto sync is on from the next restart of the Kobo: when"));
   EXPECT_EQ(read(rules_ + "/97-lumbra-sync.rules"), rule_text(dir_ + "/lumbra-sync"));
