@@ -46,14 +46,25 @@ WriteResult write_all(const Fd& fd, const std::string& path, std::string_view te
   return {};
 }
 
+// A new file of this writer's own at `temporary`: made here, never an
+// existing file or the target of a link put in its place. What a crashed
+// writer left under that name (a file, or a link) is removed first; a folder
+// or a file that cannot be removed keeps its place and the call fails.
+Fd create_exclusively(const std::string& temporary) {
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  Fd fd(::open(temporary.c_str(), kFlags, 0644));
+  if (!fd && errno == EEXIST && ::unlink(temporary.c_str()) == 0) fd = Fd(::open(temporary.c_str(), kFlags, 0644));
+  return fd;
+}
+
 WriteResult write_new(const std::string& path, std::string_view text, bool replace) {
   std::string temporary = path + ".new";
-  Fd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (!fd && (errno == EISDIR || errno == EACCES)) {
+  Fd fd = create_exclusively(temporary);
+  if (!fd && (errno == EEXIST || errno == EISDIR || errno == EPERM || errno == EACCES)) {
     // Something else is in the way of the usual name: a name of this
     // process's own.
     temporary = path + "." + std::to_string(::getpid()) + ".new";
-    fd = Fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    fd = create_exclusively(temporary);
   }
   if (!fd) return failure(path, errno);
   auto written = write_all(fd, path, text);

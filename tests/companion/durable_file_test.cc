@@ -74,6 +74,24 @@ TEST_F(DurableFile, CreateNeverReplaces) {
   EXPECT_EQ(names(), std::vector<std::string>{"state.json"});
 }
 
+// A link put where the writer makes its temporary file, or in the file's
+// own place, never leads the write elsewhere.
+TEST_F(DurableFile, LinksAreReplacedNeverWrittenThrough) {
+  const std::string elsewhere = dir_ + "/elsewhere";
+  testing::write_file(elsewhere, "theirs");
+  fs::create_symlink(elsewhere, path_ + ".new");
+  ASSERT_TRUE(write_whole(path_, "mine"));
+  EXPECT_EQ(testing::read_file_bytes(elsewhere), "theirs");
+  EXPECT_EQ(testing::read_file_bytes(path_), "mine");
+
+  fs::remove(path_);
+  fs::create_symlink(elsewhere, path_);
+  ASSERT_TRUE(write_whole(path_, "mine again"));
+  EXPECT_EQ(testing::read_file_bytes(elsewhere), "theirs");
+  EXPECT_FALSE(fs::is_symlink(path_));
+  EXPECT_EQ(testing::read_file_bytes(path_), "mine again");
+}
+
 TEST_F(DurableFile, AFolderInTheWayOfTheTemporaryNameIsWorkedAround) {
   fs::create_directories(path_ + ".new/entry");
   ASSERT_TRUE(write_whole(path_, "text"));
