@@ -5,6 +5,7 @@
 
 #include "common/fill.h"
 #include "companion/durable_file.h"
+#include "companion/shell_words.h"
 #include "companion/words.h"
 
 namespace lumbra::companion {
@@ -33,7 +34,7 @@ std::string stream_for_log(const CapturedStream& stream, const char* name) {
 std::string record_runs(const std::vector<ToolRun>& runs) {
   std::string text;
   for (const ToolRun& run : runs) {
-    if (runs.size() > 1) text += "$ lumbra-kobo " + join(run.arguments) + "\n";
+    if (runs.size() > 1) text += "$ lumbra-kobo " + shell_words(run.arguments) + "\n";
     if (!run.outcome.start_failure.empty()) text += "cannot start the program: " + run.outcome.start_failure + "\n";
     if (!run.facts_error.empty()) text += "facts of the run not read: " + run.facts_error + "\n";
     text += stream_for_log(run.outcome.out, "standard output");
