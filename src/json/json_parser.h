@@ -99,6 +99,11 @@ class Parser {
   /// "invalid type: FOUND, expected EXPECTED" placed here.
   std::string wrong_kind(std::string_view found, std::string_view expected) const;
 
+  /// Goes on at `offset`, the end of the value whose handler call is under
+  /// way, for a handler that returns Done for a value of checked text whose
+  /// extent it already knows instead of reading it.
+  void jump_to(std::size_t offset) { index_ = offset; }
+
   std::string_view text() const { return text_; }
   /// The offset of the next byte.
   std::size_t position() const { return index_; }

@@ -4,6 +4,7 @@
 #include <deque>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "json/json_number.h"
@@ -46,96 +47,158 @@ std::vector<std::size_t> Checker::take_unordered_objects() {
 
 namespace {
 
-// The members of one object whose names came out of order: each name (in the
-// text, or decoded into `names_` when it has escapes) and where its value
-// starts. Values are read past, not looked at.
-class MemberCollector : public HandlerBase {
- public:
+// Where the members of the objects whose names came out of order are, by
+// name: each name (in the text, or decoded into `names` when it has escapes)
+// and where its value starts. An object that is out of order and lies
+// inside another is collected in the same pass as the outer one, so that
+// every byte of the text is read a fixed number of times however deep such
+// objects nest.
+struct Collected {
   struct Entry {
     std::uint32_t name_at;
-    std::uint32_t name_size;  ///< the top bit set: the name is in `names_`
+    std::uint32_t name_size;  ///< the top bit set: the name is in `names`
     std::uint32_t value_at;
   };
+  struct Members {
+    const std::deque<Entry>* store;  ///< `entries` or `outermost`
+    std::size_t begin;
+    std::size_t count;
+    std::size_t end;  ///< one past the object's closing brace
+  };
 
-  explicit MemberCollector(std::string_view text) : text_(text) {}
+  static constexpr std::uint32_t kDecoded = std::uint32_t{1} << 31;
+
+  std::string_view name_of(const Entry& entry) const {
+    const std::size_t size = entry.name_size & ~kDecoded;
+    return (entry.name_size & kDecoded) ? std::string_view(names).substr(entry.name_at, size)
+                                        : text.substr(entry.name_at, size);
+  }
+
+  std::string_view text;
+  // A deque grows without copying what it holds: a wide object's entries are
+  // never held twice.
+  std::deque<Entry> entries;
+  /// Those of the object the collection started at, which may be most of
+  /// the text's members: kept where they were collected rather than copied.
+  std::deque<Entry> outermost;
+  std::string names;
+  /// By the offset of each object's opening brace.
+  std::unordered_map<std::size_t, Members> objects;
+};
+
+// Walks one object that is out of order, whole, and collects the members of
+// it and of every object out of order inside it. Values are read past, not
+// looked at.
+class MemberCollector : public HandlerBase {
+ public:
+  MemberCollector(std::span<const std::size_t> unordered, Collected& collected)
+      : unordered_(unordered), collected_(collected) {}
 
   Status null(Parser& parser) { return value(parser); }
   Status boolean(Parser& parser, bool) { return value(parser); }
   Status number(Parser& parser, std::string_view) { return value(parser); }
   Status string(Parser& parser, std::string_view) { return value(parser); }
-  Result<Descend> begin_array(Parser& parser) { return skip(parser); }
+  Result<Descend> begin_array(Parser& parser) {
+    (void)value(parser);
+    open_.push_back({false, 0});
+    return Descend::Walk;
+  }
+  Status end_array(Parser&) {
+    open_.pop_back();
+    return {};
+  }
   Result<Descend> begin_object(Parser& parser) {
-    if (inside_) return skip(parser);
-    inside_ = true;
+    (void)value(parser);
+    const bool collecting = std::binary_search(unordered_.begin(), unordered_.end(), parser.position());
+    open_.push_back({collecting, working_.size(), parser.position()});
     return Descend::Walk;
   }
   Status name(Parser&, std::string_view name) {
+    if (!open_.back().collecting) return {};
     // A name without escapes is handed over as a part of the text itself.
     const auto address = reinterpret_cast<std::uintptr_t>(name.data());
-    const auto begin = reinterpret_cast<std::uintptr_t>(text_.data());
-    if (address >= begin && address - begin <= text_.size()) {
-      const std::size_t at = address - begin;
-      pending_ = {static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(name.size()), 0};
+    const auto begin = reinterpret_cast<std::uintptr_t>(collected_.text.data());
+    if (address >= begin && address - begin <= collected_.text.size()) {
+      pending_ = {static_cast<std::uint32_t>(address - begin), static_cast<std::uint32_t>(name.size()), 0};
     } else {
-      pending_ = {static_cast<std::uint32_t>(names_.size()),
-                  static_cast<std::uint32_t>(name.size()) | kDecoded, 0};
-      names_.append(name);
+      pending_ = {static_cast<std::uint32_t>(collected_.names.size()),
+                  static_cast<std::uint32_t>(name.size()) | Collected::kDecoded, 0};
+      collected_.names.append(name);
     }
     return {};
   }
-
-  std::string_view name_of(const Entry& entry) const {
-    const std::size_t size = entry.name_size & ~kDecoded;
-    return (entry.name_size & kDecoded) ? std::string_view(names_).substr(entry.name_at, size)
-                                        : text_.substr(entry.name_at, size);
-  }
-
-  /// The members by name, of equal names only the last one received.
-  std::deque<Entry> take_ordered() {
-    std::sort(entries_.begin(), entries_.end(), [this](const Entry& a, const Entry& b) {
-      const std::string_view x = name_of(a);
-      const std::string_view y = name_of(b);
-      return x != y ? x < y : a.value_at < b.value_at;
-    });
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-      if (i + 1 < entries_.size() && name_of(entries_[i + 1]) == name_of(entries_[i])) continue;
-      entries_[kept++] = entries_[i];
-    }
-    entries_.resize(kept);
-    return std::move(entries_);
+  Status end_object(Parser& parser) {
+    const Open open = open_.back();
+    open_.pop_back();
+    if (open.collecting) finish(open, parser.position());
+    return {};
   }
 
  private:
-  static constexpr std::uint32_t kDecoded = std::uint32_t{1} << 31;
+  struct Open {
+    bool collecting;
+    std::size_t first = 0;  ///< its first entry in `working_`
+    std::size_t start = 0;  ///< the offset of its opening brace
+  };
 
   Status value(Parser& parser) {
-    pending_.value_at = static_cast<std::uint32_t>(parser.value_start());
-    entries_.push_back(pending_);
+    if (!open_.empty() && open_.back().collecting) {
+      pending_.value_at = static_cast<std::uint32_t>(parser.value_start());
+      working_.push_back(pending_);
+    }
     return {};
   }
-  Result<Descend> skip(Parser& parser) {
-    if (Status s = value(parser); !s) return fail(std::move(s.error()));
-    Skipper skipper;
-    if (Status s = parser.read(skipper); !s) return fail(std::move(s.error()));
-    return Descend::Done;
+
+  // The object's entries, the last ones on the working stack, sorted by name
+  // and of equal names only the last one received, moved to the collection.
+  void finish(const Open& open, std::size_t end) {
+    const auto first = working_.begin() + static_cast<std::ptrdiff_t>(open.first);
+    std::sort(first, working_.end(), [this](const Collected::Entry& a, const Collected::Entry& b) {
+      const std::string_view x = collected_.name_of(a);
+      const std::string_view y = collected_.name_of(b);
+      return x != y ? x < y : a.value_at < b.value_at;
+    });
+    const auto last_of_names = [this](auto it) {
+      const auto next = it + 1;
+      return next == working_.end() || collected_.name_of(*next) != collected_.name_of(*it);
+    };
+    if (open_.empty()) {
+      // The object the collection started at: its entries are all that is
+      // left on the stack.
+      auto kept = working_.begin();
+      for (auto it = working_.begin(); it != working_.end(); ++it) {
+        if (last_of_names(it)) *kept++ = *it;
+      }
+      working_.erase(kept, working_.end());
+      collected_.outermost = std::move(working_);
+      collected_.objects[open.start] = {&collected_.outermost, 0, collected_.outermost.size(), end};
+      return;
+    }
+    const std::size_t begin = collected_.entries.size();
+    for (auto it = first; it != working_.end(); ++it) {
+      if (last_of_names(it)) collected_.entries.push_back(*it);
+    }
+    collected_.objects[open.start] = {&collected_.entries, begin, collected_.entries.size() - begin, end};
+    working_.erase(first, working_.end());
   }
 
-  std::string_view text_;
-  bool inside_ = false;
-  Entry pending_{};
-  // A deque grows without copying what it holds: a wide object's entries are
-  // never held twice.
-  std::deque<Entry> entries_;
-  std::string names_;
+  std::span<const std::size_t> unordered_;
+  Collected& collected_;
+  std::vector<Open> open_;
+  Collected::Entry pending_{};
+  std::deque<Collected::Entry> working_;
 };
 
-// Writes checked text as it is read; an object noted as out of order is read
-// once to collect its members, which are then written by name, each read
-// again where its value starts.
+// Writes checked text as it is read; the outermost object noted as out of
+// order is read once to collect its members and those of the objects out of
+// order inside it, which are then written by name, each read again where its
+// value starts.
 class Printer : public HandlerBase {
  public:
-  Printer(std::span<const std::size_t> unordered, Writer& writer) : unordered_(unordered), writer_(writer) {}
+  Printer(std::string_view text, std::span<const std::size_t> unordered, Writer& writer)
+      : unordered_(unordered), writer_(writer) {
+    collected_.text = text;
+  }
 
   Status null(Parser&) {
     writer_.null();
@@ -180,27 +243,45 @@ class Printer : public HandlerBase {
 
  private:
   void write_reordered(Parser& parser) {
-    MemberCollector collector(parser.text());
-    // The text was checked: neither read can fail.
-    (void)parser.read(collector);
+    const std::size_t start = parser.position();
+    const bool outermost = collected_.objects.empty();
+    if (outermost) {
+      MemberCollector collector(unordered_, collected_);
+      // The text was checked: the read cannot fail.
+      (void)parser.read(collector);
+    }
+    const Collected::Members members = collected_.objects.at(start);
+    collected_.objects.erase(start);
+    // Collected with the outermost one: its extent is known, reading it
+    // again would cost its size once more for each object around it.
+    if (!outermost) parser.jump_to(members.end);
     writer_.begin_object();
-    for (const MemberCollector::Entry& entry : collector.take_ordered()) {
-      writer_.key(collector.name_of(entry));
+    for (std::size_t i = 0; i < members.count; ++i) {
+      const Collected::Entry entry = (*members.store)[members.begin + i];
+      writer_.key(collected_.name_of(entry));
       Parser value(parser.text(), entry.value_at);
       (void)value.read(*this);
     }
     writer_.end_object();
+    if (outermost) {
+      // What is left belonged to members given again later, which replaced them.
+      collected_.objects.clear();
+      collected_.entries.clear();
+      collected_.outermost.clear();
+      collected_.names.clear();
+    }
   }
 
   std::span<const std::size_t> unordered_;
   Writer& writer_;
+  Collected collected_;
 };
 
 }  // namespace
 
 void write_checked_value(std::string_view text, std::size_t offset,
                          std::span<const std::size_t> unordered_objects, Writer& writer) {
-  Printer printer(unordered_objects, writer);
+  Printer printer(text, unordered_objects, writer);
   Parser parser(text, offset);
   (void)parser.read(printer);
 }

@@ -41,7 +41,14 @@ INSTANTIATE_TEST_SUITE_P(
         R"({"b":1,"a":2})", R"({"a":1,"b":2,"a":3})", R"({"z":{"y":[{"b":0,"a":1}],"x":null},"a":[]})",
         R"({"\u0062":1,"a":2,"b\u0000":3,"":4})", R"([{"b":{"d":1,"c":2},"a":{"f":3,"e":4}},{"k":"v"}])",
         R"({"a":{"b":1,"a":2},"a":{"d":3,"c":4}})", R"({"same":1,"same":2,"same":3})",
-        R"({"é":1,"e":2,"\u00e9":3})"),
+        R"({"é":1,"e":2,"\u00e9":3})",
+        // Objects out of order inside objects out of order, at every depth,
+        // inside arrays, and inside a member that a later one of its name
+        // replaces (followed by another such object).
+        R"({"b":{"b":{"b":{"z":1,"a":2},"a":3},"a":4},"a":5})",
+        R"({"z":[{"y":1,"x":{"q":1,"p":2}},{"d":1,"c":2}],"a":{"z":0,"a":[{"n":1,"m":2}]}})",
+        R"([{"b":{"d":{"z":1,"y":2},"c":0},"b":1,"a":0},{"n":{"q":1,"p":{"s":1,"r":2}},"m":0}])",
+        R"({"b":{"\u0079":1,"x":{"\u0062":1,"a":2}},"a":{"y":{"d":1,"c":2},"x":0}})"),
     [](const ::testing::TestParamInfo<std::string>& tested) {
       return test_names::text_case_name(tested.index, tested.param);
     });
