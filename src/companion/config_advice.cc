@@ -1,7 +1,12 @@
 #include "companion/config_advice.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
 #include "common/fill.h"
 #include "config/config.h"
+#include "config/ini.h"
 
 namespace lumbra::companion {
 namespace {
@@ -64,6 +69,51 @@ std::string unread_advice(const ConfigFacts& config, const std::string& file) {
               {file, config.error.value_or("")});
 }
 
+const TokenLine* used_line(const ConfigFacts& config) {
+  for (const TokenLine& line : config.token_lines) {
+    if (line.used) return &line;
+  }
+  return nullptr;
+}
+
+// "line 3" of the token in use, or "its line" when no line is known.
+std::string line_of_token(const ConfigFacts& config) {
+  const TokenLine* line = used_line(config);
+  return line ? fill("line {}", {std::to_string(line->line)}) : std::string("its line");
+}
+
+bool equals_ignoring_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+// A file beside config.ini that the reader most likely meant as config.ini:
+// a text editor's extension added to the name, or the name in other letter
+// cases (the same file on the e-reader's FAT storage, another on a computer's).
+std::string stray_settings_file(const ConfigFacts& config) {
+  if (!config.path) return {};
+  const std::size_t slash = config.path->rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : config.path->substr(0, slash);
+  const std::string own = slash == std::string::npos ? *config.path : config.path->substr(slash + 1);
+  std::error_code error;
+  std::filesystem::directory_iterator entries(dir, error);
+  if (error) return {};
+  std::vector<std::string> found;
+  for (const auto& entry : entries) {
+    const std::string name = entry.path().filename().string();
+    if (name == own) continue;
+    for (const std::string_view meant : {"config.ini.txt", "config.ini.ini", "config.txt", "config.ini"}) {
+      if (equals_ignoring_case(name, meant)) found.push_back(name);
+    }
+  }
+  std::sort(found.begin(), found.end());
+  return found.empty() ? std::string() : found.front();
+}
+
 }  // namespace
 
 std::string missing_token_advice(const ConfigFacts& config) {
@@ -89,8 +139,22 @@ std::string missing_token_advice(const ConfigFacts& config) {
                 "Save it as UTF-8 without BOM (or leave the first line empty) and try again.",
                 {file});
   }
-  if (first_line(config, TokenLine::Form::Set, false) != nullptr && first_line(config, TokenLine::Form::Set, true) == nullptr) {
-    const TokenLine& line = *first_line(config, TokenLine::Form::Set, false);
+  if (first_line(config, TokenLine::Form::Set, false) == nullptr && first_line(config, TokenLine::Form::Set, true) == nullptr) {
+    if (const std::string stray = stray_settings_file(config); !stray.empty()) {
+      return fill("Lumbra: your settings may be in {}, beside {}, but the tool reads only the file named exactly "
+                  "config.ini. From a computer, delete config.ini and rename {} to config.ini (on Windows, turn on "
+                  "\"File name extensions\" in Explorer's View menu to see the whole name), then try again.",
+                  {stray, file, stray});
+    }
+  }
+  const TokenLine* unread_set = first_line(config, TokenLine::Form::Set, false);
+  if (unread_set != nullptr && first_line(config, TokenLine::Form::Set, true) == nullptr) {
+    const TokenLine& line = *unread_set;
+    if (line.section != "Config" && ini::trim(line.section) == "Config") {
+      return fill("Lumbra: the line [{}] in {} has spaces inside its brackets, so it is not the section [Config] "
+                  "and the tool does not read the lines under it. Write it as [Config] and try again.",
+                  {line.section, file});
+    }
     const std::string read = config.section.empty() ? std::string("only the lines above the first [section] line")
                                                     : std::string("only the section [Config]");
     const std::string found = line.section.empty() ? std::string("above [Config]") : fill("in [{}]", {line.section});
@@ -109,6 +173,11 @@ std::string missing_token_advice(const ConfigFacts& config) {
     return fill("Lumbra: line {} of {} writes authorization with \":\"; the tool needs \"=\" there "
                 "(authorization = lmb_...). Correct it and try again.",
                 {std::to_string(colon->line), file});
+  }
+  if (const TokenLine* bare = first_line(config, TokenLine::Form::Bare, true)) {
+    return fill("Lumbra: line {} of {} holds your token alone; the tool needs \"authorization = \" before it "
+                "(authorization = lmb_...). Correct that line and try again.",
+                {std::to_string(bare->line), file});
   }
   if (config.token_fault == TokenFault::Placeholder) {
     return fill("Lumbra: the token line in {} still holds {}. Put your token from the Lumbra app "
@@ -135,6 +204,18 @@ std::string token_hint(const ConfigFacts& config) {
       return " A note after the token on the same line is read as part of the token: put notes on a line of their "
              "own.";
     case TokenFault::SpaceInside: return " Your token has a space in it: copy it again whole.";
+    case TokenFault::Example:
+      return fill(" The token on {} is still the example lmb_...: put your own token from the Lumbra app "
+                  "(Settings \u2192 Kobo sync) in its place.",
+                  {line_of_token(config)});
+    case TokenFault::CurlyQuotes:
+      return fill(" Your token on {} is in typographic quotes (\u201C \u201D): remove them.", {line_of_token(config)});
+    case TokenFault::Invisible:
+      return fill(" Your token on {} holds an invisible or non-English character that came with the copy: delete "
+                  "the token from that line and paste or type it again.",
+                  {line_of_token(config)});
+    case TokenFault::Doubled:
+      return fill(" Your token on {} is pasted twice in a row: keep it once.", {line_of_token(config)});
     case TokenFault::None:
     case TokenFault::Placeholder: break;
   }

@@ -87,6 +87,11 @@ Result<std::string> unescape(std::string_view raw) {
   return out;
 }
 
+std::optional<std::string_view> section_header(std::string_view trimmed_line) {
+  if (trimmed_line.size() < 2 || !trimmed_line.starts_with('[') || !trimmed_line.ends_with(']')) return std::nullopt;
+  return trimmed_line.substr(1, trimmed_line.size() - 2);
+}
+
 std::expected<Document, ParseError> parse_located(std::string_view text) {
   if (const auto error = utf8::validate(text)) return std::unexpected(ParseError{0, {}, error->describe()});
   Document document;
@@ -101,8 +106,8 @@ std::expected<Document, ParseError> parse_located(std::string_view text) {
     ++line_number;
 
     if (line.empty() || line.starts_with(';') || line.starts_with('#')) continue;
-    if (line.size() >= 2 && line.starts_with('[') && line.ends_with(']')) {
-      current = &document[std::string(line.substr(1, line.size() - 2))];
+    if (const auto name = section_header(line)) {
+      current = &document[std::string(*name)];
       current->clear();
       continue;
     }

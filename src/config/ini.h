@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <expected>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,11 @@ bool is_white_space(char32_t cp);
 
 /// `text` (valid UTF-8) without leading and trailing white space.
 std::string_view trim(std::string_view text);
+
+/// The name of the section that a trimmed line opens ("[name]", the name as
+/// it stands between the brackets, spaces included), or nothing when the
+/// line is no section header.
+std::optional<std::string_view> section_header(std::string_view trimmed_line);
 
 /// Replaces the backslash escapes of a raw value (valid UTF-8): \0 \a \b \n \r
 /// \t, \x followed by up to four characters read as a hexadecimal code (an

@@ -48,6 +48,9 @@ std::optional<TokenLine::Form> token_form(std::string_view line) {
   if (colon != std::string_view::npos && colon < equals && ini::trim(line.substr(0, colon)) == kTokenKey) {
     return TokenLine::Form::Colon;
   }
+  // The token pasted on a line of its own: the reader passes over a line
+  // without "=".
+  if (equals == std::string_view::npos && line.starts_with("lmb_")) return TokenLine::Form::Bare;
   if (equals == std::string_view::npos) return std::nullopt;
   const std::string_view key = ini::trim(line.substr(0, equals));
   if (key == kTokenKey) return TokenLine::Form::Set;
@@ -64,8 +67,9 @@ std::vector<TokenLine> token_lines(std::string_view text, const std::string& rea
   const std::vector<std::string_view> lines = lines_of(text);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string_view line = ini::trim(lines[i]);
-    if (line.starts_with('[') && line.ends_with(']')) {
-      section = std::string(ini::trim(line.substr(1, line.size() - 2)));
+    // The reader's own rule: "[ Config ]" names the section " Config ".
+    if (const auto header = ini::section_header(line)) {
+      section = std::string(*header);
       for (TokenLine& earlier : found) {
         if (earlier.section == section) earlier.read = false;
       }
@@ -86,9 +90,39 @@ std::vector<TokenLine> token_lines(std::string_view text, const std::string& rea
   return found;
 }
 
+// Typographic quotes, as a word processor or a phone's keyboard puts them
+// around a pasted text.
+constexpr std::string_view kCurlyQuotes[] = {"\u201C", "\u201D", "\u2018", "\u2019", "\u00AB", "\u00BB", "\u201E"};
+
+bool has_curly_quote(std::string_view token) {
+  for (const std::string_view quote : kCurlyQuotes) {
+    if (token.starts_with(quote) || token.ends_with(quote)) return true;
+  }
+  return false;
+}
+
+// A token is ASCII letters, digits and a few marks: anything else in it is
+// an invisible character (a zero-width space, a no-break space, a
+// byte-order mark, a control character) or a letter from elsewhere.
+bool has_invisible_or_foreign(std::string_view token) {
+  for (const char c : token) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x7F) return true;
+  }
+  return false;
+}
+
+bool is_doubled(std::string_view token) {
+  const std::size_t half = token.size() / 2;
+  return token.size() >= 8 && token.size() % 2 == 0 && token.substr(0, half) == token.substr(half);
+}
+
 TokenFault token_fault(const std::string& token) {
   if (token.empty()) return TokenFault::None;
   if (token == kTokenPlaceholder) return TokenFault::Placeholder;
+  // The shipped template's and the README's examples, left in place.
+  if (token == "lmb_..." || token == "lmb_your_token_here") return TokenFault::Example;
+  if (has_curly_quote(token)) return TokenFault::CurlyQuotes;
   const char first = token.front();
   const char last = token.back();
   if (first == '"' || first == '\'' || last == '"' || last == '\'') return TokenFault::Quoted;
@@ -100,6 +134,8 @@ TokenFault token_fault(const std::string& token) {
     if (token.find(note) != std::string::npos) return TokenFault::NoteAfter;
   }
   if (token.find_first_of(" \t") != std::string::npos) return TokenFault::SpaceInside;
+  if (has_invisible_or_foreign(token)) return TokenFault::Invisible;
+  if (is_doubled(token)) return TokenFault::Doubled;
   return TokenFault::None;
 }
 

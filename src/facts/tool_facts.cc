@@ -53,12 +53,17 @@ constexpr std::pair<TokenFault, std::string_view> kTokenFaultNames[] = {
     {TokenFault::BearerPrefix, "bearer prefix"},
     {TokenFault::NoteAfter, "note after"},
     {TokenFault::SpaceInside, "space inside"},
+    {TokenFault::Example, "example"},
+    {TokenFault::CurlyQuotes, "curly quotes"},
+    {TokenFault::Invisible, "invisible"},
+    {TokenFault::Doubled, "doubled"},
 };
 
 constexpr std::pair<TokenLine::Form, std::string_view> kFormNames[] = {
     {TokenLine::Form::Set, "set"},
     {TokenLine::Form::Commented, "commented"},
     {TokenLine::Form::Colon, "colon"},
+    {TokenLine::Form::Bare, "bare"},
     {TokenLine::Form::OtherCase, "other case"},
 };
 

@@ -65,6 +65,10 @@ enum class TokenFault : std::uint8_t {
   BearerPrefix,   ///< starts with "Bearer "
   NoteAfter,      ///< a " ;" or " #" note after it on its line
   SpaceInside,    ///< a space or tab inside
+  Example,        ///< the example value of the template or the README ("lmb_...")
+  CurlyQuotes,    ///< in typographic quotes (“ ” ‘ ’ « » „)
+  Invisible,      ///< a control, format, Unicode space or other non-ASCII character in it
+  Doubled,        ///< the same text twice in a row (pasted twice)
 };
 
 /// One line of config.ini that sets, or looks meant to set, authorization.
@@ -73,6 +77,7 @@ struct TokenLine {
     Set,        ///< authorization = ...
     Commented,  ///< ;authorization = lmb_... (a token behind a comment mark)
     Colon,      ///< authorization: ...
+    Bare,       ///< lmb_... alone on its line, without "authorization ="
     OtherCase,  ///< Authorization = ... (the tool's keys are lower case)
   };
   std::size_t line = 0;

@@ -73,6 +73,13 @@ const AdviceCase kMissingTokenCases[] = {
      "Lumbra: your token line in .adds/LumbraSync/config.ini starts with \";\", which makes it a comment."},
     {"key_in_upper_case", "Authorization = lmb_abc\n",
      "Lumbra: write the key as authorization in lower case in .adds/LumbraSync/config.ini"},
+    {"token_alone_on_its_line", "lmb_abc\n",
+     "Lumbra: line 1 of .adds/LumbraSync/config.ini holds your token alone; the tool needs \"authorization = \" "
+     "before it (authorization = lmb_...). Correct that line and try again."},
+    // "[ Config ]" is another section than [Config] for the reader.
+    {"section_with_spaces", "[ Config ]\nauthorization = lmb_abc\n",
+     "Lumbra: the line [ Config ] in .adds/LumbraSync/config.ini has spaces inside its brackets, so it is not the "
+     "section [Config] and the tool does not read the lines under it. Write it as [Config] and try again."},
     {"template_as_shipped", ";authorization = lmb_...\nserver_url = https://api.lumbra.app\n",
      "Lumbra: no sync token is set yet. Open .adds/LumbraSync/config.ini and on the line \";authorization = "
      "lmb_...\" remove the \";\""},
@@ -118,6 +125,26 @@ const HintCase kHintCases[] = {
     {"two_token_lines", "authorization = lmb_new\nserver_url = https://x\nauthorization = lmb_old\n",
      " .adds/LumbraSync/config.ini has 2 authorization lines and the tool uses the last one: keep only the line "
      "with your newest token."},
+    // Pasted badly: a new token pasted the same way would be refused again,
+    // so each is named with its line.
+    {"zero_width_space_before", "\nauthorization = \u200Blmb_abc\n",
+     " Your token on line 2 holds an invisible or non-English character that came with the copy: delete the token "
+     "from that line and paste or type it again."},
+    {"no_break_space_inside", "authorization = lmb_a\u00A0bc\n",
+     " Your token on line 1 holds an invisible or non-English character that came with the copy: delete the token "
+     "from that line and paste or type it again."},
+    {"byte_order_mark_after_equals", "authorization = \uFEFFlmb_abc\n",
+     " Your token on line 1 holds an invisible or non-English character that came with the copy: delete the token "
+     "from that line and paste or type it again."},
+    {"pasted_twice", "authorization = lmb_abclmb_abc\n", " Your token on line 1 is pasted twice in a row: keep it once."},
+    {"curly_quotes", "authorization = \u201Clmb_abc\u201D\n",
+     " Your token on line 1 is in typographic quotes (\u201C \u201D): remove them."},
+    {"template_example_uncommented", "authorization = lmb_...\n",
+     " The token on line 1 is still the example lmb_...: put your own token from the Lumbra app (Settings \u2192 "
+     "Kobo sync) in its place."},
+    {"readme_example", "server_url = https://x\nauthorization = lmb_your_token_here\n",
+     " The token on line 2 is still the example lmb_...: put your own token from the Lumbra app (Settings \u2192 "
+     "Kobo sync) in its place."},
     {"plain_token", "authorization = lmb_abc\n", ""},
 };
 
@@ -130,6 +157,26 @@ TEST_P(RefusedTokenHint, SaysWhatIsWrongWithTheTokenLine) {
 
 INSTANTIATE_TEST_SUITE_P(ConfigTexts, RefusedTokenHint, ::testing::ValuesIn(kHintCases),
                          [](const auto& tested) { return std::string(tested.param.name); });
+
+// Notepad's "config.ini.txt" beside the config.ini made from the template:
+// the reader's settings are in the file the tool does not read.
+TEST(MissingTokenAdviceFor, SettingsSavedUnderAnotherName) {
+  for (const std::string stray : {"config.ini.txt", "config.ini.ini", "Config.INI"}) {
+    const std::string dir = ::testing::TempDir() + "/advice-stray";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/config.ini") << ";authorization = lmb_...\n";
+    std::ofstream(dir + "/" + stray) << "authorization = lmb_abc\n";
+    const std::vector<std::string> candidates{dir + "/config.ini"};
+    EXPECT_EQ(missing_token_advice(facts::config_facts(read_config_reading(candidates))),
+              "Lumbra: your settings may be in " + stray +
+                  ", beside .adds/LumbraSync/config.ini, but the tool reads only the file named exactly config.ini. "
+                  "From a computer, delete config.ini and rename " +
+                  stray +
+                  " to config.ini (on Windows, turn on \"File name extensions\" in Explorer's View menu to see the "
+                  "whole name), then try again.");
+  }
+}
 
 TEST(MissingTokenAdviceFor, ANamedPipeNamedConfigIni) {
   const std::string dir = ::testing::TempDir() + "/advice-fifo";
