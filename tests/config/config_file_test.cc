@@ -113,11 +113,17 @@ TEST_F(ConfigFileChoice, FileOfOneMebibyteIsReadOneByteMoreIsNot) {
   EXPECT_EQ(chosen.unread, "it is larger than 1 MiB");
 }
 
-TEST_F(ConfigFileChoice, EndlessDeviceIsReadNoFurtherThanTheBound) {
-  // Were it read whole, this would never end.
+TEST_F(ConfigFileChoice, DeviceOrNamedPipeIsNotReadAtAll) {
+  // Were the first read whole, it would never end; the second would wait
+  // for a writer for ever.
   fs::create_symlink("/dev/zero", path("zero.ini"));
-  EXPECT_EQ(read_config_text(std::vector<std::string>{path("zero.ini")}), "");
-  EXPECT_EQ(read_config_file(std::vector<std::string>{path("zero.ini")}).unread, "it is larger than 1 MiB");
+  ASSERT_EQ(::mkfifo(path("fifo.ini").c_str(), 0644), 0);
+  for (const char* name : {"zero.ini", "fifo.ini"}) {
+    EXPECT_EQ(read_config_text(std::vector<std::string>{path(name)}), "");
+    const ConfigFileText chosen = read_config_file(std::vector<std::string>{path(name)});
+    EXPECT_EQ(chosen.unread, "it is not a regular file");
+    EXPECT_EQ(chosen.unread_kind, UnreadKind::NotAFile);
+  }
 }
 
 TEST_F(ConfigFileChoice, DirectoryIsChosenAndYieldsDefaults) {
