@@ -85,10 +85,16 @@ std::string udev_rules_dir() {
 std::string rule_path() { return udev_rules_dir() + "/" + kRuleName; }
 
 std::string rule_text(const std::string& program) {
-  return "# Lumbra auto sync: syncs in the background when the Kobo connects to Wi-Fi.\n"
-         "# Made by \"Lumbra auto sync on\"; \"Lumbra auto sync off\" removes this file.\n"
-         "ACTION==\"add\", SUBSYSTEM==\"net\", KERNEL==\"wlan*\", RUN+=\"" +
-         program + " on-wifi\"\n";
+  // Kobo models name their Wi-Fi interface wlan0 or eth0 (they have no wired
+  // network); one line each, since old udev versions know no "|" in a match.
+  std::string text =
+      "# Lumbra auto sync: syncs in the background when the Kobo connects to Wi-Fi.\n"
+      "# Made by \"Lumbra auto sync on\"; \"Lumbra auto sync off\" removes this file.\n";
+  for (const char* name : {"wlan*", "eth*"}) {
+    text += std::string("ACTION==\"add\", SUBSYSTEM==\"net\", KERNEL==\"") + name + "\", RUN+=\"" + program +
+            " on-wifi\"\n";
+  }
+  return text;
 }
 
 std::string switch_auto_sync_on(const RunFiles& files) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 #include <fstream>
 #include <sstream>
 
@@ -50,6 +51,10 @@ NetworkPlaces network_places_from_environment() {
   };
   take("LUMBRA_NET_DIR", places.net_dir);
   take("LUMBRA_ROUTE_TABLE", places.route_table);
+  // Started by udev for a network interface: the one the event is about.
+  if (const char* subsystem = std::getenv("SUBSYSTEM"); subsystem && std::string_view(subsystem) == "net") {
+    take("INTERFACE", places.interface);
+  }
   take("LUMBRA_WIFI_INTERFACE", places.interface);
   return places;
 }

@@ -11,7 +11,7 @@ namespace lumbra::companion {
 struct NetworkPlaces {
   std::string net_dir = "/sys/class/net";      ///< LUMBRA_NET_DIR
   std::string route_table = "/proc/net/route";  ///< LUMBRA_ROUTE_TABLE
-  std::string interface;                        ///< LUMBRA_WIFI_INTERFACE, empty: find them
+  std::string interface;                        ///< LUMBRA_WIFI_INTERFACE, else udev's INTERFACE; empty: find them
 };
 
 /// The places, with the environment's overrides.

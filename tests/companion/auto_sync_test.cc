@@ -99,10 +99,13 @@ class AutoSync : public MenuTap {
 
 TEST(AutoSyncRule, MatchesAWifiInterfaceAndRunsTheCompanionByItsPath) {
   const std::string rule = rule_text("/mnt/onboard/.adds/LumbraSync/lumbra-sync");
-  EXPECT_NE(rule.find("\nACTION==\"add\", SUBSYSTEM==\"net\", KERNEL==\"wlan*\", "
-                      "RUN+=\"/mnt/onboard/.adds/LumbraSync/lumbra-sync on-wifi\"\n"),
-            std::string::npos)
-      << rule;
+  // Models call their Wi-Fi interface wlan0 or eth0.
+  for (const std::string name : {"wlan*", "eth*"}) {
+    EXPECT_NE(rule.find("\nACTION==\"add\", SUBSYSTEM==\"net\", KERNEL==\"" + name +
+                        "\", RUN+=\"/mnt/onboard/.adds/LumbraSync/lumbra-sync on-wifi\"\n"),
+              std::string::npos)
+        << rule;
+  }
   // Every other line is a comment: udev reads nothing else from the file.
   for (const std::string& line : split_lines(rule)) {
     EXPECT_TRUE(line.starts_with("#") || line.starts_with("ACTION==")) << line;

@@ -114,5 +114,18 @@ TEST(WifiPlaces, DefaultsAreTheKernelsFiles) {
   EXPECT_EQ(places.interface, "");
 }
 
+// udev names the interface of its event; a model whose Wi-Fi is eth0 is
+// watched there, not on a wlan0 it may also have.
+TEST(WifiPlaces, TheInterfaceOfUdevsEventIsWatched) {
+  testing::ScopedEnvironment environment;
+  environment.unset("LUMBRA_WIFI_INTERFACE").set("SUBSYSTEM", "net").set("INTERFACE", "eth0");
+  EXPECT_EQ(network_places_from_environment().interface, "eth0");
+  environment.set("LUMBRA_WIFI_INTERFACE", "wlan1");
+  EXPECT_EQ(network_places_from_environment().interface, "wlan1");
+  // Outside a network event the variable means nothing.
+  environment.unset("LUMBRA_WIFI_INTERFACE").set("SUBSYSTEM", "usb");
+  EXPECT_EQ(network_places_from_environment().interface, "");
+}
+
 }  // namespace
 }  // namespace lumbra::companion
