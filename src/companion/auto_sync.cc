@@ -11,6 +11,7 @@
 #include "companion/child_run.h"
 #include "companion/durable_file.h"
 #include "companion/run_lock.h"
+#include "companion/tool_run.h"
 
 namespace lumbra::companion {
 namespace {
@@ -107,6 +108,12 @@ std::string switch_auto_sync_on(const RunFiles& files) {
     return fill("Lumbra: auto sync cannot run the program from {}: its path must be absolute and hold only letters, "
                 "digits and . _ - + / (no spaces, quotes, % or $). Nothing was changed.\n",
                 {files.dir});
+  }
+  // Without a token every automatic run would stop before it sends anything,
+  // unseen: the reader sets the token first.
+  if (!has_sync_token(read_tool_config(files).config)) {
+    return "Lumbra: auto sync was not switched on, because no sync token is set yet. Choose Lumbra sync to see "
+           "what to put in config.ini, then choose Lumbra auto sync on again.\n";
   }
   if (auto written = write_whole(rule_path(), rule_text(program)); !written) {
     if (means_unavailable(written.error().error)) return unavailable();

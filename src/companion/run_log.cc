@@ -24,7 +24,9 @@ std::string body_of(const std::string& text) {
 }  // namespace
 
 std::string automatic_line(const LogHeader& header) {
-  return fill("Automatic sync at {}, when Wi-Fi connected:", {clock_of(header.started)});
+  // The day too: the reader may look days later.
+  const std::string day = header.started.substr(0, header.started.find(' '));
+  return fill("Automatic sync at {} on {}, when Wi-Fi connected:", {clock_of(header.started), day});
 }
 
 std::string header_text(const LogHeader& header) {

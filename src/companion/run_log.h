@@ -30,7 +30,7 @@ struct LogHeader {
   std::vector<std::string> summary;
 };
 
-/// "Automatic sync at 10:02, when Wi-Fi connected:", the first summary
+/// "Automatic sync at 10:02 on 2027-01-02, when Wi-Fi connected:", the first summary
 /// line of an automatic run.
 std::string automatic_line(const LogHeader& header);
 

@@ -146,6 +146,16 @@ TEST_F(AutoSync, OnWritesTheRuleAndSaysWhenItStarts) {
   EXPECT_EQ(fs::directory_iterator(rules_)->path().filename(), "97-lumbra-sync.rules");
 }
 
+// Every automatic run would stop unseen before it sends anything.
+TEST_F(AutoSync, OnWithoutATokenIsRefusedAndSaysWhatToDo) {
+  testing::write_file(files_.config(), ";authorization = lmb_...\nsqlite_path = " + library_.path() + "\n");
+  EXPECT_EQ(tap({"auto-sync", "on"}),
+            "Lumbra: auto sync was not switched on, because no sync token is set yet. Choose Lumbra sync to see what "
+            "to put in config.ini, then choose Lumbra auto sync on again.\n");
+  EXPECT_FALSE(fs::exists(rules_ + "/97-lumbra-sync.rules"));
+  EXPECT_FALSE(fs::exists(files_.auto_switch()));
+}
+
 TEST_F(AutoSync, OffRemovesTheRuleAndRecordsTheChoice) {
   tap({"auto-sync", "on"});
   fs::create_directories(rules_ + "/other");  // another's rules stay
@@ -207,6 +217,9 @@ TEST_F(AutoSync, SendsOnceAndAgainOnlyWhenTheSelectionChanged) {
   EXPECT_NE(read(files_.log()).find("automatic: started when Wi-Fi connected\n"), std::string::npos);
   std::string last = tap({"--last"});
   EXPECT_TRUE(last.starts_with("Automatic sync at ")) << last;
+  // With its day: the reader may look days later.
+  const std::string day = local_time_text(std::time(nullptr)).substr(0, 10);
+  EXPECT_NE(last.find(" on " + day + ", when Wi-Fi connected:"), std::string::npos) << last;
   EXPECT_NE(last.find(", when Wi-Fi connected:\nLumbra sync done"), std::string::npos) << last;
 
   // Unchanged files: not even a dry run.
