@@ -22,11 +22,13 @@ namespace fs = std::filesystem;
 
 constexpr const char* kToken = "lmb_S3cret_e2e_token";
 
+// The whole file, NUL bytes included (a command line is its words with a NUL
+// after each); empty when it cannot be read, as when the process is gone.
 std::string read_text(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  std::string text;
-  std::getline(in, text, '\0');
-  return text;
+  std::ostringstream text;
+  if (in) text << in.rdbuf();
+  return text.str();
 }
 
 std::string lower(std::string text) {
