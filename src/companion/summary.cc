@@ -152,17 +152,25 @@ std::string sync_text(const RunReport& report, const facts::ToolFacts& tool, std
   }
   std::string text = "Lumbra sync done.";
   if (answer && answer->applied_books && answer->applied_bookmarks) {
-    text = fill("Lumbra sync done: {} and {} applied.",
-                {plural(*answer->applied_bookmarks, "highlight"), plural(*answer->applied_books, "book")});
+    // "0 books applied" would read like a failure: it means the server
+    // changed no book's reading progress.
+    text = *answer->applied_books == 0
+               ? fill("Lumbra sync done: {} applied; no book's reading progress needed a change.",
+                      {plural(*answer->applied_bookmarks, "highlight")})
+               : fill("Lumbra sync done: {} and {} applied.",
+                      {plural(*answer->applied_bookmarks, "highlight"), plural(*answer->applied_books, "book")});
   }
   if (tool.selection) text += " " + left_out_sentence(*tool.selection, tool.config.sync_bookmarks, false);
   std::vector<std::string> titles = report.unmatched_titles;
   // Elements the server reported that name no book of this library.
   for (std::int64_t i = 0; answer && i < answer->unmatched_unknown; ++i) titles.push_back("(a book the server named)");
-  if (!titles.empty() && text.size() + 1 < room) text += " " + unmatched_sentence(titles, room - text.size() - 1);
-  if (!report.created_unmatched_titles.empty() && text.size() + 1 < room) {
-    text += " " + created_unmatched_sentence(report.created_unmatched_titles, room - text.size() - 1);
-  }
+  // Composed from the end: each sentence's count and next step are kept, and
+  // the lists of titles share the room that is left.
+  const std::string created = created_unmatched_sentence(report.created_unmatched_titles, 0);
+  const std::size_t created_room = created.empty() ? 0 : created.size() + 1;
+  const auto left = [&](std::size_t reserved) { return room > text.size() + 1 + reserved ? room - text.size() - 1 - reserved : 0; };
+  if (!titles.empty()) text += " " + unmatched_sentence(titles, left(created_room));
+  if (!created.empty()) text += " " + created_unmatched_sentence(report.created_unmatched_titles, left(0));
   return text;
 }
 
@@ -202,22 +210,21 @@ std::string short_cause(const RunReport& report) {
 }
 
 std::string title_list(const std::vector<std::string>& titles, std::size_t room) {
+  // As many titles as fit with the count of the rest after them; never more
+  // than `room` bytes, and empty when not even one title fits.
   std::string list;
   std::size_t shown = 0;
   for (const std::string& title : titles) {
-    const std::string more = fill(" and {} more", {std::to_string(titles.size() - shown - 1)});
     const std::string next = (shown == 0 ? "" : "; ") + cut_to(plain_title(title), 80);
     const bool last = shown + 1 == titles.size();
-    if (list.size() + next.size() + (last ? 0 : more.size()) > room) break;
+    const std::string more = last ? std::string() : fill(" and {} more", {std::to_string(titles.size() - shown - 1)});
+    if (list.size() + next.size() + more.size() > room) break;
     list += next;
     ++shown;
   }
-  if (shown < titles.size()) {
-    list += (shown == 0 ? "" : " and ") + std::to_string(titles.size() - shown) + (shown == 0 ? "" : " more");
-  }
+  if (shown > 0 && shown < titles.size()) list += fill(" and {} more", {std::to_string(titles.size() - shown)});
   return list;
 }
-
 
 std::string run_name(const std::string& command) {
   if (command.find("--dry-run") != std::string::npos) return "dry run";
@@ -244,24 +251,33 @@ std::string left_out_sentence(const facts::SelectionFacts& selection, const std:
   return text + ".";
 }
 
+namespace {
+
+// "HEAD: list. TAIL" with the titles taking the room the count and the next
+// step leave; "HEAD. TAIL" when not one title fits.
+std::string sentence_with_titles(const std::string& head, const std::vector<std::string>& titles,
+                                 const std::string& tail, std::size_t room) {
+  const std::size_t used = head.size() + 2 + tail.size();
+  const std::string list = title_list(titles, room > used ? room - used : 0);
+  return list.empty() ? head + tail : head + ": " + list + tail;
+}
+
+}  // namespace
+
 std::string unmatched_sentence(const std::vector<std::string>& titles, std::size_t room) {
   if (titles.empty()) return {};
   const auto count = static_cast<std::int64_t>(titles.size());
-  const std::string head = fill("{} not yet matched to a Lumbra book: ", {plural(count, "book") + (count == 1 ? " is" : " are")});
-  const std::string tail = ". Choose Lumbra add unmatched books to add them.";
-  const std::size_t used = head.size() + tail.size();
-  return head + title_list(titles, room > used ? room - used : 0) + tail;
+  return sentence_with_titles(fill("{} not yet matched to a Lumbra book", {plural(count, "book") + (count == 1 ? " is" : " are")}),
+                              titles, ". Choose Lumbra add unmatched books to add them.", room);
 }
 
 std::string created_unmatched_sentence(const std::vector<std::string>& titles, std::size_t room) {
   if (titles.empty()) return {};
   const auto count = static_cast<std::int64_t>(titles.size());
-  const std::string head =
-      fill("{} added by Lumbra add unmatched books {} still reported as not matched by the server: ",
-           {plural(count, "book"), count == 1 ? "is" : "are"});
-  const std::string tail = ". They are not added again; if this stays so, match them in the Lumbra app.";
-  const std::size_t used = head.size() + tail.size();
-  return head + title_list(titles, room > used ? room - used : 0) + tail;
+  return sentence_with_titles(fill("{} added by Lumbra add unmatched books {} still reported as not matched by the server",
+                                   {plural(count, "book"), count == 1 ? "is" : "are"}),
+                              titles, ". They are not added again; if this stays so, match them in the Lumbra app.",
+                              room);
 }
 
 std::string result_head(const RunReport& report, std::size_t room) {

@@ -85,6 +85,26 @@ TEST(UnmatchedSentence, NamesWhatFitsAndCountsTheRest) {
             "1 book is not yet matched to a Lumbra book: Emma. Choose Lumbra add unmatched books to add them.");
 }
 
+// However little room there is, the count and the next step stay whole, and
+// the titles take what is left.
+TEST(UnmatchedSentence, KeepsItsCountAndNextStepInAnyRoom) {
+  std::vector<std::string> titles;
+  for (int i = 0; i < 15; ++i) titles.push_back("Book " + std::to_string(i));
+  const std::string bare =
+      "15 books are not yet matched to a Lumbra book. Choose Lumbra add unmatched books to add them.";
+  for (std::size_t room = 0; room < 200; ++room) {
+    const std::string sentence = unmatched_sentence(titles, room);
+    EXPECT_TRUE(sentence.ends_with(". Choose Lumbra add unmatched books to add them.")) << room << ": " << sentence;
+    EXPECT_TRUE(sentence.starts_with("15 books are not yet matched to a Lumbra book")) << sentence;
+    if (room < bare.size() + 20) {
+      EXPECT_EQ(sentence, bare);
+    } else {
+      EXPECT_LE(sentence.size(), room) << sentence;
+    }
+  }
+  for (std::size_t room = 0; room < 120; ++room) EXPECT_LE(title_list(titles, room).size(), room);
+}
+
 TEST(LeftOutSentence, CountsByCause) {
   facts::SelectionFacts selection;
   selection.highlights = 12;
@@ -134,6 +154,10 @@ const HeadCase kHeadCases[] = {
     {"sync_counts", "sync",
      with(Outcome::Success, [](ToolFacts& t) { t.answer = facts::AnswerFacts{true, 2713, 1, {}, 0}; }), true,
      "Lumbra sync done: 1 highlight and 2713 books applied."},
+    // No book's progress changed: said as such, not as "0 books applied".
+    {"sync_no_book_changed", "sync",
+     with(Outcome::Success, [](ToolFacts& t) { t.answer = facts::AnswerFacts{true, 0, 196, {}, 0}; }), true,
+     "Lumbra sync done: 196 highlights applied; no book's reading progress needed a change."},
     {"sync_not_accepted", "sync",
      with(Outcome::Success, [](ToolFacts& t) { t.answer = facts::AnswerFacts{false, {}, {}, {}, 0}; }), true,
      "Lumbra sync: the server did not accept the upload"},
