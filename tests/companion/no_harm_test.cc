@@ -3,8 +3,10 @@
 // leave a state file half written, or say "done" over a fault. The stand-in
 // tool here also plays the server, with its library in files ("server/"):
 // each create request adds a line to server/created, so duplicates show.
-// Power loss is played by the tool killing its whole process group (the run
-// and itself, as `kill -9` of every program of the add-on would).
+// Power loss is played by the tool killing the run that started it and
+// itself (as `kill -9` of every program of the add-on would). The settings
+// of a case are files in the add-on folder (the tool gets no variable of
+// the test's environment).
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -33,7 +35,9 @@ namespace {
 constexpr const char* kServerToolText = R"sh(
 server="$PWD/server"
 mkdir -p "$server"; touch "$server/books" "$server/linked" "$server/created"
-die() { kill -9 0; sleep 5; }
+KILL_AT="$(cat KILL_AT 2>/dev/null)"; CREATE_DELAY="$(cat CREATE_DELAY 2>/dev/null)"
+FAIL_EVERY_SECOND="$(cat FAIL_EVERY_SECOND 2>/dev/null)"
+die() { kill -9 "$PPID"; kill -9 0; }
 value() { # value OPTION ARGS...: the argument after OPTION
   want="$1"; shift
   while [ $# -gt 0 ]; do [ "$1" = "$want" ] && { echo "$2"; return; }; shift; done
@@ -63,7 +67,8 @@ case "$1" in
     book="lb_$(wc -l < "$server/created")"
     printf '%s\t%s\t%s\n' "$id" "$book" "$title" >> "$server/linked"
     if [ "$KILL_AT" = after-received ]; then die; fi
-    if [ "$KILL_AT" = lost-answer ]; then sleep 6; fi
+    # The answer never comes: the run's bound ends this, and what it started.
+    if [ "$KILL_AT" = lost-answer ]; then sleep 600; fi
     printf '{"ok": true, "book": {"id": "%s", "title": "%s", "koboContentIds": ["%s"]}}\n' "$book" "$title" "$id"
     facts @CREATED@
     if [ "$KILL_AT" = after-answer ]; then die; fi ;;
@@ -116,6 +121,11 @@ class NoHarm : public MenuTap {
     testing::write_file(dir_ + "/server/books", "book-a\tBook A\nbook-b\tTitle book-b\nbook-c\tTitle book-c\n");
     write_tool(server_tool());
   }
+  // A setting of the stand-in tool for the next taps; empty: none.
+  void tool_setting(const std::string& name, const std::string& value) const {
+    if (value.empty()) fs::remove(dir_ + "/" + name);
+    else testing::write_file(dir_ + "/" + name, value);
+  }
   void TearDown() override {
     inject_write_fault(0, 0);
     MenuTap::TearDown();
@@ -147,10 +157,12 @@ class LostAddBooks : public NoHarm, public ::testing::WithParamInterface<const c
 TEST_P(LostAddBooks, NeverCreatesABookTwice) {
   tap({"sync"});
   ASSERT_TRUE(tap({"add-books"}).starts_with("Lumbra add books: to add 3 books")) << read(files_.log());
-  environment_.set("KILL_AT", GetParam()).set("LUMBRA_SYNC_MAX_RUN", "3");
+  tool_setting("KILL_AT", GetParam());
+  environment_.set("LUMBRA_SYNC_MAX_RUN", "3");
   // The dialog still waits when the run is lost: it names the loss at once.
   const std::string lost = tap({"add-books"});
-  environment_.unset("KILL_AT").unset("LUMBRA_SYNC_MAX_RUN");
+  tool_setting("KILL_AT", "");
+  environment_.unset("LUMBRA_SYNC_MAX_RUN");
   const auto after_loss = creations();
   if (std::string(GetParam()) != "lost-answer") {
     EXPECT_TRUE(lost.starts_with("Lumbra: the run \"add-books\" started at ")) << lost;
@@ -181,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(KillPoints, LostAddBooks,
                          });
 
 TEST_F(NoHarm, ARunLostWhileTheDialogWaitsIsNamedAtOnce) {
-  write_tool("kill -9 0\n");
+  write_tool("kill -9 \"$PPID\"; kill -9 0\n");
   const std::string dialog = tap({"sync"});
   EXPECT_TRUE(dialog.starts_with("Lumbra: the run \"sync\" started at ")) << dialog;
   EXPECT_NE(dialog.find(" was cut off (power loss, restart or crash) before it finished. Nothing is lost: choose "
@@ -193,9 +205,9 @@ TEST_F(NoHarm, ARunLostWhileTheDialogWaitsIsNamedAtOnce) {
 TEST_F(NoHarm, ALostRunSaysWhichBooksItHadAdded) {
   tap({"sync"});
   tap({"add-books"});
-  environment_.set("KILL_AT", "after-received");
+  tool_setting("KILL_AT", "after-received");
   tap({"add-books"});
-  environment_.unset("KILL_AT");
+  tool_setting("KILL_AT", "");
   const std::string dialog = tap({"--last"});
   EXPECT_NE(dialog.find("It was adding Book A; the next Lumbra add unmatched books asks Lumbra whether it is "
                         "there before adding it again."),
@@ -207,9 +219,9 @@ TEST_F(NoHarm, ALostRunSaysWhichBooksItHadAdded) {
 TEST_F(NoHarm, ABookTheServerHasButDoesNotLinkIsLinkedNotCreated) {
   tap({"sync"});
   tap({"add-books"});
-  environment_.set("KILL_AT", "before-create");
+  tool_setting("KILL_AT", "before-create");
   tap({"add-books"});
-  environment_.unset("KILL_AT");
+  tool_setting("KILL_AT", "");
   // Meanwhile the library got the book without the link (made in the app).
   testing::write_file(dir_ + "/server/linked", "other-device-id\tlb_77\tBook A\n");
   tap({"add-books"});
@@ -373,7 +385,7 @@ class ManyBooks : public NoHarm {
 };
 
 TEST_F(ManyBooks, FailuresAreCountedBeforeAnyTitle) {
-  environment_.set("FAIL_EVERY_SECOND", "1");
+  tool_setting("FAIL_EVERY_SECOND", "1");
   const std::string dialog = tap({"add-books"});
   EXPECT_TRUE(dialog.starts_with("Lumbra add books: added 12 books, 12 failed. Choose Lumbra add unmatched books "
                                  "again to go on. Added: "))
@@ -387,12 +399,13 @@ TEST_F(ManyBooks, FailuresAreCountedBeforeAnyTitle) {
 }
 
 TEST_F(ManyBooks, ARunEndedByItsBoundSaysHowManyAreLeft) {
-  environment_.set("CREATE_DELAY", "0.3").set("LUMBRA_SYNC_MAX_RUN", "3");
+  tool_setting("CREATE_DELAY", "0.2");
+  environment_.set("LUMBRA_SYNC_MAX_RUN", "2");
   const std::string dialog = tap({"add-books"});
   std::smatch counts;
   ASSERT_TRUE(std::regex_search(dialog, counts,
                                 std::regex("^Lumbra add books: added (\\d+) books?, (\\d+) left because the run reached "
-                                           "its time limit \\(3 seconds\\)\\. Choose Lumbra add unmatched books again "
+                                           "its time limit \\(2 seconds\\)\\. Choose Lumbra add unmatched books again "
                                            "to go on\\.")))
       << dialog;
   const std::size_t added = std::stoul(counts[1]);
