@@ -54,10 +54,15 @@ void lower_priority() {
 #endif
 }
 
-// What the automatic run's lock says while the run waits (for Wi-Fi or for
-// another run), and once it syncs: "auto sync off" ends only a waiting one.
-constexpr const char* kWaiting = "on-wifi";
-constexpr const char* kSyncing = "sync (automatic)";
+// What the automatic run's lock says while the run waits for Wi-Fi, for
+// another run, and once it syncs: "auto sync off" ends only a waiting one.
+constexpr std::string_view kWaiting = "on-wifi";
+constexpr std::string_view kWaitingForRun = "on-wifi, waiting for another run";
+constexpr std::string_view kSyncing = "sync (automatic)";
+
+void say(const RunLock& auto_lock, std::string_view state) {
+  auto_lock.write_info({std::nullopt, now_seconds(), local_time_text(now_seconds()), std::string(state), ""});
+}
 
 // "Auto sync off" as an event: the switch file written (whole and renamed
 // into place) while the run waits. No signal is sent to end the run, so no
@@ -86,11 +91,13 @@ class SwitchedOff {
 // The run lock, waiting for a run that holds it to end (within its bound),
 // so that the log can say why nothing was sent. `holder` is what the lock
 // said about the run that held it, if one did.
-std::optional<RunLock> take_run_lock(const RunFiles& files, std::optional<LockInfo>& holder, const WaitStop& off) {
+std::optional<RunLock> take_run_lock(const RunFiles& files, const RunLock& auto_lock, std::optional<LockInfo>& holder,
+                                     const WaitStop& off) {
   auto taken = RunLock::take(files.lock());
   if (taken) return std::move(*taken);
   if (!taken.error().held) return std::nullopt;
   holder = read_lock_info(files.lock());
+  say(auto_lock, kWaitingForRun);
   const auto deadline = SteadyClock::now() + std::chrono::seconds(max_run_seconds(files) + 30);
   taken = RunLock::take_within(files.lock(), deadline, &off);
   if (taken) return std::move(*taken);
@@ -128,14 +135,14 @@ std::string last_sync_words(const Fingerprint& stored) {
 
 }  // namespace
 
-bool automatic_run_waiting(const LockInfo& info) { return info.command == kWaiting; }
+bool automatic_run_waiting(const LockInfo& info) { return info.command.starts_with(kWaiting); }
 
 void start_on_wifi(const RunFiles& files) {
   // Taken before returning, so that a second event finds it held at once.
   auto auto_lock = RunLock::take(files.auto_lock());
   if (!auto_lock) return;  // an automatic run is waiting or going already
   // Written before the run exists: the file never names a run before it.
-  auto_lock->write_info({std::nullopt, now_seconds(), local_time_text(now_seconds()), kWaiting, ""});
+  say(*auto_lock, kWaiting);
   std::fflush(nullptr);
   const pid_t child = ::fork();
   if (child != 0) return;
@@ -161,13 +168,13 @@ void run_on_wifi(const RunFiles& files, const RunLock& auto_lock) {
   const bool connected = network == NetworkWait::Usable;
 
   std::optional<LockInfo> holder;
-  std::optional<RunLock> lock = take_run_lock(files, holder, off);
+  std::optional<RunLock> lock = take_run_lock(files, auto_lock, holder, off);
   if (!lock) return;  // switched off, or a run that outlived its bound: nothing can be written safely
   // From here the run finishes its log, whoever asks it to stop. Said
   // before the switch is read again: an "off" that reads "waiting" after
   // this is an "off" this run still sees.
   ::signal(SIGTERM, SIG_IGN);
-  auto_lock.write_info({std::nullopt, now_seconds(), local_time_text(now_seconds()), kSyncing, ""});
+  say(auto_lock, kSyncing);
   if (!auto_sync_wanted(files)) return;  // switched off meanwhile
   // A run lost before (power loss) keeps its record, marked as such, as the
   // previous log.
