@@ -250,9 +250,10 @@ TEST_F(MenuTap, ARunKilledWhileItsToolWorksStartsNoSecondRun) {
   tap({"sync"}, false);
   const auto reached = gate.await();
   ASSERT_TRUE(reached);
-  ASSERT_EQ(::kill(reached->parent, SIGKILL), 0);
-  // The run is gone once its head pipe closes; here its lock words still name it.
   ASSERT_EQ(read_lock_info(files_.lock()).pid.value_or(-1), reached->parent);
+  // The run was started from this process: reaped, it holds nothing.
+  ASSERT_EQ(::kill(reached->parent, SIGKILL), 0);
+  ASSERT_EQ(::waitpid(reached->parent, nullptr, 0), reached->parent);
   const std::string dialog = tap({"ping"}, false);
   EXPECT_TRUE(dialog.starts_with("Lumbra: the run \"sync\" started at ")) << dialog;
   EXPECT_NE(dialog.find(" is still going."), std::string::npos) << dialog;
