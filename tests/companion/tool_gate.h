@@ -39,8 +39,11 @@ class ToolGate {
   /// /proc shows its descriptors below 10 as it was started with them (the
   /// shell keeps its script on one above).
   std::string shell() const {
-    return "echo \"$$ $PPID\" > '" + reached_path_ + "'; dd if='" + go_path_ + "' of=/dev/null bs=1 count=1 status=none\n";
+    return "echo \"$$ $PPID\" > '" + reached_path_ + "'; " + wait_shell();
   }
+
+  /// The shell line of a wait for the gate that says nothing of its coming.
+  std::string wait_shell() const { return "dd if='" + go_path_ + "' of=/dev/null bs=1 count=1 status=none\n"; }
 
   /// The next tool that got here; nothing when none came within `guard`
   /// (a guard for a fault, never a measure of time).
