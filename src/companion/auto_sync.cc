@@ -60,7 +60,9 @@ WriteResult set_switch(const RunFiles& files, bool on) { return write_whole(file
 // Whether an automatic run was waiting for Wi-Fi or for another run: it
 // ends itself on seeing the switch off (it watches the switch file), so no
 // signal is sent to a process the lock file may name. Read after the switch
-// is written; one that is already syncing finishes.
+// is written; one that is already syncing finishes. The look at the lock
+// may make an event of the same instant find it held: switched off, that
+// event has nothing to do.
 bool ends_pending_run(const RunFiles& files) {
   return lock_is_held(files.auto_lock()) && automatic_run_waiting(read_lock_info(files.auto_lock()));
 }

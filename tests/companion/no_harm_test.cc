@@ -158,7 +158,7 @@ TEST_P(LostAddBooks, NeverCreatesABookTwice) {
   tap({"sync"});
   ASSERT_TRUE(tap({"add-books"}).starts_with("Lumbra add books: to add 3 books")) << read(files_.log());
   tool_setting("KILL_AT", GetParam());
-  environment_.set("LUMBRA_SYNC_MAX_RUN", "3");
+  environment_.set("LUMBRA_SYNC_MAX_RUN", "2");
   // The dialog still waits when the run is lost: it names the loss at once.
   const std::string lost = tap({"add-books"});
   tool_setting("KILL_AT", "");
