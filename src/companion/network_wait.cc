@@ -40,7 +40,8 @@ void watch_places(int watches, const NetworkPlaces& places) {
     (void)::inotify_add_watch(watches, (places.net_dir + "/" + name).c_str(), kFileChanges);
   }
   const std::size_t slash = places.route_table.rfind('/');
-  const std::string route_dir = slash == std::string::npos ? "." : slash == 0 ? "/" : places.route_table.substr(0, slash);
+  std::string route_dir = ".";
+  if (slash != std::string::npos) route_dir = slash == 0 ? "/" : places.route_table.substr(0, slash);
   (void)::inotify_add_watch(watches, route_dir.c_str(), kFileChanges);
 }
 

@@ -15,9 +15,9 @@
 #include <ctime>
 #include <optional>
 
+#include "common/fd.h"
 #include "common/fill.h"
 #include "companion/auto_sync.h"
-#include "common/fd.h"
 #include "companion/fingerprint.h"
 #include "companion/front.h"
 #include "companion/network_wait.h"
@@ -162,8 +162,8 @@ void run_on_wifi(const RunFiles& files, const RunLock& auto_lock) {
   const SwitchedOff switched_off(files);
   const WaitStop off = switched_off.stop();
   if (!auto_sync_wanted(files)) return;
-  const NetworkWait network =
-      wait_for_network(network_places_from_environment(), SteadyClock::now() + std::chrono::seconds(wifi_wait_seconds()), &off);
+  const auto wifi_deadline = SteadyClock::now() + std::chrono::seconds(wifi_wait_seconds());
+  const NetworkWait network = wait_for_network(network_places_from_environment(), wifi_deadline, &off);
   if (network == NetworkWait::Stopped) return;
   const bool connected = network == NetworkWait::Usable;
 
@@ -171,8 +171,8 @@ void run_on_wifi(const RunFiles& files, const RunLock& auto_lock) {
   std::optional<RunLock> lock = take_run_lock(files, auto_lock, holder, off);
   if (!lock) return;  // switched off, or a run that outlived its bound: nothing can be written safely
   // From here the run finishes its log, whoever asks it to stop. Said
-  // before the switch is read again: an "off" that reads "waiting" after
-  // this is an "off" this run still sees.
+  // before the switch is read again, so that an "off" that still read
+  // "waiting" wrote the switch before this run reads it, and ends it.
   ::signal(SIGTERM, SIG_IGN);
   say(auto_lock, kSyncing);
   if (!auto_sync_wanted(files)) return;  // switched off meanwhile

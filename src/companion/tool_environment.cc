@@ -12,8 +12,8 @@ namespace {
 // Taken as they are. The proxies in both cases: libcurl reads the lower-case
 // ones, and the tool honours HTTP_PROXY itself.
 constexpr std::array<std::string_view, 11> kPassed = {
-    "PATH",        "HOME",        "TZ",        "http_proxy", "https_proxy", "all_proxy",
-    "no_proxy",    "HTTP_PROXY",  "HTTPS_PROXY", "ALL_PROXY", "NO_PROXY",
+    "PATH",       "HOME",        "TZ",        "http_proxy", "https_proxy", "all_proxy",
+    "no_proxy",   "HTTP_PROXY",  "HTTPS_PROXY", "ALL_PROXY", "NO_PROXY",
 };
 
 // The C library in the tool sends the IPv4 and IPv6 name queries together

@@ -247,7 +247,11 @@ ChildOutcome ToolProcess::finish() {
       if (*pipe) fds[count++] = {pipe->get(), POLLIN, 0};
     }
     if (!reaped_ && wakeup >= 0) fds[count++] = {wakeup, POLLIN, 0};
-    const int ready = ::poll(fds, count, poll_timeout(next, now));
+    int timeout = poll_timeout(next, now);
+    // Without the self-pipe (none could be made) the end of a tool that
+    // closed its pipes early is seen by looking again, a tenth of a second apart.
+    if (!reaped_ && wakeup < 0 && (timeout < 0 || timeout > 100)) timeout = 100;
+    const int ready = ::poll(fds, count, timeout);
     if (ready < 0 && errno != EINTR) {
       // No way left to wait on events: the run ends here.
       if (!reaped_) {
