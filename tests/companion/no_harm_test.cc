@@ -12,6 +12,7 @@
 #include <signal.h>
 
 #include <cerrno>
+#include <future>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -19,6 +20,7 @@
 #include "common/fill.h"
 #include "companion/durable_file.h"
 #include "companion/menu_tap.h"
+#include "companion/tool_gate.h"
 #include "companion/unmatched.h"
 #include "companion/words.h"
 #include "support/case_names.h"
@@ -35,7 +37,7 @@ namespace {
 constexpr const char* kServerToolText = R"sh(
 server="$PWD/server"
 mkdir -p "$server"; touch "$server/books" "$server/linked" "$server/created"
-KILL_AT="$(cat KILL_AT 2>/dev/null)"; CREATE_DELAY="$(cat CREATE_DELAY 2>/dev/null)"
+KILL_AT="$(cat KILL_AT 2>/dev/null)"
 FAIL_EVERY_SECOND="$(cat FAIL_EVERY_SECOND 2>/dev/null)"
 die() { kill -9 "$PPID"; kill -9 0; }
 value() { # value OPTION ARGS...: the argument after OPTION
@@ -56,7 +58,7 @@ case "$1" in
   create-book)
     id="$(value --kobo-content-id "$@")"; title="$(value --title "$@")"
     if [ "$KILL_AT" = before-create ]; then die; fi
-    if [ -n "$CREATE_DELAY" ]; then sleep "$CREATE_DELAY"; fi
+@BEFORE_CREATE@
     echo "$id" >> "$server/attempts"
     if [ -n "$FAIL_EVERY_SECOND" ] && [ $(($(wc -l < "$server/attempts") % 2)) -eq 0 ]; then
       echo 'error: koboCreateBook returned 500 Internal Server Error: boom' >&2
@@ -89,9 +91,11 @@ case "$1" in
 esac
 )sh";
 
-// The server tool with the facts of each answer filled in.
-std::string server_tool() {
+// The server tool with the facts of each answer filled in, and
+// `before_create` as the shell lines a creation runs before the server has it.
+std::string server_tool(const std::string& before_create = "") {
   std::string text = kServerToolText;
+  text.replace(text.find("@BEFORE_CREATE@\n"), std::string_view("@BEFORE_CREATE@\n").size(), before_create);
   const std::pair<const char*, facts::ToolFacts> parts[] = {
       {"@SYNC@", sync_facts({})},
       {"@CREATED@", run_facts("create-book", facts::Outcome::Success)},
@@ -399,9 +403,17 @@ TEST_F(ManyBooks, FailuresAreCountedBeforeAnyTitle) {
 }
 
 TEST_F(ManyBooks, ARunEndedByItsBoundSaysHowManyAreLeft) {
-  tool_setting("CREATE_DELAY", "0.2");
+  // Three creations go through; the fourth waits until the bound ends the run.
+  ToolGate gate(dir_);
+  write_tool(server_tool(gate.shell()));
   environment_.set("LUMBRA_SYNC_MAX_RUN", "2");
-  const std::string dialog = tap({"add-books"});
+  auto tapped = std::async(std::launch::async, [&] { return tap({"add-books"}); });
+  for (int creation = 0; creation < 3; ++creation) {
+    ASSERT_TRUE(gate.await());
+    gate.open();
+  }
+  ASSERT_TRUE(gate.await());
+  const std::string dialog = tapped.get();
   std::smatch counts;
   ASSERT_TRUE(std::regex_search(dialog, counts,
                                 std::regex("^Lumbra add books: added (\\d+) books?, (\\d+) left because the run reached "
@@ -410,11 +422,9 @@ TEST_F(ManyBooks, ARunEndedByItsBoundSaysHowManyAreLeft) {
       << dialog;
   const std::size_t added = std::stoul(counts[1]);
   const std::size_t left = std::stoul(counts[2]);
-  EXPECT_EQ(added + left, 24u) << dialog;
-  EXPECT_GT(added, 0u);
-  // The book whose request the bound cut may have reached the server: it is
-  // among those left, and the next run asks before adding it again.
-  EXPECT_TRUE(creations().size() == added || creations().size() == added + 1) << creations().size();
+  EXPECT_EQ(added, 3u) << dialog;
+  EXPECT_EQ(left, 21u) << dialog;
+  EXPECT_EQ(creations().size(), 3u);
   EXPECT_EQ(read(files_.log()).find("did not answer"), std::string::npos) << "the bound is not the server's doing";
 }
 
