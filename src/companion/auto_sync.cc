@@ -1,6 +1,5 @@
 #include "companion/auto_sync.h"
 
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,9 +7,10 @@
 #include <cstdlib>
 
 #include "common/fill.h"
-#include "companion/child_run.h"
 #include "companion/durable_file.h"
+#include "companion/on_wifi.h"
 #include "companion/run_lock.h"
+#include "companion/tool_process.h"
 #include "companion/tool_run.h"
 
 namespace lumbra::companion {
@@ -68,12 +68,14 @@ bool reload_udev_rules() {
 
 WriteResult set_switch(const RunFiles& files, bool on) { return write_whole(files.auto_switch(), on ? "on\n" : "off\n"); }
 
-// Ends an automatic run that waits for Wi-Fi or for another run; one that is
-// already syncing ignores this and finishes.
-bool end_pending_run(const RunFiles& files) {
-  if (!lock_is_held(files.auto_lock())) return false;
-  const LockInfo info = read_lock_info(files.auto_lock());
-  return info.pid && *info.pid > 1 && ::kill(static_cast<pid_t>(*info.pid), SIGTERM) == 0;
+// Whether an automatic run was waiting for Wi-Fi or for another run: it
+// ends itself on seeing the switch off (it watches the switch file), so no
+// signal is sent to a process the lock file may name. Read after the switch
+// is written; one that is already syncing finishes. The look at the lock
+// may make an event of the same instant find it held: switched off, that
+// event has nothing to do.
+bool ends_pending_run(const RunFiles& files) {
+  return lock_is_held(files.auto_lock()) && automatic_run_waiting(read_lock_info(files.auto_lock()));
 }
 
 }  // namespace
@@ -142,7 +144,7 @@ std::string switch_auto_sync_off(const RunFiles& files) {
   if (auto kept = set_switch(files, false); !kept) {
     text += " (Its setting was not recorded: " + storage_cause(kept.error().error) + ".)";
   }
-  if (end_pending_run(files)) text += " An automatic sync that was waiting was ended.";
+  if (ends_pending_run(files)) text += " An automatic sync that was waiting was ended.";
   return text + "\n";
 }
 

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "companion/words.h"
@@ -20,14 +19,8 @@ namespace {
   for (int fd = 0; fd < 3; ++fd) ::dup2(null, fd);
   const LogHeader& header = request.header;
   lock.write_info({static_cast<long>(::getpid()), header.run.value_or(0), header.started, header.command, ""});
-  // The tool inherits the lock too: a tool left running by a runner that
-  // crashed still keeps the next run from starting.
-  ::fcntl(lock.fd(), F_SETFD, 0);
-  // The C library in the tool sends the IPv4 and IPv6 name queries together
-  // with sendmmsg(), which kernels before 3.0 (older Kobo models) lack.
-  const char* options = std::getenv("RES_OPTIONS");
-  const std::string res_options = options && *options ? std::string(options) + " single-request" : "single-request";
-  ::setenv("RES_OPTIONS", res_options.c_str(), 1);
+  // The tools it starts carry the lock on (run_in_background hands it to
+  // them), with the environment every road gives them (tool_process.h).
   const std::string head = run_in_background(files, request);
   // The menu may have stopped waiting; then nobody reads this, and a long
   // head (add-books names every title) must not block the run's end with

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <expected>
 #include <optional>
-#include <thread>
 #include <variant>
 
 #include "common/fd.h"
@@ -19,6 +19,7 @@
 #include "companion/background_run.h"
 #include "companion/auto_sync.h"
 #include "companion/durable_file.h"
+#include "companion/network_wait.h"
 #include "companion/on_wifi.h"
 #include "companion/run_files.h"
 #include "companion/run_lock.h"
@@ -112,8 +113,8 @@ std::string record_lost_run(const RunFiles& files) {
   return text;
 }
 
-std::string last_result(const RunFiles& files) {
-  auto lock = RunLock::take(files.lock());
+// The last run's result as the lock (taken, or refused) allows it.
+std::string result_under(const RunFiles& files, const std::expected<RunLock, LockRefusal>& lock) {
   if (!lock && lock.error().held) return still_going(files);
   if (lock) {
     if (auto lost = record_lost_run(files); !lost.empty()) return compose_dialog("", lost, files.log());
@@ -127,6 +128,8 @@ std::string last_result(const RunFiles& files) {
   for (const auto& line : header->summary) head += (head.empty() ? "" : "\n") + line;
   return compose_dialog("", head, files.log());
 }
+
+std::string last_result(const RunFiles& files) { return result_under(files, RunLock::take(files.lock())); }
 
 // Waits for the run's dialog head on `from` until `deadline`: the head, or
 // nothing when the time is up (the run goes on) or the run ended without one.
@@ -212,13 +215,7 @@ std::string notes_before(const RunFiles& files) {
 bool wifi_ready(std::chrono::seconds budget) {
   auto wifi_wait = std::chrono::seconds(env_seconds("LUMBRA_WIFI_WAIT", 5));
   if (wifi_wait > budget - 2s) wifi_wait = std::max(budget - 2s, std::chrono::seconds(0));
-  const NetworkPlaces places = network_places_from_environment();
-  const auto wifi_deadline = SteadyClock::now() + wifi_wait;
-  while (!network_usable(places)) {
-    if (SteadyClock::now() >= wifi_deadline) return false;
-    std::this_thread::sleep_for(200ms);
-  }
-  return true;
+  return wait_for_network(network_places_from_environment(), SteadyClock::now() + wifi_wait) == NetworkWait::Usable;
 }
 
 // --- act: the run in the background, and its head for the dialog --------------------
@@ -235,8 +232,7 @@ std::string dialog_of_run(const RunFiles& files, BackgroundRun run, SteadyClock:
   if (awaited.head.empty()) {
     // The run ended without its head (it was killed): the program it ran
     // may still be letting go of the lock.
-    while (lock_is_held(files.lock()) && SteadyClock::now() < deadline) std::this_thread::sleep_for(20ms);
-    return last_result(files);
+    return result_under(files, RunLock::take_within(files.lock(), deadline));
   }
   return compose_dialog(note, awaited.head, files.log());
 }

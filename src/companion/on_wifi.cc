@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -13,12 +14,13 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
-#include <thread>
 
+#include "common/fd.h"
 #include "common/fill.h"
 #include "companion/auto_sync.h"
 #include "companion/fingerprint.h"
 #include "companion/front.h"
+#include "companion/network_wait.h"
 #include "companion/run_lock.h"
 #include "companion/run_log.h"
 #include "companion/runner.h"
@@ -52,28 +54,54 @@ void lower_priority() {
 #endif
 }
 
-bool wait_for_network(std::int64_t seconds) {
-  const NetworkPlaces places = network_places_from_environment();
-  const auto deadline = SteadyClock::now() + std::chrono::seconds(seconds);
-  while (!network_usable(places)) {
-    if (SteadyClock::now() >= deadline) return false;
-    std::this_thread::sleep_for(500ms);
-  }
-  return true;
+// What the automatic run's lock says while the run waits for Wi-Fi, for
+// another run, and once it syncs: "auto sync off" ends only a waiting one.
+constexpr std::string_view kWaiting = "on-wifi";
+constexpr std::string_view kWaitingForRun = "on-wifi, waiting for another run";
+constexpr std::string_view kSyncing = "sync (automatic)";
+
+void say(const RunLock& auto_lock, std::string_view state) {
+  auto_lock.write_info({std::nullopt, now_seconds(), local_time_text(now_seconds()), std::string(state), ""});
 }
+
+// "Auto sync off" as an event: the switch file written (whole and renamed
+// into place) while the run waits. No signal is sent to end the run, so no
+// process that happens to have a pid the lock file once named is reached.
+class SwitchedOff {
+ public:
+  explicit SwitchedOff(const RunFiles& files)
+      : files_(files), watch_(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {
+    if (watch_) (void)::inotify_add_watch(watch_.get(), files.dir.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO);
+  }
+  /// For the waits: readable after the folder changed; came once the switch reads off.
+  WaitStop stop() const {
+    return WaitStop{watch_.get(), [this] {
+                      alignas(inotify_event) char events[4096];
+                      while (::read(watch_.get(), events, sizeof events) > 0) {
+                      }
+                      return !auto_sync_wanted(files_);
+                    }};
+  }
+
+ private:
+  const RunFiles& files_;
+  Fd watch_;
+};
 
 // The run lock, waiting for a run that holds it to end (within its bound),
 // so that the log can say why nothing was sent. `holder` is what the lock
 // said about the run that held it, if one did.
-std::optional<RunLock> take_run_lock(const RunFiles& files, std::optional<LockInfo>& holder) {
+std::optional<RunLock> take_run_lock(const RunFiles& files, const RunLock& auto_lock, std::optional<LockInfo>& holder,
+                                     const WaitStop& off) {
+  auto taken = RunLock::take(files.lock());
+  if (taken) return std::move(*taken);
+  if (!taken.error().held) return std::nullopt;
+  holder = read_lock_info(files.lock());
+  say(auto_lock, kWaitingForRun);
   const auto deadline = SteadyClock::now() + std::chrono::seconds(max_run_seconds(files) + 30);
-  while (true) {
-    auto taken = RunLock::take(files.lock());
-    if (taken) return std::move(*taken);
-    if (!taken.error().held || SteadyClock::now() >= deadline) return std::nullopt;
-    if (!holder) holder = read_lock_info(files.lock());
-    std::this_thread::sleep_for(1s);
-  }
+  taken = RunLock::take_within(files.lock(), deadline, &off);
+  if (taken) return std::move(*taken);
+  return std::nullopt;
 }
 
 // Why a run that found another going sent nothing; that run's own summary
@@ -107,10 +135,14 @@ std::string last_sync_words(const Fingerprint& stored) {
 
 }  // namespace
 
+bool automatic_run_waiting(const LockInfo& info) { return info.command.starts_with(kWaiting); }
+
 void start_on_wifi(const RunFiles& files) {
   // Taken before returning, so that a second event finds it held at once.
   auto auto_lock = RunLock::take(files.auto_lock());
   if (!auto_lock) return;  // an automatic run is waiting or going already
+  // Written before the run exists: the file never names a run before it.
+  say(*auto_lock, kWaiting);
   std::fflush(nullptr);
   const pid_t child = ::fork();
   if (child != 0) return;
@@ -121,20 +153,28 @@ void start_on_wifi(const RunFiles& files) {
   if (null > 2) ::close(null);
   if (::chdir(files.dir.c_str()) != 0) ::_exit(1);
   lower_priority();
-  auto_lock->write_info({static_cast<long>(::getpid()), now_seconds(), local_time_text(now_seconds()), "on-wifi", ""});
-  run_on_wifi(files);
+  run_on_wifi(files, *auto_lock);
   ::_exit(0);
 }
 
-void run_on_wifi(const RunFiles& files) {
+void run_on_wifi(const RunFiles& files, const RunLock& auto_lock) {
+  // Watched before the switch is read, so that no "off" goes unseen.
+  const SwitchedOff switched_off(files);
+  const WaitStop off = switched_off.stop();
   if (!auto_sync_wanted(files)) return;
-  const bool connected = wait_for_network(wifi_wait_seconds());
+  const auto wifi_deadline = SteadyClock::now() + std::chrono::seconds(wifi_wait_seconds());
+  const NetworkWait network = wait_for_network(network_places_from_environment(), wifi_deadline, &off);
+  if (network == NetworkWait::Stopped) return;
+  const bool connected = network == NetworkWait::Usable;
 
   std::optional<LockInfo> holder;
-  std::optional<RunLock> lock = take_run_lock(files, holder);
-  if (!lock) return;  // a run that outlived its bound: nothing can be written safely
-  // From here the run finishes its log, whoever asks it to stop.
+  std::optional<RunLock> lock = take_run_lock(files, auto_lock, holder, off);
+  if (!lock) return;  // switched off, or a run that outlived its bound: nothing can be written safely
+  // From here the run finishes its log, whoever asks it to stop. Said
+  // before the switch is read again, so that an "off" that still read
+  // "waiting" wrote the switch before this run reads it, and ends it.
   ::signal(SIGTERM, SIG_IGN);
+  say(auto_lock, kSyncing);
   if (!auto_sync_wanted(files)) return;  // switched off meanwhile
   // A run lost before (power loss) keeps its record, marked as such, as the
   // previous log.
@@ -179,7 +219,9 @@ void run_on_wifi(const RunFiles& files) {
   // automatic run its selection; it is taken before the sync reads the library.
   const auto began = SteadyClock::now();
   SelectionHash selection;
-  if (auto dry = run_tool(files, {"sync", "--dry-run"}, began + std::chrono::seconds(request.bound_seconds),
+  RunFiles carrying = files;
+  carrying.run_lock = lock->fd();
+  if (auto dry = run_tool(carrying, {"sync", "--dry-run"}, began + std::chrono::seconds(request.bound_seconds),
                           kLogStreamLimit, [&](std::string_view piece) { selection.add(piece); });
       dry && succeeded(report_of(*dry))) {
     now.selection = selection.finish(files, reading);

@@ -8,6 +8,7 @@
 // included, is written to the log like a manual run's.
 
 #include "companion/run_files.h"
+#include "companion/run_lock.h"
 
 namespace lumbra::companion {
 
@@ -15,7 +16,11 @@ namespace lumbra::companion {
 void start_on_wifi(const RunFiles& files);
 
 /// The automatic run itself, in the calling process; the caller holds the
-/// automatic run's lock (RunFiles::auto_lock).
-void run_on_wifi(const RunFiles& files);
+/// automatic run's lock (RunFiles::auto_lock), whose words say whether the
+/// run still waits (ended by "auto sync off") or syncs.
+void run_on_wifi(const RunFiles& files, const RunLock& auto_lock);
+
+/// True when the automatic run's lock words say that a run waits.
+bool automatic_run_waiting(const LockInfo& info);
 
 }  // namespace lumbra::companion

@@ -10,6 +10,10 @@ namespace lumbra::companion {
 
 struct RunFiles {
   std::string dir;
+  /// The descriptor of the run lock this process holds, -1 when none: every
+  /// tool it starts carries the lock on, so that a tool left running by a
+  /// run that is gone still keeps the next run from starting.
+  int run_lock = -1;
   std::string tool() const { return dir + "/lumbra-kobo"; }
   std::string config() const { return dir + "/config.ini"; }
   std::string config_template() const { return dir + "/config.ini.example"; }

@@ -1,11 +1,16 @@
 #include "companion/run_lock.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 
 #include "common/ascii.h"
 #include "companion/run_files.h"
@@ -43,7 +48,63 @@ std::string line_at(const std::string& text, std::size_t index) {
   return end == std::string::npos ? std::string() : text.substr(start, end - start);
 }
 
+// Waits until `helper_done` closes (the helper has the lock), `deadline`
+// passes or `stop` came.
+void await_helper(int helper_done, std::chrono::steady_clock::time_point deadline, const WaitStop* stop) {
+  while (true) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= deadline) return;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
+    pollfd fds[2] = {{helper_done, POLLIN, 0}, {stop ? stop->fd : -1, POLLIN, 0}};
+    const int ready = ::poll(fds, stop && stop->fd >= 0 ? 2 : 1, static_cast<int>(std::min<long long>(left, INT_MAX)));
+    if (ready < 0 && errno != EINTR) return;
+    if (ready <= 0) continue;
+    if (fds[0].revents != 0) return;
+    if (fds[1].revents != 0 && stop->came && stop->came()) return;
+  }
+}
+
 }  // namespace
+
+std::expected<RunLock, LockRefusal> RunLock::take_within(const std::string& path,
+                                                         std::chrono::steady_clock::time_point deadline,
+                                                         const WaitStop* stop) {
+  Fd fd = open_lock_file(path);
+  if (!fd) return std::unexpected(LockRefusal{false, errno});
+  const auto try_now = [&]() -> int {
+    while (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+      if (errno != EINTR) return errno;
+    }
+    return 0;
+  };
+  if (const int refused = try_now(); refused != EWOULDBLOCK) {
+    if (refused != 0) return std::unexpected(LockRefusal{false, refused});
+    return RunLock(std::move(fd));
+  }
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) return std::unexpected(LockRefusal{true, errno});
+  Fd helper_done(ends[0]);
+  Fd helper_end(ends[1]);
+  const pid_t helper = ::fork();
+  if (helper < 0) return std::unexpected(LockRefusal{true, errno});
+  if (helper == 0) {
+    // The same open file: the lock the helper gets is this file's, and
+    // stays when the helper goes.
+    while (::flock(fd.get(), LOCK_EX) != 0 && errno == EINTR) {
+    }
+    ::_exit(0);
+  }
+  helper_end.close();
+  await_helper(helper_done.get(), deadline, stop);
+  (void)::kill(helper, SIGKILL);
+  while (::waitpid(helper, nullptr, 0) < 0 && errno == EINTR) {
+  }
+  // Whether the helper got it before it went, or it came free meanwhile.
+  if (const int refused = try_now(); refused != 0) {
+    return std::unexpected(LockRefusal{refused == EWOULDBLOCK, refused});
+  }
+  return RunLock(std::move(fd));
+}
 
 std::expected<RunLock, LockRefusal> RunLock::take(const std::string& path) {
   Fd fd = open_lock_file(path);

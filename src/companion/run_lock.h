@@ -4,12 +4,14 @@
 // clock decides whether it is stale. The file's text (process, start time,
 // command) only gives the dialog its words.
 
+#include <chrono>
 #include <cstdint>
 #include <expected>
 #include <optional>
 #include <string>
 
 #include "common/fd.h"
+#include "companion/wait_stop.h"
 
 namespace lumbra::companion {
 
@@ -34,6 +36,13 @@ class RunLock {
  public:
   /// Takes the lock at `path` without waiting.
   static std::expected<RunLock, LockRefusal> take(const std::string& path);
+  /// Takes the lock at `path`, waiting for its holder to let go until
+  /// `deadline` or until `stop` came (then it is refused as held). The wait
+  /// is the kernel's: a helper process blocks in flock() on the same open
+  /// file, so the lock is taken the moment it is free, with no probing.
+  static std::expected<RunLock, LockRefusal> take_within(const std::string& path,
+                                                         std::chrono::steady_clock::time_point deadline,
+                                                         const WaitStop* stop = nullptr);
 
   /// Writes the run's words into the lock file, in place: the file must stay
   /// the one the lock is on.

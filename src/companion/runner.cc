@@ -80,7 +80,10 @@ std::string take_library_facts(RunReport& report, UnmatchedState& state, bool& s
 
 
 
-std::string run_in_background(const RunFiles& files, const RunRequest& request) {
+std::string run_in_background(const RunFiles& add_on, const RunRequest& request) {
+  // Every tool of the run carries its lock.
+  RunFiles files = add_on;
+  if (request.lock) files.run_lock = request.lock->fd();
   const auto deadline = SteadyClock::now() + std::chrono::seconds(request.bound_seconds);
   if (request.arguments == std::vector<std::string>{"add-books"}) return add_books(files, request, deadline);
 

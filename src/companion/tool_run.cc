@@ -20,6 +20,7 @@ std::optional<ToolRun> run_tool(const RunFiles& files, std::vector<std::string> 
   limits.bound = left;
   limits.out_cap = out_cap;
   limits.on_out = std::move(on_out);
+  limits.lock = files.run_lock;
   ToolRun run{std::move(arguments), {}, {}, {}};
   run.outcome = run_child(files.tool(), run.arguments, limits);
   if (!run.outcome.facts.kept.empty()) {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "companion/child_run.h"
+#include "companion/tool_process.h"
 #include "companion/run_files.h"
 #include "companion/summary.h"
 #include "config/config_reading.h"
@@ -29,8 +29,9 @@ struct ToolRun {
   std::string facts_error;  ///< why facts it wrote could not be read
 };
 
-/// Starts the tool with `arguments` within what is left until `deadline`;
-/// nothing when no time is left. Its standard output is kept up to
+/// Starts the tool with `arguments` within what is left until `deadline`,
+/// carrying the run lock of `files` on (tool_process.h); nothing when no
+/// time is left. Its standard output is kept up to
 /// `out_cap` (the log's share unless the caller reads the answer), and
 /// `on_out` sees all of it as it streams.
 std::optional<ToolRun> run_tool(const RunFiles& files, std::vector<std::string> arguments,

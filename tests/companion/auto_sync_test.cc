@@ -6,19 +6,27 @@
 #include "companion/auto_sync.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
-#include <string>
+#include <fstream>
+#include <future>
+#include <map>
 #include <optional>
-#include <thread>
+#include <sstream>
+#include <string>
 
 #include "companion/fingerprint.h"
 #include "companion/menu_tap.h"
+#include "common/fd.h"
 #include "companion/run_lock.h"
+#include "companion/tool_gate.h"
 #include "companion/words.h"
 
 namespace lumbra::companion {
@@ -73,15 +81,29 @@ class AutoSync : public MenuTap {
     for (const std::string& path : {library_.path(), files_.config(), files_.tool()}) fs::last_write_time(path, old);
   }
 
-  // As udev starts it; returns once the automatic run has ended.
+  // As udev starts it; returns once the automatic run has ended (its lock
+  // goes last, after the run lock it takes).
   std::string on_wifi() const {
-    const auto started = std::chrono::steady_clock::now();
     const std::string dialog = run_menu_choice(dir_, {"on-wifi"});
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 1s) << "udev waits for this";
-    for (int i = 0; i < 300 && (lock_is_held(files_.auto_lock()) || lock_is_held(files_.lock())); ++i) {
-      std::this_thread::sleep_for(50ms);
-    }
+    wait_until_free(files_.auto_lock());
+    wait_for_runs();
     return dialog;
+  }
+
+  // Until the automatic run's lock words say `state` (a guard of 30
+  // seconds for a fault): read again on each change of the file.
+  bool await_auto_state(const std::string& state) const {
+    const Fd watch(::inotify_init1(IN_CLOEXEC));
+    ::inotify_add_watch(watch.get(), files_.auto_lock().c_str(), IN_MODIFY | IN_CLOSE_WRITE);
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (read_lock_info(files_.auto_lock()).command != state) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      pollfd fd{watch.get(), POLLIN, 0};
+      if (left.count() <= 0 || ::poll(&fd, 1, static_cast<int>(left.count())) <= 0) return false;
+      char events[4096];
+      (void)!::read(watch.get(), events, sizeof events);
+    }
+    return true;
   }
 
   std::size_t syncs() const {
@@ -291,26 +313,40 @@ class AutoSyncLeftOut : public AutoSync, public ::testing::WithParamInterface<Le
 
 TEST_P(AutoSyncLeftOut, SendsNothingAndSaysWhy) {
   tap({"auto-sync", "on"});
-  // Another process holds the lock for a while (a descriptor of this one
-  // would pass to the automatic run with the fork).
+  // Another process holds the lock until the automatic run waits for it (a
+  // descriptor of this one would pass to the automatic run with the fork).
+  const bool run_going = std::string(GetParam().label) == "run_going";
   pid_t holder = -1;
-  if (std::string(GetParam().label) == "run_going") {
+  int ready[2], release[2];
+  ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
+  ASSERT_EQ(::pipe2(release, O_CLOEXEC), 0);
+  const Fd ready_read(ready[0]), ready_write(ready[1]), release_read(release[0]);
+  Fd release_write(release[1]);
+  if (run_going) {
     holder = ::fork();
     if (holder == 0) {
       auto lock = RunLock::take(files_.lock());
-      std::this_thread::sleep_for(1500ms);
+      (void)!::write(ready[1], lock ? "y" : "n", 1);
+      ::close(release[1]);
+      char byte;
+      (void)!::read(release[0], &byte, 1);  // until the test says so (the forks hold copies of its end)
       ::_exit(lock ? 0 : 1);
     }
-    for (int i = 0; i < 100 && !lock_is_held(files_.lock()); ++i) std::this_thread::sleep_for(10ms);
-    ASSERT_TRUE(lock_is_held(files_.lock()));
+    char taken = 0;
+    ASSERT_EQ(::read(ready[0], &taken, 1), 1);
+    ASSERT_EQ(taken, 'y');
   }
   GetParam().prepare(*this);
-  on_wifi();
-  if (holder > 0) {
+  run_menu_choice(dir_, {"on-wifi"});
+  if (run_going) {
+    EXPECT_TRUE(await_auto_state("on-wifi, waiting for another run"));
+    EXPECT_EQ(::write(release_write.get(), "x", 1), 1);
     int status = 0;
     ::waitpid(holder, &status, 0);
     EXPECT_EQ(status, 0);
   }
+  wait_until_free(files_.auto_lock());
+  wait_for_runs();
   EXPECT_EQ(syncs(), 0u) << runs();
   const std::string log = read(files_.log());
   EXPECT_NE(log.find(std::string("summary: ") + GetParam().why), std::string::npos) << log;
@@ -356,12 +392,140 @@ TEST_F(AutoSync, OffEndsAnAutomaticRunWaitingForWifi) {
   testing::write_file(dir_ + "/net/wlan0/operstate", "dormant\n");
   run_menu_choice(dir_, {"on-wifi"});
   ASSERT_TRUE(lock_is_held(files_.auto_lock()));
-  std::this_thread::sleep_for(300ms);
   EXPECT_EQ(tap({"auto-sync", "off"}),
             "Lumbra auto sync is off. Choose Lumbra sync to sync. An automatic sync that was waiting was ended.\n");
-  for (int i = 0; i < 100 && lock_is_held(files_.auto_lock()); ++i) std::this_thread::sleep_for(50ms);
-  EXPECT_FALSE(lock_is_held(files_.auto_lock()));
+  // It ends on seeing the switch, long before its minute of waiting.
+  EXPECT_TRUE(RunLock::take_within(files_.auto_lock(), std::chrono::steady_clock::now() + 30s));
   EXPECT_EQ(runs(), "");
+  EXPECT_FALSE(fs::exists(files_.log()));
+}
+
+// Between the take of the automatic run's lock and the run's first words,
+// the lock file named the run before: "off" sent its pid a SIGTERM.
+TEST_F(AutoSync, OffNeverSignalsAProcessTheLockFileNames) {
+  tap({"auto-sync", "on"});
+  int ends[2];
+  ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+  Fd release(ends[1]);
+  const pid_t bystander = ::fork();
+  if (bystander == 0) {
+    ::close(ends[1]);
+    char byte;
+    (void)!::read(ends[0], &byte, 1);
+    ::_exit(0);
+  }
+  ::close(ends[0]);
+  {
+    // Held as a waiting automatic run holds it, its words naming another process.
+    auto held = RunLock::take(files_.auto_lock());
+    ASSERT_TRUE(held);
+    held->write_info({bystander, std::time(nullptr), "2024-03-01 10:00:00", "on-wifi", ""});
+    EXPECT_EQ(tap({"auto-sync", "off"}),
+              "Lumbra auto sync is off. Choose Lumbra sync to sync. An automatic sync that was waiting was ended.\n");
+  }
+  release.close();
+  int status = 0;
+  ASSERT_EQ(::waitpid(bystander, &status, 0), bystander);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "ended by signal " << WTERMSIG(status);
+}
+
+// udev waits for what its rules start: the automatic run goes on in a
+// process of its own while the entry has long returned.
+TEST_F(AutoSync, OnWifiReturnsWhileItsRunGoesOn) {
+  tap({"auto-sync", "on"});
+  ToolGate gate(dir_);
+  write_tool("case \"$1 $2\" in 'sync --dry-run') " + gate.shell() + " ;; esac\n" + selection_tool());
+  auto entry = std::async(std::launch::async, [&] { return run_menu_choice(dir_, {"on-wifi"}); });
+  // A guard for a fault, not a measure: the entry returns while the tool waits.
+  const bool returned = entry.wait_for(30s) == std::future_status::ready;
+  const auto reached = gate.await();
+  gate.open();
+  ASSERT_TRUE(returned);
+  EXPECT_EQ(entry.get(), "");
+  ASSERT_TRUE(reached);
+  EXPECT_NE(reached->parent, ::getpid());
+  wait_until_free(files_.auto_lock());
+  EXPECT_EQ(syncs(), 1u) << runs();
+}
+
+// --- what the tool is started with ---------------------------------------------------
+
+// A started tool as /proc shows it: its signal state as it starts (read by
+// the shell itself, which blocks signals while it waits for a command), and
+// while it waits its environment and what its descriptors lead to.
+struct StartedTool {
+  std::string signals;  // the SigIgn and SigBlk lines
+  std::vector<std::string> environment;
+  std::map<int, std::string> descriptors;  // a pipe as "pipe"
+};
+
+// The stand-in's first line: its signal state, into the file signals.<pid>.
+constexpr const char* kRecordSignals =
+    "while read -r name value; do case \"$name\" in SigIgn:|SigBlk:) echo \"$name $value\" >> signals.$$;; esac; "
+    "done < /proc/$$/status\n";
+
+StartedTool started_tool(const std::string& dir, pid_t pid) {
+  StartedTool tool;
+  const std::string proc = "/proc/" + std::to_string(pid);
+  tool.signals = testing::read_file_bytes(dir + "/signals." + std::to_string(pid));
+  std::istringstream environ(testing::read_file_bytes(proc + "/environ"));
+  for (std::string entry; std::getline(environ, entry, '\0');) tool.environment.push_back(entry);
+  std::sort(tool.environment.begin(), tool.environment.end());
+  for (const auto& entry : fs::directory_iterator(proc + "/fd")) {
+    std::string target = fs::read_symlink(entry.path()).string();
+    if (target.starts_with("pipe:")) target = "pipe";
+    tool.descriptors[std::stoi(entry.path().filename().string())] = target;
+  }
+  return tool;
+}
+
+TEST_F(AutoSync, TheAutomaticRoadStartsTheToolAsATapDoes) {
+  tap({"auto-sync", "on"});
+  ToolGate gate(dir_);
+  write_tool(kRecordSignals + std::string("case \"$1 $2\" in 'sync ') ") + gate.shell() + " ;; esac\n" +
+             selection_tool());
+  // What the companion was given does not reach the tool.
+  environment_.set("SSLKEYLOGFILE", dir_ + "/keys").set("LD_LIBRARY_PATH", dir_).set("https_proxy", "http://127.0.0.1:9");
+
+  environment_.set("LUMBRA_SYNC_WAIT", "0");
+  tap({"sync"}, false);
+  const auto tapped = gate.await();
+  ASSERT_TRUE(tapped);
+  const StartedTool by_tap = started_tool(dir_, tapped->tool);
+  gate.open();
+  wait_for_runs();
+
+  run_menu_choice(dir_, {"on-wifi"});
+  const auto automatic = gate.await();
+  ASSERT_TRUE(automatic);
+  const StartedTool by_event = started_tool(dir_, automatic->tool);
+  gate.open();
+  wait_until_free(files_.auto_lock());
+  EXPECT_EQ(syncs(), 2u) << runs();
+
+  EXPECT_EQ(by_event.signals, by_tap.signals);
+  EXPECT_EQ(by_event.environment, by_tap.environment);
+  EXPECT_EQ(by_event.descriptors, by_tap.descriptors);
+  // And what that is: nothing ignored or blocked, the chosen variables, the
+  // pipes and the run lock on their own descriptors.
+  EXPECT_EQ(by_tap.signals, "SigBlk: 0000000000000000\nSigIgn: 0000000000000000\n");
+  for (const std::string& entry : by_tap.environment) {
+    const std::string name = entry.substr(0, entry.find('='));
+    EXPECT_TRUE(name == "PATH" || name == "HOME" || name == "TZ" || name == "https_proxy" || name == "RES_OPTIONS" ||
+                name == "LUMBRA_FACTS_FD")
+        << entry;
+  }
+  EXPECT_NE(std::find(by_tap.environment.begin(), by_tap.environment.end(), "RES_OPTIONS=single-request"),
+            by_tap.environment.end());
+  EXPECT_NE(std::find(by_tap.environment.begin(), by_tap.environment.end(), "LUMBRA_FACTS_FD=3"),
+            by_tap.environment.end());
+  std::map<int, std::string> expected{
+      {0, "/dev/null"}, {1, "pipe"}, {2, "pipe"}, {3, "pipe"}, {4, fs::canonical(files_.lock()).string()}};
+  // Above those, the shell's own: its script.
+  for (const auto& [fd, target] : by_tap.descriptors) {
+    if (fd >= 10 && target == fs::canonical(files_.tool()).string()) expected[fd] = target;
+  }
+  EXPECT_EQ(by_tap.descriptors, expected);
 }
 
 }  // namespace

@@ -123,9 +123,12 @@ TEST_F(MenuTap, ARedirectToAnotherHostNamesThatHost) {
       << dialog;
 }
 
-TEST_F(MenuTap, ALargeLibraryAnswersWithItsCounts) {
-  // 20,000 books and 200,000 highlight rows: a dry-run document of some 70 MB,
-  // which the companion does not read; its counts come from the tool's facts.
+// 20,000 books and 200,000 highlight rows: a dry-run document of some 70 MB,
+// which the companion does not read; its counts come from the tool's facts.
+// Real work for the tool, so a suite of its own.
+class LargeLibraryTap : public MenuTap {};
+
+TEST_F(LargeLibraryTap, AnswersWithItsCounts) {
   const testing::GeneratedLibrary library = library_.add_library({.books = 20000, .bookmarks = 200000});
   std::filesystem::copy_file(testing::ToolSandbox().program_path(), files_.tool());
   environment_.set("LUMBRA_SYNC_WAIT", "300");

@@ -16,12 +16,12 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "companion/menu_tap.h"
 #include "companion/run_files.h"
 #include "companion/run_lock.h"
+#include "companion/tool_gate.h"
 #include "support/case_names.h"
 #include "support/kobo_fixture.h"
 #include "support/scoped_environment.h"
@@ -32,7 +32,6 @@ namespace lumbra::companion {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 // --- the companion's own arguments -------------------------------------------------
 
@@ -221,25 +220,52 @@ INSTANTIATE_TEST_SUITE_P(
     test_names::NameByText<&LeftLockCase::label>{});
 
 TEST_F(MenuTap, ASecondTapDuringARunWaitsForItEvenWhenTheClockJumps) {
-  // The first run takes a while; while it goes, the clock "jumps" (the lock
+  // The first run stops in its tool; meanwhile the clock "jumps" (the lock
   // file's start moves an hour back, as a clock set by Wi-Fi would make it).
-  write_tool("sleep 2\n" + std::string(working_tool()));
+  ToolGate gate(dir_);
+  write_tool(gate.shell() + working_tool());
   environment_.set("LUMBRA_SYNC_WAIT", "0");
   EXPECT_NE(tap({"sync"}, false).find("is still running in the background"), std::string::npos);
-  // Once the run in the background has written its words.
+  // The run wrote its words before it started the tool.
+  ASSERT_TRUE(gate.await());
   LockInfo info = read_lock_info(files_.lock());
-  for (int i = 0; i < 100 && info.pid == ::getpid(); ++i) {
-    std::this_thread::sleep_for(20ms);
-    info = read_lock_info(files_.lock());
-  }
   ASSERT_TRUE(info.started);
   ASSERT_TRUE(info.pid);
+  EXPECT_NE(*info.pid, ::getpid());
   const std::string moved = std::to_string(*info.pid) + "\n" + std::to_string(*info.started - 3600) + "\n" +
                             info.started_text + "\n" + info.command + "\n";
   testing::write_file(files_.lock(), moved);
   EXPECT_TRUE(tap({"sync"}, false).starts_with("Lumbra: the run \"sync\" started at "));
+  gate.open();
   wait_for_runs();
   EXPECT_EQ(runs(), "sync\n");
+}
+
+// The tool carries the lock on: with the run that started it gone (killed,
+// or crashed), a tool still at work keeps the next run from starting.
+TEST_F(MenuTap, ARunKilledWhileItsToolWorksStartsNoSecondRun) {
+  ToolGate gate(dir_);
+  write_tool("case \"$1\" in sync) " + gate.shell() + " ;; esac\n" + working_tool());
+  environment_.set("LUMBRA_SYNC_WAIT", "0");
+  tap({"sync"}, false);
+  const auto reached = gate.await();
+  ASSERT_TRUE(reached);
+  ASSERT_EQ(read_lock_info(files_.lock()).pid.value_or(-1), reached->parent);
+  // The run was started from this process: reaped, it holds nothing.
+  ASSERT_EQ(::kill(reached->parent, SIGKILL), 0);
+  ASSERT_EQ(::waitpid(reached->parent, nullptr, 0), reached->parent);
+  const std::string dialog = tap({"ping"}, false);
+  EXPECT_TRUE(dialog.starts_with("Lumbra: the run \"sync\" started at ")) << dialog;
+  EXPECT_NE(dialog.find(" is still going."), std::string::npos) << dialog;
+  EXPECT_EQ(runs(), "sync\n");
+  gate.open();
+  wait_for_runs();
+  environment_.set("LUMBRA_SYNC_WAIT", "60");
+  const std::string after = tap({"ping"});
+  EXPECT_TRUE(after.starts_with("Lumbra: the run \"sync\" started at ")) << after;
+  EXPECT_NE(after.find(" was cut off "), std::string::npos) << after;
+  EXPECT_NE(after.find("\nLumbra ping OK"), std::string::npos) << after;
+  EXPECT_EQ(runs(), "sync\nping\n");
 }
 
 // --- the log --------------------------------------------------------------------------

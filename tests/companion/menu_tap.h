@@ -11,7 +11,6 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "companion/front.h"
@@ -111,9 +110,12 @@ class MenuTap : public ::testing::Test {
     return dialog;
   }
 
-  // Until no run holds the lock (at most 30 seconds).
-  void wait_for_runs() const {
-    for (int i = 0; i < 300 && lock_is_held(files_.lock()); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // Until no run holds the lock (a guard of 30 seconds for a fault): taken
+  // the moment it is free, and let go at once.
+  void wait_for_runs() const { wait_until_free(files_.lock()); }
+  static void wait_until_free(const std::string& lock) {
+    EXPECT_TRUE(RunLock::take_within(lock, std::chrono::steady_clock::now() + std::chrono::seconds(30)))
+        << lock << " is still held";
   }
 
   std::string read(const std::string& path) const {

@@ -3,13 +3,16 @@
 // leave a state file half written, or say "done" over a fault. The stand-in
 // tool here also plays the server, with its library in files ("server/"):
 // each create request adds a line to server/created, so duplicates show.
-// Power loss is played by the tool killing its whole process group (the run
-// and itself, as `kill -9` of every program of the add-on would).
+// Power loss is played by the tool killing the run that started it and
+// itself (as `kill -9` of every program of the add-on would). The settings
+// of a case are files in the add-on folder (the tool gets no variable of
+// the test's environment).
 
 #include <gtest/gtest.h>
 #include <signal.h>
 
 #include <cerrno>
+#include <future>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -17,6 +20,7 @@
 #include "common/fill.h"
 #include "companion/durable_file.h"
 #include "companion/menu_tap.h"
+#include "companion/tool_gate.h"
 #include "companion/unmatched.h"
 #include "companion/words.h"
 #include "support/case_names.h"
@@ -33,7 +37,9 @@ namespace {
 constexpr const char* kServerToolText = R"sh(
 server="$PWD/server"
 mkdir -p "$server"; touch "$server/books" "$server/linked" "$server/created"
-die() { kill -9 0; sleep 5; }
+KILL_AT="$(cat KILL_AT 2>/dev/null)"
+FAIL_EVERY_SECOND="$(cat FAIL_EVERY_SECOND 2>/dev/null)"
+die() { kill -9 "$PPID"; kill -9 0; }
 value() { # value OPTION ARGS...: the argument after OPTION
   want="$1"; shift
   while [ $# -gt 0 ]; do [ "$1" = "$want" ] && { echo "$2"; return; }; shift; done
@@ -52,7 +58,7 @@ case "$1" in
   create-book)
     id="$(value --kobo-content-id "$@")"; title="$(value --title "$@")"
     if [ "$KILL_AT" = before-create ]; then die; fi
-    if [ -n "$CREATE_DELAY" ]; then sleep "$CREATE_DELAY"; fi
+@BEFORE_CREATE@
     echo "$id" >> "$server/attempts"
     if [ -n "$FAIL_EVERY_SECOND" ] && [ $(($(wc -l < "$server/attempts") % 2)) -eq 0 ]; then
       echo 'error: koboCreateBook returned 500 Internal Server Error: boom' >&2
@@ -63,7 +69,8 @@ case "$1" in
     book="lb_$(wc -l < "$server/created")"
     printf '%s\t%s\t%s\n' "$id" "$book" "$title" >> "$server/linked"
     if [ "$KILL_AT" = after-received ]; then die; fi
-    if [ "$KILL_AT" = lost-answer ]; then sleep 6; fi
+    # The answer never comes: the run's bound ends this, and what it started.
+    if [ "$KILL_AT" = lost-answer ]; then sleep 600; fi
     printf '{"ok": true, "book": {"id": "%s", "title": "%s", "koboContentIds": ["%s"]}}\n' "$book" "$title" "$id"
     facts @CREATED@
     if [ "$KILL_AT" = after-answer ]; then die; fi ;;
@@ -84,9 +91,11 @@ case "$1" in
 esac
 )sh";
 
-// The server tool with the facts of each answer filled in.
-std::string server_tool() {
+// The server tool with the facts of each answer filled in, and
+// `before_create` as the shell lines a creation runs before the server has it.
+std::string server_tool(const std::string& before_create = "") {
   std::string text = kServerToolText;
+  text.replace(text.find("@BEFORE_CREATE@\n"), std::string_view("@BEFORE_CREATE@\n").size(), before_create);
   const std::pair<const char*, facts::ToolFacts> parts[] = {
       {"@SYNC@", sync_facts({})},
       {"@CREATED@", run_facts("create-book", facts::Outcome::Success)},
@@ -115,6 +124,11 @@ class NoHarm : public MenuTap {
     fs::create_directories(dir_ + "/server");
     testing::write_file(dir_ + "/server/books", "book-a\tBook A\nbook-b\tTitle book-b\nbook-c\tTitle book-c\n");
     write_tool(server_tool());
+  }
+  // A setting of the stand-in tool for the next taps; empty: none.
+  void tool_setting(const std::string& name, const std::string& value) const {
+    if (value.empty()) fs::remove(dir_ + "/" + name);
+    else testing::write_file(dir_ + "/" + name, value);
   }
   void TearDown() override {
     inject_write_fault(0, 0);
@@ -147,10 +161,12 @@ class LostAddBooks : public NoHarm, public ::testing::WithParamInterface<const c
 TEST_P(LostAddBooks, NeverCreatesABookTwice) {
   tap({"sync"});
   ASSERT_TRUE(tap({"add-books"}).starts_with("Lumbra add books: to add 3 books")) << read(files_.log());
-  environment_.set("KILL_AT", GetParam()).set("LUMBRA_SYNC_MAX_RUN", "3");
+  tool_setting("KILL_AT", GetParam());
+  environment_.set("LUMBRA_SYNC_MAX_RUN", "2");
   // The dialog still waits when the run is lost: it names the loss at once.
   const std::string lost = tap({"add-books"});
-  environment_.unset("KILL_AT").unset("LUMBRA_SYNC_MAX_RUN");
+  tool_setting("KILL_AT", "");
+  environment_.unset("LUMBRA_SYNC_MAX_RUN");
   const auto after_loss = creations();
   if (std::string(GetParam()) != "lost-answer") {
     EXPECT_TRUE(lost.starts_with("Lumbra: the run \"add-books\" started at ")) << lost;
@@ -181,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(KillPoints, LostAddBooks,
                          });
 
 TEST_F(NoHarm, ARunLostWhileTheDialogWaitsIsNamedAtOnce) {
-  write_tool("kill -9 0\n");
+  write_tool("kill -9 \"$PPID\"; kill -9 0\n");
   const std::string dialog = tap({"sync"});
   EXPECT_TRUE(dialog.starts_with("Lumbra: the run \"sync\" started at ")) << dialog;
   EXPECT_NE(dialog.find(" was cut off (power loss, restart or crash) before it finished. Nothing is lost: choose "
@@ -193,9 +209,9 @@ TEST_F(NoHarm, ARunLostWhileTheDialogWaitsIsNamedAtOnce) {
 TEST_F(NoHarm, ALostRunSaysWhichBooksItHadAdded) {
   tap({"sync"});
   tap({"add-books"});
-  environment_.set("KILL_AT", "after-received");
+  tool_setting("KILL_AT", "after-received");
   tap({"add-books"});
-  environment_.unset("KILL_AT");
+  tool_setting("KILL_AT", "");
   const std::string dialog = tap({"--last"});
   EXPECT_NE(dialog.find("It was adding Book A; the next Lumbra add unmatched books asks Lumbra whether it is "
                         "there before adding it again."),
@@ -207,9 +223,9 @@ TEST_F(NoHarm, ALostRunSaysWhichBooksItHadAdded) {
 TEST_F(NoHarm, ABookTheServerHasButDoesNotLinkIsLinkedNotCreated) {
   tap({"sync"});
   tap({"add-books"});
-  environment_.set("KILL_AT", "before-create");
+  tool_setting("KILL_AT", "before-create");
   tap({"add-books"});
-  environment_.unset("KILL_AT");
+  tool_setting("KILL_AT", "");
   // Meanwhile the library got the book without the link (made in the app).
   testing::write_file(dir_ + "/server/linked", "other-device-id\tlb_77\tBook A\n");
   tap({"add-books"});
@@ -373,7 +389,7 @@ class ManyBooks : public NoHarm {
 };
 
 TEST_F(ManyBooks, FailuresAreCountedBeforeAnyTitle) {
-  environment_.set("FAIL_EVERY_SECOND", "1");
+  tool_setting("FAIL_EVERY_SECOND", "1");
   const std::string dialog = tap({"add-books"});
   EXPECT_TRUE(dialog.starts_with("Lumbra add books: added 12 books, 12 failed. Choose Lumbra add unmatched books "
                                  "again to go on. Added: "))
@@ -387,21 +403,28 @@ TEST_F(ManyBooks, FailuresAreCountedBeforeAnyTitle) {
 }
 
 TEST_F(ManyBooks, ARunEndedByItsBoundSaysHowManyAreLeft) {
-  environment_.set("CREATE_DELAY", "0.3").set("LUMBRA_SYNC_MAX_RUN", "3");
-  const std::string dialog = tap({"add-books"});
+  // Three creations go through; the fourth waits until the bound ends the run.
+  ToolGate gate(dir_);
+  write_tool(server_tool(gate.shell()));
+  environment_.set("LUMBRA_SYNC_MAX_RUN", "2");
+  auto tapped = std::async(std::launch::async, [&] { return tap({"add-books"}); });
+  for (int creation = 0; creation < 3; ++creation) {
+    ASSERT_TRUE(gate.await());
+    gate.open();
+  }
+  ASSERT_TRUE(gate.await());
+  const std::string dialog = tapped.get();
   std::smatch counts;
   ASSERT_TRUE(std::regex_search(dialog, counts,
                                 std::regex("^Lumbra add books: added (\\d+) books?, (\\d+) left because the run reached "
-                                           "its time limit \\(3 seconds\\)\\. Choose Lumbra add unmatched books again "
+                                           "its time limit \\(2 seconds\\)\\. Choose Lumbra add unmatched books again "
                                            "to go on\\.")))
       << dialog;
   const std::size_t added = std::stoul(counts[1]);
   const std::size_t left = std::stoul(counts[2]);
-  EXPECT_EQ(added + left, 24u) << dialog;
-  EXPECT_GT(added, 0u);
-  // The book whose request the bound cut may have reached the server: it is
-  // among those left, and the next run asks before adding it again.
-  EXPECT_TRUE(creations().size() == added || creations().size() == added + 1) << creations().size();
+  EXPECT_EQ(added, 3u) << dialog;
+  EXPECT_EQ(left, 21u) << dialog;
+  EXPECT_EQ(creations().size(), 3u);
   EXPECT_EQ(read(files_.log()).find("did not answer"), std::string::npos) << "the bound is not the server's doing";
 }
 

@@ -7,11 +7,15 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
+#include "companion/network_wait.h"
 #include "support/case_names.h"
 #include "support/scoped_environment.h"
 #include "support/tool_sandbox.h"
@@ -125,6 +129,52 @@ TEST(WifiPlaces, TheInterfaceOfUdevsEventIsWatched) {
   // Outside a network event the variable means nothing.
   environment.unset("LUMBRA_WIFI_INTERFACE").set("SUBSYSTEM", "usb");
   EXPECT_EQ(network_places_from_environment().interface, "");
+}
+
+// --- the wait for it ---------------------------------------------------------------
+
+class NetworkWaiting : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = ::testing::TempDir() + "/wait-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    fs::create_directories(root_ / "net" / "wlan0" / "wireless");
+    set_wifi("dormant", "");
+    places_ = NetworkPlaces{(root_ / "net").string(), (root_ / "route").string(), ""};
+  }
+  void set_wifi(const std::string& operstate, const std::string& routes) const {
+    testing::write_file(root_ / "net" / "wlan0" / "operstate", operstate + "\n");
+    testing::write_file(root_ / "route", kRouteHeader + routes);
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  fs::path root_;
+  NetworkPlaces places_;
+};
+
+TEST_F(NetworkWaiting, EndsWhenTheConnectionComes) {
+  auto waiting = std::async(std::launch::async, [&] {
+    return wait_for_network(places_, std::chrono::steady_clock::now() + std::chrono::seconds(60));
+  });
+  EXPECT_EQ(waiting.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+  set_wifi("up", default_route("wlan0", "0003"));
+  EXPECT_EQ(waiting.get(), NetworkWait::Usable);
+}
+
+TEST_F(NetworkWaiting, EndsAtItsDeadlineOrWhenTheReasonToStopComes) {
+  EXPECT_EQ(wait_for_network(places_, std::chrono::steady_clock::now()), NetworkWait::TimedOut);
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const WaitStop stop{ends[0], [&] {
+                        char byte;
+                        return ::read(ends[0], &byte, 1) == 1;
+                      }};
+  ASSERT_EQ(::write(ends[1], "x", 1), 1);
+  EXPECT_EQ(wait_for_network(places_, std::chrono::steady_clock::now() + std::chrono::seconds(60), &stop),
+            NetworkWait::Stopped);
+  ::close(ends[0]);
+  ::close(ends[1]);
 }
 
 }  // namespace
