@@ -29,10 +29,21 @@ void remove_old_lock_folder(const std::string& path) {
 }
 
 Fd open_lock_file(const std::string& path) {
-  Fd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+  // The lock's text is written through this descriptor: never through a
+  // link put in its place, nor into a named pipe.
+  constexpr int kFlags = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  Fd fd(::open(path.c_str(), kFlags, 0644));
   if (!fd && errno == EISDIR) {
     remove_old_lock_folder(path);
-    fd = Fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+    fd = Fd(::open(path.c_str(), kFlags, 0644));
+  }
+  struct stat status {};
+  if (!fd && errno == ELOOP) {
+    // A link in the lock's place: removed, the link only.
+    if (::unlink(path.c_str()) == 0) fd = Fd(::open(path.c_str(), kFlags | O_EXCL, 0644));
+  } else if (fd && (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))) {
+    errno = EINVAL;
+    return Fd();
   }
   return fd;
 }
@@ -128,7 +139,8 @@ void RunLock::write_info(const LockInfo& info) const {
 }
 
 bool lock_is_held(const std::string& path) {
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // A named pipe in the lock's place would block a plain open().
+  Fd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   if (!fd) return false;
   while (::flock(fd.get(), LOCK_SH | LOCK_NB) != 0) {
     if (errno != EINTR) return errno == EWOULDBLOCK;

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <future>
 #include <string>
@@ -76,6 +77,26 @@ class RunLockWait : public ::testing::Test {
   std::string dir_;
   std::string path_;
 };
+
+// The lock's text goes into the lock file itself: a link put in its place
+// is replaced, never written through.
+TEST_F(RunLockWait, ALinkInTheLocksPlaceIsNeverWrittenThrough) {
+  const std::string elsewhere = dir_ + "/elsewhere";
+  { std::FILE* file = std::fopen(elsewhere.c_str(), "w"); std::fputs("theirs", file); std::fclose(file); }
+  fs::create_symlink(elsewhere, path_);
+  {
+    auto lock = RunLock::take(path_);
+    ASSERT_TRUE(lock);
+    lock->write_info({42, 7, "then", "sync", ""});
+  }
+  EXPECT_FALSE(fs::is_symlink(path_));
+  EXPECT_EQ(read_lock_info(path_).command, "sync");
+  std::FILE* file = std::fopen(elsewhere.c_str(), "r");
+  char text[16] = {};
+  EXPECT_EQ(std::fread(text, 1, sizeof text - 1, file), 6u);
+  std::fclose(file);
+  EXPECT_STREQ(text, "theirs");
+}
 
 TEST_F(RunLockWait, TakesTheLockOnceItsHolderLetsGo) {
   Holder holder(path_);
