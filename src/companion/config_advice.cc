@@ -230,4 +230,17 @@ std::string token_hint(const ConfigFacts& config) {
   return {};
 }
 
+std::string certain_token_fault(const ConfigFacts& config, const std::string& name) {
+  switch (config.token_fault) {
+    case TokenFault::Example:
+    case TokenFault::CurlyQuotes:
+    case TokenFault::Invisible:
+    case TokenFault::Doubled:
+      return fill("Lumbra {}: nothing was sent: the token in {} cannot work as it is written.{} Fix that line and "
+                  "try again.\n",
+                  {name, std::string(kConfigShownPath), token_hint(config)});
+    default: return {};
+  }
+}
+
 }  // namespace lumbra::companion

@@ -20,4 +20,11 @@ std::string missing_token_advice(const facts::ConfigFacts& config);
 /// cannot work, or empty.
 std::string token_hint(const facts::ConfigFacts& config);
 
+/// The dialog for a run named `name` ("sync", "ping", "add-books") that is
+/// not started because the token in use cannot be a token at all (the
+/// example left in, typographic quotes, an invisible or foreign character,
+/// pasted twice): asking the server would only end in "make a new token".
+/// Empty when the token may be right.
+std::string certain_token_fault(const facts::ConfigFacts& config, const std::string& name);
+
 }  // namespace lumbra::companion

@@ -17,6 +17,7 @@
 #include "common/fill.h"
 #include "companion/add_books.h"
 #include "companion/background_run.h"
+#include "companion/config_advice.h"
 #include "companion/auto_sync.h"
 #include "companion/durable_file.h"
 #include "companion/network_wait.h"
@@ -28,6 +29,7 @@
 #include "companion/summary.h"
 #include "companion/wifi.h"
 #include "companion/words.h"
+#include "facts/config_facts.h"
 #include "utf8/utf8.h"
 
 namespace lumbra::companion {
@@ -264,6 +266,13 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
   const auto with_note = [&](const std::string& text) { return note.empty() ? text : note + "\n" + text; };
   if (choice == Choice::AddBooks) {
     if (auto dialog = add_books_first_tap(files, started)) return with_note(*dialog);
+  }
+  if (choice != Choice::DryRun) {
+    // Decided here when certain: the server would only refuse it, and a new
+    // token pasted the same way would be refused too.
+    const std::string fault = certain_token_fault(facts::config_facts(read_tool_config(files)),
+                                                  choice == Choice::AddBooks ? "add books" : run_name(command));
+    if (!fault.empty()) return with_note(fault);
   }
   const auto budget = std::chrono::seconds(env_seconds("LUMBRA_SYNC_WAIT", 7));
   if (choice != Choice::DryRun && !wifi_ready(budget)) return with_note(kNoWifi);

@@ -23,6 +23,7 @@ struct DialogCase {
   const char* command;
   Reply reply;
   const char* starts_with;
+  bool nothing_sent = false;  // decided before any request
 };
 
 Reply with_retry_after(int status, const char* seconds) {
@@ -55,6 +56,36 @@ const DialogCase kCases[] = {
      "Lumbra ping: the server refused the token (401). Your token is in quotes: remove them."},
     {"a token that looks right", "authorization = lmb_tab\nserver_url = {url}\n", "ping", kRefused,
      "Lumbra ping: the server refused the token (401). Make a new token in the Lumbra app"},
+    // A token pasted badly is named before any request: the server would
+    // refuse it, and so it would a new token pasted the same way.
+    {"a zero-width space before the token", "authorization = \u200Blmb_tab\nserver_url = {url}\n", "ping", kRefused,
+     "Lumbra ping: nothing was sent: the token in .adds/LumbraSync/config.ini cannot work as it is written. Your "
+     "token on line 1 holds an invisible or non-English character that came with the copy",
+     true},
+    {"the token pasted twice", "authorization = lmb_tablmb_tab\nserver_url = {url}\nsqlite_path = {db}\n", "sync",
+     kRefused,
+     "Lumbra sync: nothing was sent: the token in .adds/LumbraSync/config.ini cannot work as it is written. Your "
+     "token on line 1 is pasted twice in a row: keep it once. Fix that line and try again.",
+     true},
+    {"typographic quotes", "server_url = {url}\nauthorization = \u201Clmb_tab\u201D\n", "ping", kRefused,
+     "Lumbra ping: nothing was sent: the token in .adds/LumbraSync/config.ini cannot work as it is written. Your "
+     "token on line 2 is in typographic quotes",
+     true},
+    {"the template's example", "authorization = lmb_...\nserver_url = {url}\nsqlite_path = {db}\n", "sync", kRefused,
+     "Lumbra sync: nothing was sent: the token in .adds/LumbraSync/config.ini cannot work as it is written. The "
+     "token on line 1 is still the example lmb_...",
+     true},
+    {"the README's example", "authorization = lmb_your_token_here\nserver_url = {url}\n", "ping", kRefused,
+     "Lumbra ping: nothing was sent: the token in .adds/LumbraSync/config.ini cannot work as it is written. The "
+     "token on line 1 is still the example lmb_...",
+     true},
+    // Lines that are not where the tool looks.
+    {"the token alone on its line", "lmb_tab\nserver_url = {url}\n", "ping", kFine,
+     "Lumbra: line 1 of .adds/LumbraSync/config.ini holds your token alone; the tool needs \"authorization = \" "
+     "before it",
+     true},
+    {"a section line with spaces", "[ Config ]\nauthorization = lmb_tab\nserver_url = {url}\n", "ping", kFine,
+     "Lumbra: the line [ Config ] in .adds/LumbraSync/config.ini has spaces inside its brackets", true},
     // Answers that ask for patience, or name no server at all.
     {"too many requests", "authorization = lmb_tab\nserver_url = {url}\nsqlite_path = {db}\n", "sync", with_retry_after(429, "120"),
      "Lumbra sync: the server is busy (429 Too Many Requests) and asks to try again in 2 minutes. Nothing is lost."},
@@ -98,6 +129,9 @@ TEST_P(DialogTable, SaysWhatIsWrongAndWhatToDo) {
   const std::string dialog = tap({c.command});
   EXPECT_TRUE(dialog.starts_with(c.starts_with)) << dialog;
   EXPECT_EQ(dialog.find("lmb_tab"), std::string::npos) << "the token was shown: " << dialog;
+  if (c.nothing_sent) {
+    EXPECT_EQ(server_.request_count(), 0u);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(ConfigAndAnswers, DialogTable, ::testing::ValuesIn(kCases),
