@@ -122,7 +122,10 @@ std::string result_under(const RunFiles& files, const std::expected<RunLock, Loc
     if (auto lost = record_lost_run(files); !lost.empty()) return compose_dialog("", lost, files.log());
   }
   const auto header = read_log_header(files.log());
-  if (!header) return fill("Lumbra: no run recorded yet ({} does not exist).\n", {files.log()});
+  if (!header) {
+    return "Lumbra: nothing has run yet. Choose Lumbra ping to check your token and the server, then Lumbra sync "
+           "for your first sync.\n";
+  }
   if (!header->exit_status && !header->cut_off) {
     return fill("Lumbra: \"{}\" ended without recording its result. See {}.\n", {header->command, files.log()});
   }

@@ -63,6 +63,14 @@ TEST_F(MenuTap, NoArgumentAsksForAChoice) {
   EXPECT_FALSE(fs::exists(files_.log()));
 }
 
+// A fresh install: nothing to show yet, and what to do first.
+TEST_F(MenuTap, LastResultBeforeAnyRunNamesTheFirstSteps) {
+  write_tool(working_tool());
+  EXPECT_EQ(tap({"--last"}), "Lumbra: nothing has run yet. Choose Lumbra ping to check your token and the server, "
+                             "then Lumbra sync for your first sync.\n");
+  EXPECT_EQ(runs(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Arguments, UnknownArgument,
     ::testing::Values(ArgumentCase{"empty", {""}}, ArgumentCase{"help", {"--help"}},
