@@ -18,6 +18,16 @@ constexpr int hex_digit_value(char32_t c) {
   return -1;
 }
 
+/// `a` and `b` equal with ASCII letters compared without case.
+constexpr bool equals_ignoring_ascii_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
 /// True for the blanks that HTTP and similar line protocols put around a
 /// value: space, tab, carriage return and line feed.
 constexpr bool is_ascii_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }

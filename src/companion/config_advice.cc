@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "common/ascii.h"
 #include "common/fill.h"
 #include "config/config.h"
 #include "config/ini.h"
@@ -82,36 +83,11 @@ std::string line_of_token(const ConfigFacts& config) {
   return line ? fill("line {}", {std::to_string(line->line)}) : std::string("its line");
 }
 
-bool equals_ignoring_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
 
-// A file beside config.ini that the reader most likely meant as config.ini:
-// a text editor's extension added to the name, or the name in other letter
-// cases (the same file on the e-reader's FAT storage, another on a computer's).
 std::string stray_settings_file(const ConfigFacts& config) {
   if (!config.path) return {};
   const std::size_t slash = config.path->rfind('/');
-  const std::string dir = slash == std::string::npos ? "." : config.path->substr(0, slash);
-  const std::string own = slash == std::string::npos ? *config.path : config.path->substr(slash + 1);
-  std::error_code error;
-  std::filesystem::directory_iterator entries(dir, error);
-  if (error) return {};
-  std::vector<std::string> found;
-  for (const auto& entry : entries) {
-    const std::string name = entry.path().filename().string();
-    if (name == own) continue;
-    for (const std::string_view meant : {"config.ini.txt", "config.ini.ini", "config.txt", "config.ini"}) {
-      if (equals_ignoring_case(name, meant)) found.push_back(name);
-    }
-  }
-  std::sort(found.begin(), found.end());
-  return found.empty() ? std::string() : found.front();
+  return settings_file_under_another_name(slash == std::string::npos ? "." : config.path->substr(0, slash));
 }
 
 }  // namespace
@@ -228,6 +204,22 @@ std::string token_hint(const ConfigFacts& config) {
     if (line.form == TokenLine::Form::Commented) return " A token line that starts with \";\" is a comment and is not used.";
   }
   return {};
+}
+
+std::string settings_file_under_another_name(const std::string& dir) {
+  std::error_code error;
+  std::filesystem::directory_iterator entries(dir, error);
+  if (error) return {};
+  std::vector<std::string> found;
+  for (const auto& entry : entries) {
+    const std::string name = entry.path().filename().string();
+    if (name == "config.ini") continue;
+    for (const std::string_view meant : {"config.ini.txt", "config.ini.ini", "config.txt", "config.ini"}) {
+      if (equals_ignoring_ascii_case(name, meant)) found.push_back(name);
+    }
+  }
+  std::sort(found.begin(), found.end());
+  return found.empty() ? std::string() : found.front();
 }
 
 std::string certain_token_fault(const ConfigFacts& config, const std::string& name) {

@@ -20,6 +20,12 @@ std::string missing_token_advice(const facts::ConfigFacts& config);
 /// cannot work, or empty.
 std::string token_hint(const facts::ConfigFacts& config);
 
+/// A file in `dir` that the reader most likely meant as config.ini: a text
+/// editor's extension added to the name ("config.ini.txt", "config.ini.ini",
+/// "config.txt"), or the name in other letter cases (the same file on the
+/// e-reader's FAT storage, another one on a computer's); empty when none.
+std::string settings_file_under_another_name(const std::string& dir);
+
 /// The dialog for a run named `name` ("sync", "ping", "add-books") that is
 /// not started because the token in use cannot be a token at all (the
 /// example left in, typographic quotes, an invisible or foreign character,

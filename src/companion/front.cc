@@ -13,6 +13,7 @@
 #include <optional>
 #include <variant>
 
+#include "common/ascii.h"
 #include "common/fd.h"
 #include "common/fill.h"
 #include "companion/add_books.h"
@@ -163,6 +164,14 @@ Awaited await_head(const Fd& from, SteadyClock::time_point deadline) {
 }
 
 std::string make_config(const RunFiles& files) {
+  // The reader's own settings under a name the tool does not read: making a
+  // second file would hide them for good.
+  if (const std::string stray = settings_file_under_another_name(files.dir); !stray.empty()) {
+    return fill("Lumbra: there is no .adds/LumbraSync/config.ini, but there is {}: the text editor may have added to "
+                "its name. From a computer, rename {} to config.ini (on Windows, turn on \"File name extensions\" in "
+                "Explorer's View menu to see the whole name), then try again.\n",
+                {stray, stray});
+  }
   const auto text = read_small_file(files.config_template(), 1 << 20);
   if (!text) return fill("Lumbra: cannot read {}. Copy the package onto the Kobo again.\n", {files.config_template()});
   if (auto made = create_whole(files.config(), *text); !made) {
@@ -206,12 +215,25 @@ std::optional<std::string> cannot_start(const RunFiles& files) {
   return std::nullopt;
 }
 
+
+// server_url in plain http to another machine: the token and the reading
+// cross the network readable by anyone on the way.
+std::string plain_http_note(const RunFiles& files) {
+  const std::string url = read_tool_config(files).config.server_url;
+  if (url.size() < 7 || !equals_ignoring_ascii_case(std::string_view(url).substr(0, 7), "http://")) return {};
+  const std::string host = facts::url_host(url);
+  if (host == "localhost" || host.starts_with("127.") || host == "[::1]") return {};
+  return fill("(server_url starts with http://, so your token travels unencrypted to {}: write https:// there.)",
+              {cut_to(host, 80)});
+}
+
 // What the dialog says before the run's own result: a run lost before, the
 // result of the run before, a bound that is not a number.
 std::string notes_before(const RunFiles& files) {
   std::string note = record_lost_run(files);
   if (note.empty()) note = previous_note(files);
   if (const std::string bound = bound_setting_note(files); !bound.empty()) note += (note.empty() ? "" : "\n") + bound;
+  if (const std::string plain = plain_http_note(files); !plain.empty()) note += (note.empty() ? "" : "\n") + plain;
   return note;
 }
 

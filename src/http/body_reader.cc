@@ -10,21 +10,10 @@
 #include "common/ascii.h"
 
 namespace lumbra {
-namespace {
-
-bool equals_ignoring_case(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-           return lower(x) == lower(y);
-         });
-}
-
-}  // namespace
-
 BodyCoding body_coding(std::string_view content_encoding) {
   const std::string_view coding = trim_ascii_blanks(content_encoding);
   // A list ("gzip, br") or any other single coding is not what was asked for.
-  if (equals_ignoring_case(coding, "gzip") || equals_ignoring_case(coding, "x-gzip")) {
+  if (equals_ignoring_ascii_case(coding, "gzip") || equals_ignoring_ascii_case(coding, "x-gzip")) {
     return BodyCoding::Gzip;
   }
   return BodyCoding::Identity;

@@ -91,7 +91,7 @@ const DialogCase kCases[] = {
      "Lumbra sync: the server is busy (429 Too Many Requests) and asks to try again in 2 minutes. Nothing is lost."},
     {"unavailable for a while", "authorization = lmb_tab\nserver_url = {url}\n", "ping", with_retry_after(503, "60"),
      "Lumbra ping: the server is busy (503 Service Unavailable) and asks to try again in 1 minute."},
-    {"a name that does not resolve", "authorization = lmb_tab\nserver_url = http://lumbra.invalid\n", "ping", kFine,
+    {"a name that does not resolve", "authorization = lmb_tab\nserver_url = https://lumbra.invalid\n", "ping", kFine,
      "Lumbra ping: the server name lumbra.invalid could not be found."},
     {"a refused connection", "authorization = lmb_tab\nserver_url = http://127.0.0.1:1\n", "ping", kFine,
      "Lumbra ping: the server 127.0.0.1 did not take the connection."},

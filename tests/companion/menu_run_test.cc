@@ -63,6 +63,31 @@ TEST_F(MenuTap, NoArgumentAsksForAChoice) {
   EXPECT_FALSE(fs::exists(files_.log()));
 }
 
+// Notepad saved the reader's settings as config.ini.txt: no second
+// config.ini is made to hide them, and the dialog says how to rename it.
+TEST_F(MenuTap, SettingsUnderAnotherNameAreNotHiddenByANewFile) {
+  write_tool(working_tool());
+  fs::remove(files_.config());
+  testing::write_file(files_.config_template(), ";authorization = lmb_...\n");
+  testing::write_file(files_.dir + "/config.ini.txt", "authorization = lmb_menu_test\n");
+  EXPECT_EQ(tap({"ping"}),
+            "Lumbra: there is no .adds/LumbraSync/config.ini, but there is config.ini.txt: the text editor may have "
+            "added to its name. From a computer, rename config.ini.txt to config.ini (on Windows, turn on \"File name "
+            "extensions\" in Explorer's View menu to see the whole name), then try again.\n");
+  EXPECT_FALSE(fs::exists(files_.config()));
+  EXPECT_EQ(runs(), "");
+}
+
+// A server_url in plain http to another machine is said, every run.
+TEST_F(MenuTap, PlainHttpToAnotherMachineIsSaid) {
+  write_tool(working_tool());
+  testing::write_file(files_.config(), "authorization = lmb_menu_test\nserver_url = http://lumbra.example:8080/\n");
+  EXPECT_TRUE(tap({"ping"}).starts_with("(server_url starts with http://, so your token travels unencrypted to "
+                                        "lumbra.example: write https:// there.)\n"));
+  testing::write_file(files_.config(), "authorization = lmb_menu_test\nserver_url = http://127.0.0.1:8080/\n");
+  EXPECT_FALSE(tap({"ping"}).starts_with("(server_url"));
+}
+
 // A fresh install: nothing to show yet, and what to do first.
 TEST_F(MenuTap, LastResultBeforeAnyRunNamesTheFirstSteps) {
   write_tool(working_tool());
