@@ -6,6 +6,8 @@
 #
 # -D TEST_PROGRAM=path -D PREFIX=module -D OUTPUT=file -D TIMEOUT=seconds
 # -D WORKING_DIRECTORY=dir
+# Optionally -D SUITES=regex (only the suites whose names match) and
+# -D ENVIRONMENT=NAME=VALUE (set for each of their tests).
 
 # The listing is read as JSON: the plain listing carries parameter values,
 # whose brackets and semicolons CMake's list handling would misread.
@@ -25,10 +27,16 @@ endif()
 math(EXPR last "${suite_count} - 1")
 foreach(index RANGE ${last})
   string(JSON suite GET "${listing}" testsuites ${index} name)
+  if(DEFINED SUITES AND NOT suite MATCHES "${SUITES}")
+    continue()
+  endif()
   set(name "${PREFIX}.${suite}")
   string(APPEND content
     "add_test([==[${name}]==] [==[${TEST_PROGRAM}]==] [==[--gtest_filter=${suite}.*]==] --gtest_brief=1)\n"
     "set_tests_properties([==[${name}]==] PROPERTIES TIMEOUT ${TIMEOUT}"
     " WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==])\n")
+  if(DEFINED ENVIRONMENT)
+    string(APPEND content "set_tests_properties([==[${name}]==] PROPERTIES ENVIRONMENT [==[${ENVIRONMENT}]==])\n")
+  endif()
 endforeach()
 file(WRITE "${OUTPUT}" "${content}")
