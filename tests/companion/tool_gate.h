@@ -35,11 +35,13 @@ class ToolGate {
   }
 
   /// The shell lines of a tool that stops here. The shell redirects
-  /// nothing of its own while it waits (the one byte is read by dd), so
-  /// /proc shows its descriptors below 10 as it was started with them (the
-  /// shell keeps its script on one above).
+  /// nothing of its own, before or while it waits: a child shell writes the
+  /// line (a redirect of the tool's own would move its descriptors until the
+  /// write is done, which the test may already look at), and the one byte
+  /// is read by dd. So /proc shows its descriptors below 10 as it was started
+  /// with them (the shell keeps its script on one above).
   std::string shell() const {
-    return "echo \"$$ $PPID\" > '" + reached_path_ + "'; " + wait_shell();
+    return "/bin/sh -c 'echo \"$1 $2\" > \"$0\"' '" + reached_path_ + "' \"$$\" \"$PPID\"; " + wait_shell();
   }
 
   /// The shell line of a wait for the gate that says nothing of its coming.
