@@ -11,8 +11,8 @@ using json::Object;
 using json::Value;
 
 const std::string* text_member(const Object& object, std::string_view name) {
-  const auto* found = object.find(name);
-  return found != object.end() && found->second.is<std::string>() ? &found->second.as<std::string>() : nullptr;
+  const Value* found = object.find(name);
+  return found != nullptr && found->is<std::string>() ? &found->as<std::string>() : nullptr;
 }
 
 bool holds_text(const Value& value, const std::string& text) {

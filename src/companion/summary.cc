@@ -144,6 +144,12 @@ std::string failure_text(const RunReport& report, const facts::ToolFacts& tool, 
   return fill("Lumbra {} failed: {}", {name, cut_to(squeeze(tool.message), 300)});
 }
 
+std::string naming_none_sentence(std::int64_t count) {
+  return fill("The server's list of unmatched books also has {} that {} no book of this e-reader (nothing to add "
+              "for {}).",
+              {std::to_string(count) + (count == 1 ? " entry" : " entries"), count == 1 ? "names" : "name", count == 1 ? "it" : "them"});
+}
+
 std::string sync_text(const RunReport& report, const facts::ToolFacts& tool, std::size_t room) {
   const std::optional<facts::AnswerFacts>& answer = tool.answer;
   if (answer && !answer->ok) {
@@ -156,12 +162,15 @@ std::string sync_text(const RunReport& report, const facts::ToolFacts& tool, std
                 {plural(*answer->applied_bookmarks, "highlight"), plural(*answer->applied_books, "book")});
   }
   if (tool.selection) text += " " + left_out_sentence(*tool.selection, tool.config.sync_bookmarks, false);
-  std::vector<std::string> titles = report.unmatched_titles;
-  // Elements the server reported that name no book of this library.
-  for (std::int64_t i = 0; answer && i < answer->unmatched_unknown; ++i) titles.push_back("(a book the server named)");
+  const std::vector<std::string>& titles = report.unmatched_titles;
   if (!titles.empty() && text.size() + 1 < room) text += " " + unmatched_sentence(titles, room - text.size() - 1);
   if (!report.created_unmatched_titles.empty() && text.size() + 1 < room) {
     text += " " + created_unmatched_sentence(report.created_unmatched_titles, room - text.size() - 1);
+  }
+  // Entries of the server's list that name no book of this e-reader are not
+  // books to add: counted, never listed as if they were.
+  if (answer && answer->unmatched_unknown > 0) {
+    text += " " + naming_none_sentence(answer->unmatched_unknown);
   }
   return text;
 }
