@@ -200,6 +200,12 @@ std::string short_cause(const RunReport& report) {
   const facts::ToolFacts& tool = *report.tool;
   switch (tool.outcome) {
     case Outcome::Status:
+      // A redirect to another host is answered without the token, rightly:
+      // the token is not what is wrong, server_url is.
+      if (tool.server && tool.server->status == 401 && !tool.server->answered_by.empty()) {
+        return "server_url leads to another host, " + tool.server->answered_by +
+               ", which refused it without the token (401): write the Lumbra server's address in server_url";
+      }
       if (tool.server && tool.server->status == 401) return "token refused";
       if (tool.server) return "server answered " + tool.server->status_text;
       break;

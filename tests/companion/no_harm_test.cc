@@ -397,11 +397,17 @@ TEST_F(ManyBooks, ARunEndedByItsBoundSaysHowManyAreLeft) {
       << dialog;
   const std::size_t added = std::stoul(counts[1]);
   const std::size_t left = std::stoul(counts[2]);
-  EXPECT_EQ(added + left, 24u) << dialog;
-  EXPECT_GT(added, 0u);
   // The book whose request the bound cut may have reached the server: it is
-  // among those left, and the next run asks before adding it again.
-  EXPECT_TRUE(creations().size() == added || creations().size() == added + 1) << creations().size();
+  // named apart, neither added nor left, and the next run asks before adding
+  // it again.
+  const bool in_flight = dialog.find(" while Lumbra was asked to add ") != std::string::npos;
+  EXPECT_EQ(added + left + (in_flight ? 1 : 0), 24u) << dialog;
+  EXPECT_GT(added, 0u);
+  if (in_flight) {
+    EXPECT_TRUE(creations().size() == added || creations().size() == added + 1) << creations().size();
+  } else {
+    EXPECT_EQ(creations().size(), added);
+  }
   EXPECT_EQ(read(files_.log()).find("did not answer"), std::string::npos) << "the bound is not the server's doing";
 }
 
