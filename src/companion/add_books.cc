@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "common/ascii.h"
 #include "common/fill.h"
 #include "companion/library_answer.h"
 #include "companion/same_work.h"
@@ -49,6 +50,9 @@ struct Failure {
   std::string content_id;
   std::string text;      ///< "Title (cause)"
   bool refused = false;  ///< the server answered ok: false
+  /// Whether a sync that no longer reports it unmatched shows it made: not
+  /// when the answer tied it to a library book that is not its own.
+  bool sync_confirms = true;
 };
 
 // What one confirmed run did, for the dialog and the log. Every book of the
@@ -59,6 +63,7 @@ struct Progress {
   std::vector<std::string> to_match;   ///< the library does not single out one book: the reader matches it
   std::vector<std::string> unchecked;  ///< could not be looked up: nothing asked
   std::optional<std::string> in_flight;  ///< asked when the bound ended the run: looked up next time
+  std::string other_host;              ///< where server_url led a request that was refused there
   std::size_t left = 0;                ///< not reached within the run-time bound
   std::optional<WriteFailure> storage;
   std::string log;
@@ -133,7 +138,8 @@ class BookAdder {
   LookUp look_up(const ReaderBook& book, const std::string& title) {
     std::vector<std::string> queries;
     if (auto isbn = normal_isbn(book.isbn)) queries.push_back(*isbn);
-    queries.push_back(title);
+    // As a reader would type it: a server need not trim the query.
+    queries.emplace_back(trim_ascii_blanks(title));
     std::vector<LibraryBook> seen;
     WorkMatch match;
     for (const std::string& query : queries) {
@@ -161,7 +167,10 @@ class BookAdder {
     if (ran == Ran::NotStarted) return stop(progress);
     if (ran == Ran::Stopped) return in_flight(title, progress);
     const RunReport linked = report_of(runs_.back());
-    if (!succeeded(linked)) return fail(book.content_id, title, "linking it to " + id + " failed: " + short_cause(linked), false, progress);
+    if (!succeeded(linked)) {
+      note_other_host(linked, progress);
+      return fail(book.content_id, title, "linking it to " + id + " failed: " + short_cause(linked), false, progress);
+    }
     const auto answer = read_library_answer(runs_.back().outcome.out.kept);
     if (answer && answer->ok == false) {
       return fail(book.content_id, title, "Lumbra refused to link it to " + id + " (ok: false)", true, progress);
@@ -172,8 +181,9 @@ class BookAdder {
       return confirm(book.content_id, title, id, progress);
     }
     if (!listing.empty()) {
-      return fail(book.content_id, title, "the answer to linking it to " + id + " shows another library book", false,
-                  progress);
+      return answered_wrongly(book.content_id, title,
+                              "the answer to linking it to " + id + " shows it under " + *listing.begin(),
+                              *listing.begin(), progress);
     }
     return fail(book.content_id, title, "the answer to linking it to " + id + " does not show it linked", false,
                 progress);
@@ -192,7 +202,10 @@ class BookAdder {
     if (ran == Ran::NotStarted) return stop(progress);
     if (ran == Ran::Stopped) return in_flight(title, progress);
     const RunReport creation = report_of(runs_.back());
-    if (!succeeded(creation)) return fail(book.content_id, title, short_cause(creation), false, progress);
+    if (!succeeded(creation)) {
+      note_other_host(creation, progress);
+      return fail(book.content_id, title, short_cause(creation), false, progress);
+    }
     const auto answer = read_library_answer(runs_.back().outcome.out.kept);
     if (!answer) return fail(book.content_id, title, "answer not understood", false, progress);
     if (answer->ok == false) return fail(book.content_id, title, "Lumbra refused to create it (ok: false)", true, progress);
@@ -207,9 +220,9 @@ class BookAdder {
     for (const auto& [other, creation_record] : state_.creations) {
       if (other != book.content_id && creation_record.state == CreationState::Created &&
           creation_record.lumbra_book_id == id) {
-        return fail(book.content_id, title, "Lumbra answered with " + id + ", the library book of " +
-                                                 shown(creation_record.title),
-                    false, progress);
+        return answered_wrongly(book.content_id, title,
+                                "Lumbra answered with " + id + ", the library book of " + shown(creation_record.title),
+                                id, progress);
       }
     }
     for (const LibraryBook& made : answer->books) {
@@ -217,11 +230,20 @@ class BookAdder {
       const ReaderBook asked{book.content_id, title, book.author, book.isbn};
       const WorkMatch same = match_work(asked, {LibraryBook{made.id, made.title, book.author, made.isbn, {}}});
       if (same.kind != WorkMatch::Kind::Same) {
-        return fail(book.content_id, title, "Lumbra answered with another book, " + shown(made.title) + " (" + id + ")",
-                    false, progress);
+        return answered_wrongly(book.content_id, title,
+                                "Lumbra answered with another book, " + shown(made.title) + " (" + id + ")", id,
+                                progress);
       }
     }
     return confirm(book.content_id, title, id, progress);
+  }
+
+  // A request that redirects led to another host, which is rightly not
+  // given the token: server_url is what to fix, not the token.
+  static void note_other_host(const RunReport& report, Progress& progress) {
+    if (report.tool && report.tool->server && !report.tool->server->answered_by.empty()) {
+      progress.other_host = report.tool->server->answered_by;
+    }
   }
 
   bool stop(Progress& progress) {
@@ -243,8 +265,17 @@ class BookAdder {
 
   bool fail(const std::string& content_id, const std::string& title, const std::string& cause, bool refused,
             Progress& progress) {
-    progress.failed.push_back({content_id, shown(title) + " (" + cause + ")", refused});
+    progress.failed.push_back({content_id, shown(title) + " (" + cause + ")", refused, true});
     return record(content_id, title, CreationState::Failed, "", cause, progress);
+  }
+
+  // Answered with a library book that is not this one's: its record keeps
+  // that book's id, so that no sync is taken to confirm it.
+  bool answered_wrongly(const std::string& content_id, const std::string& title, const std::string& cause,
+                        const std::string& wrong_id, Progress& progress) {
+    const std::string full = cause + "; check it in the Lumbra app";
+    progress.failed.push_back({content_id, shown(title) + " (" + full + ")", false, false});
+    return record(content_id, title, CreationState::Failed, wrong_id, full, progress);
   }
 
   bool record(const std::string& content_id, const std::string& title, CreationState to, const std::string& id,
@@ -280,10 +311,13 @@ bool listed(const std::vector<UnmatchedBook>& books, const std::string& content_
 // A book asked for and not confirmed (by this run or one before) that the
 // server's sync no longer reports unmatched, while this e-reader still has
 // it: the server made or linked it. Recorded as created and counted added.
-void confirm_by_sync(UnmatchedState& state, const std::set<std::string>& asked,
+// Only the books of `asked` when it is given; never one whose answer tied it
+// to a library book not its own (its failed record keeps that book's id).
+void confirm_by_sync(UnmatchedState& state, const std::optional<std::set<std::string>>& asked,
                      const std::map<std::string, BookRow>& rows, std::int64_t run, Progress& progress) {
   for (auto& [content_id, creation] : state.creations) {
-    if (creation.state == CreationState::Created || !asked.contains(content_id)) continue;
+    if (creation.state == CreationState::Created || (asked && !asked->contains(content_id))) continue;
+    if (creation.state == CreationState::Failed && !creation.lumbra_book_id.empty()) continue;
     if (listed(state.unmatched, content_id) || !rows.contains(content_id)) continue;
     creation = Creation{CreationState::Created, creation.title, creation.lumbra_book_id, "", run};
     progress.added.push_back(shown(creation.title));
@@ -320,6 +354,11 @@ std::string outcome_text(const Progress& progress, std::size_t not_confirmed, st
     text += fill(" The run reached its time limit ({}) while Lumbra was asked to add {}: the next Lumbra add "
                  "unmatched books asks Lumbra whether it did, and counts it then.",
                  {duration_words(bound_seconds), *progress.in_flight});
+  }
+  if (!progress.other_host.empty()) {
+    text += fill(" server_url leads to another host, {}, which is not given the token and refused: write the Lumbra "
+                 "server's address in server_url in config.ini.",
+                 {progress.other_host});
   }
   const auto refused = std::count_if(progress.failed.begin(), progress.failed.end(),
                                      [](const Failure& failure) { return failure.refused; });
@@ -432,7 +471,7 @@ std::string add_books(const RunFiles& files, const RunRequest& request, SteadyCl
   Progress progress;
   const std::int64_t run = request.header.run.value_or(0);
   // Asked by an earlier run and not confirmed, now matched: made after all.
-  confirm_by_sync(*state, confirmed, *rows, run, progress);
+  confirm_by_sync(*state, std::nullopt, *rows, run, progress);
   if (auto written = write_state_file(files.state(), *state); !written) {
     return finish(files, request, runs,
                   "Lumbra add books: nothing was added: " + storage_cause(written.error().error) + ".", lines, false);
@@ -460,7 +499,9 @@ std::string add_books(const RunFiles& files, const RunRequest& request, SteadyCl
         progress.log += take_library_facts(final_report, *state, changed);
         if (succeeded(final_report) && final_report.tool->answer && final_report.tool->answer->ok) {
           std::set<std::string> asked;
-          for (const Failure& failure : progress.failed) asked.insert(failure.content_id);
+          for (const Failure& failure : progress.failed) {
+            if (failure.sync_confirms) asked.insert(failure.content_id);
+          }
           confirm_by_sync(*state, asked, *rows, run, progress);
           // The sentence of the sync counts the books it still reports.
           final_report.unmatched_titles.clear();

@@ -203,8 +203,7 @@ std::string short_cause(const RunReport& report) {
       // A redirect to another host is answered without the token, rightly:
       // the token is not what is wrong, server_url is.
       if (tool.server && tool.server->status == 401 && !tool.server->answered_by.empty()) {
-        return "server_url leads to another host, " + tool.server->answered_by +
-               ", which refused it without the token (401): write the Lumbra server's address in server_url";
+        return "server_url leads to " + tool.server->answered_by + ", not given the token (401)";
       }
       if (tool.server && tool.server->status == 401) return "token refused";
       if (tool.server) return "server answered " + tool.server->status_text;
