@@ -56,7 +56,8 @@ struct Failure {
 };
 
 // What one confirmed run did, for the dialog and the log. Every book of the
-// run is in exactly one of these (the storage fault aside, which stops it).
+// run is in exactly one of these, as is every book of a run before that a
+// sync now shows made (the storage fault aside, which stops the run).
 struct Progress {
   std::vector<std::string> added;      ///< confirmed by the server: its answer, a search or a sync
   std::vector<Failure> failed;         ///< asked, not confirmed: looked up again on the next run
@@ -103,7 +104,7 @@ class BookAdder {
       case WorkMatch::Kind::Linked:
         progress.log += "already in the library: " + title + " (" + found.match.id + ")\n";
         return confirm(book.content_id, title, found.match.id, progress);
-      case WorkMatch::Kind::Same: return link(reader, title, found.match.id, row, progress);
+      case WorkMatch::Kind::Same: return link(reader, title, found.match.id, progress);
       case WorkMatch::Kind::Several:
         progress.to_match.push_back(shown(title) + " (several library books fit)");
         progress.log += "not added, several library books fit: " + title + " (" + book.content_id + ")\n";
@@ -158,8 +159,7 @@ class BookAdder {
     return {LookUp::Kind::Done, match, {}};
   }
 
-  bool link(const ReaderBook& book, const std::string& title, const std::string& id, const BookRow*,
-            Progress& progress) {
+  bool link(const ReaderBook& book, const std::string& title, const std::string& id, Progress& progress) {
     if (SteadyClock::now() >= deadline_) return stop(progress);
     // Asked from here on: a lost answer leaves a book the next run looks up.
     if (!record(book.content_id, title, CreationState::BeingCreated, "", "", progress)) return false;
