@@ -18,6 +18,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ class LibraryServer {
     std::vector<std::string> content_ids;
 
     friend bool operator==(const Book&, const Book&) = default;
+    friend void PrintTo(const Book& book, std::ostream* out) {
+      *out << book.id << " \"" << book.title << "\" by \"" << book.author << "\" isbn \"" << book.isbn << "\" (";
+      for (const auto& id : book.content_ids) *out << " " << id;
+      *out << " )";
+    }
   };
 
   /// How creations are answered.
