@@ -79,17 +79,15 @@ void reply(httplib::Response& res, int status, const Value& body) {
 
 std::string text_member(const Value& object, const std::string& name) {
   if (!object.is<Object>()) return {};
-  const auto& members = object.as<Object>();
-  const auto it = members.find(name);
-  if (it == members.end() || !it->second.is<std::string>()) return {};
-  return it->second.as<std::string>();
+  const Value* found = object.as<Object>().find(name);
+  if (found == nullptr || !found->is<std::string>()) return {};
+  return found->as<std::string>();
 }
 
 std::size_t array_size(const Value& object, const std::string& name) {
   if (!object.is<Object>()) return 0;
-  const auto& members = object.as<Object>();
-  const auto it = members.find(name);
-  return it != members.end() && it->second.is<Array>() ? it->second.as<Array>().size() : 0;
+  const Value* found = object.as<Object>().find(name);
+  return found != nullptr && found->is<Array>() ? found->as<Array>().size() : 0;
 }
 
 void log_line(const std::string& line) {
@@ -213,9 +211,9 @@ int main(int argc, char** argv) {
     Array unlinked;
     std::lock_guard lock(library.mutex);
     if (!batch_file.empty()) std::ofstream(batch_file, std::ios::binary | std::ios::trunc) << req.body;
-    const auto& members = batch->as<Object>();
-    if (auto it = members.find("books"); it != members.end() && it->second.is<Array>()) {
-      for (const Value& entry : it->second.as<Array>()) {
+    const Value* books_sent = batch->is<Object>() ? batch->as<Object>().find("books") : nullptr;
+    if (books_sent != nullptr && books_sent->is<Array>()) {
+      for (const Value& entry : books_sent->as<Array>()) {
         const std::string content_id = text_member(entry, "koboContentId");
         const LibraryBook* linked = nullptr;
         for (const auto& book : library.books) {

@@ -2,11 +2,15 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <ctime>
+#include <map>
 #include <set>
 
+#include "common/ascii.h"
 #include "common/fill.h"
 #include "companion/library_answer.h"
+#include "companion/same_work.h"
 #include "companion/summary.h"
 #include "companion/words.h"
 #include "kobo_db/book_rows.h"
@@ -41,14 +45,37 @@ std::vector<std::string> titles_of(const std::vector<UnmatchedBook>& books) {
   return titles;
 }
 
-// What one confirmed run did, for the dialog and the log.
+// A book asked for and not confirmed, with its cause.
+struct Failure {
+  std::string content_id;
+  std::string text;      ///< "Title (cause)"
+  bool refused = false;  ///< the server answered ok: false
+  /// Whether a sync that no longer reports it unmatched shows it made: not
+  /// when the answer tied it to a library book that is not its own.
+  bool sync_confirms = true;
+};
+
+// What one confirmed run did, for the dialog and the log. Every book of the
+// run is in exactly one of these, as is every book of a run before that a
+// sync now shows made (the storage fault aside, which stops the run).
 struct Progress {
-  std::vector<std::string> added;      ///< created, linked, or found already there
-  std::vector<std::string> failed;     ///< "Title (cause)"
-  std::vector<std::string> unchecked;  ///< could not be looked up: not created
+  std::vector<std::string> added;      ///< confirmed by the server: its answer, a search or a sync
+  std::vector<Failure> failed;         ///< asked, not confirmed: looked up again on the next run
+  std::vector<std::string> to_match;   ///< the library does not single out one book: the reader matches it
+  std::vector<std::string> unchecked;  ///< could not be looked up: nothing asked
+  std::optional<std::string> in_flight;  ///< asked when the bound ended the run: looked up next time
+  std::string other_host;              ///< where server_url led a request that was refused there
   std::size_t left = 0;                ///< not reached within the run-time bound
   std::optional<WriteFailure> storage;
   std::string log;
+};
+
+// The server's answer to a look-up of one book (its searches).
+struct LookUp {
+  enum class Kind { Stopped, Unchecked, Done };
+  Kind kind = Kind::Done;
+  WorkMatch match;
+  std::string cause;  ///< why it could not be looked up
 };
 
 class BookAdder {
@@ -57,59 +84,39 @@ class BookAdder {
             std::vector<ToolRun>& runs)
       : files_(files), state_(state), run_(run), deadline_(deadline), runs_(runs) {}
 
-  // Adds one book; false when the run must stop (no time, no storage).
+  // Adds one book: looked up first, every time (a second e-reader, a retry
+  // and a lost answer all take this road); linked to the library book that
+  // is the same work, created only when there is none. False when the run
+  // must stop (no time, no storage).
   bool add(const UnmatchedBook& book, const BookRow* row, Progress& progress) {
     const std::string title = book.title.empty() ? book.content_id : book.title;
-    const std::string isbn = row ? row->isbn : std::string();
-    const auto known = state_.creations.find(book.content_id);
-    if (known != state_.creations.end()) {
-      // Its request may have reached the server: ask before making it again.
-      const auto search = tool({"search", "--", isbn.empty() ? title : isbn});
-      if (!search) return stop(progress);
-      if (!succeeded(report_of(*search))) {
-        progress.unchecked.push_back(shown(title) + " (" + short_cause(report_of(*search)) + ")");
+    const ReaderBook reader{book.content_id, book.title, row ? row->author : std::string(),
+                            row ? row->isbn : std::string()};
+    const LookUp found = look_up(reader, title);
+    switch (found.kind) {
+      case LookUp::Kind::Stopped: return stop(progress);
+      case LookUp::Kind::Unchecked:
+        progress.unchecked.push_back(shown(title) + " (" + found.cause + ")");
         return true;
-      }
-      const auto found = find_library_book(search->outcome.out.kept, book.content_id, title, isbn);
-      if (!found) {
-        progress.unchecked.push_back(shown(title) + " (answer not understood)");
+      case LookUp::Kind::Done: break;
+    }
+    switch (found.match.kind) {
+      case WorkMatch::Kind::Linked:
+        progress.log += "already in the library: " + title + " (" + found.match.id + ")\n";
+        return confirm(book.content_id, title, found.match.id, progress);
+      case WorkMatch::Kind::Same: return link(reader, title, found.match.id, progress);
+      case WorkMatch::Kind::Several:
+        progress.to_match.push_back(shown(title) + " (several library books fit)");
+        progress.log += "not added, several library books fit: " + title + " (" + book.content_id + ")\n";
         return true;
-      }
-      if (*found && (*found)->linked) {
-        progress.log += "already in the library: " + title + " (" + (*found)->id + ")\n";
-        return record(book.content_id, title, CreationState::Created, (*found)->id, "", progress, title);
-      }
-      if (*found) {
-        const std::string id = (*found)->id;
-        const auto link = tool({"link", "--kobo-content-id", book.content_id, "--lumbra-book-id", id});
-        if (!link) return stop(progress);
-        const RunReport linked = report_of(*link);
-        if (succeeded(linked)) {
-          progress.log += "linked to the library book: " + title + " (" + id + ")\n";
-          return record(book.content_id, title, CreationState::Created, id, "", progress, title);
-        }
-        progress.failed.push_back(shown(title) + " (" + short_cause(linked) + ")");
-        return record(book.content_id, title, CreationState::Failed, "", "link: " + short_cause(linked), progress, "");
-      }
+      case WorkMatch::Kind::AuthorDiffers:
+        progress.to_match.push_back(shown(title) + " (the library has that title by another author)");
+        progress.log += "not added, the library has that title by another author: " + title + " (" +
+                        book.content_id + ")\n";
+        return true;
+      case WorkMatch::Kind::None: break;
     }
-    if (SteadyClock::now() >= deadline_) return stop(progress);
-    // Recorded before the request leaves: a lost answer or a power loss from
-    // here on leaves a book that the next run asks the server about.
-    if (!record(book.content_id, title, CreationState::BeingCreated, "", "", progress, "")) return false;
-    std::vector<std::string> arguments{"create-book", "--kobo-content-id", book.content_id, "--title", title};
-    if (row && !row->author.empty()) arguments.insert(arguments.end(), {"--author", row->author});
-    if (!isbn.empty()) arguments.insert(arguments.end(), {"--isbn", isbn});
-    if (row && row->pages) arguments.insert(arguments.end(), {"--total-pages", std::to_string(*row->pages)});
-    const auto created = tool(std::move(arguments));
-    if (!created) return stop(progress);
-    const RunReport creation = report_of(*created);
-    if (succeeded(creation)) {
-      const auto found = find_library_book(created->outcome.out.kept, book.content_id, "", "");
-      const std::string id = found && *found ? (*found)->id : std::string();
-      return record(book.content_id, title, CreationState::Created, id, "", progress, title);
-    }
-    progress.failed.push_back(shown(title) + " (" + short_cause(creation) + ")");
-    return record(book.content_id, title, CreationState::Failed, "", short_cause(creation), progress, "");
+    return create(reader, title, row, progress);
   }
 
  private:
@@ -117,12 +124,126 @@ class BookAdder {
   // whole up to this cap.
   static constexpr std::size_t kAnswerCap = std::size_t{16} << 20;
 
-  std::optional<ToolRun> tool(std::vector<std::string> arguments) {
+  // How a start of the tool went: answered, never started (no time left),
+  // or ended by the bound while its request may have been with the server.
+  enum class Ran { Answered, NotStarted, Stopped };
+
+  Ran tool(std::vector<std::string> arguments) {
     auto run = run_tool(files_, std::move(arguments), deadline_, kAnswerCap);
-    if (!run) return std::nullopt;
+    if (!run) return Ran::NotStarted;
     runs_.push_back(std::move(*run));
-    if (runs_.back().outcome.stopped) return std::nullopt;
-    return runs_.back();
+    return runs_.back().outcome.stopped ? Ran::Stopped : Ran::Answered;
+  }
+
+  // The ISBN first, then the title; the rule sees the books of both answers.
+  LookUp look_up(const ReaderBook& book, const std::string& title) {
+    std::vector<std::string> queries;
+    if (auto isbn = normal_isbn(book.isbn)) queries.push_back(*isbn);
+    // As a reader would type it: a server need not trim the query.
+    queries.emplace_back(trim_ascii_blanks(title));
+    std::vector<LibraryBook> seen;
+    WorkMatch match;
+    for (const std::string& query : queries) {
+      if (tool({"search", "--", query}) != Ran::Answered) return {LookUp::Kind::Stopped, {}, {}};
+      const RunReport report = report_of(runs_.back());
+      if (!succeeded(report)) return {LookUp::Kind::Unchecked, {}, short_cause(report)};
+      auto answer = read_library_answer(runs_.back().outcome.out.kept);
+      if (!answer) return {LookUp::Kind::Unchecked, {}, "answer not understood"};
+      seen.insert(seen.end(), answer->books.begin(), answer->books.end());
+      match = match_work(book, seen);
+      if (match.kind == WorkMatch::Kind::Linked || match.kind == WorkMatch::Kind::Same ||
+          match.kind == WorkMatch::Kind::Several) {
+        break;
+      }
+    }
+    return {LookUp::Kind::Done, match, {}};
+  }
+
+  bool link(const ReaderBook& book, const std::string& title, const std::string& id, Progress& progress) {
+    if (SteadyClock::now() >= deadline_) return stop(progress);
+    // Asked from here on: a lost answer leaves a book the next run looks up.
+    if (!record(book.content_id, title, CreationState::BeingCreated, "", "", progress)) return false;
+    const Ran ran = tool({"link", "--kobo-content-id", book.content_id, "--lumbra-book-id", id});
+    if (ran == Ran::NotStarted) return stop(progress);
+    if (ran == Ran::Stopped) return in_flight(title, progress);
+    const RunReport linked = report_of(runs_.back());
+    if (!succeeded(linked)) {
+      note_other_host(linked, progress);
+      return fail(book.content_id, title, "linking it to " + id + " failed: " + short_cause(linked), false, progress);
+    }
+    const auto answer = read_library_answer(runs_.back().outcome.out.kept);
+    if (answer && answer->ok == false) {
+      return fail(book.content_id, title, "Lumbra refused to link it to " + id + " (ok: false)", true, progress);
+    }
+    const auto listing = answer ? books_listing(*answer, book.content_id) : std::set<std::string>{};
+    if (listing.size() == 1 && listing.contains(id)) {
+      progress.log += "linked to the library book: " + title + " (" + id + ")\n";
+      return confirm(book.content_id, title, id, progress);
+    }
+    if (!listing.empty()) {
+      return answered_wrongly(book.content_id, title,
+                              "the answer to linking it to " + id + " shows it under " + *listing.begin(),
+                              *listing.begin(), progress);
+    }
+    return fail(book.content_id, title, "the answer to linking it to " + id + " does not show it linked", false,
+                progress);
+  }
+
+  bool create(const ReaderBook& book, const std::string& title, const BookRow* row, Progress& progress) {
+    if (SteadyClock::now() >= deadline_) return stop(progress);
+    // Recorded before the request leaves: a lost answer or a power loss from
+    // here on leaves a book that the next run looks up first.
+    if (!record(book.content_id, title, CreationState::BeingCreated, "", "", progress)) return false;
+    std::vector<std::string> arguments{"create-book", "--kobo-content-id", book.content_id, "--title", title};
+    if (!book.author.empty()) arguments.insert(arguments.end(), {"--author", book.author});
+    if (!book.isbn.empty()) arguments.insert(arguments.end(), {"--isbn", book.isbn});
+    if (row && row->pages) arguments.insert(arguments.end(), {"--total-pages", std::to_string(*row->pages)});
+    const Ran ran = tool(std::move(arguments));
+    if (ran == Ran::NotStarted) return stop(progress);
+    if (ran == Ran::Stopped) return in_flight(title, progress);
+    const RunReport creation = report_of(runs_.back());
+    if (!succeeded(creation)) {
+      note_other_host(creation, progress);
+      return fail(book.content_id, title, short_cause(creation), false, progress);
+    }
+    const auto answer = read_library_answer(runs_.back().outcome.out.kept);
+    if (!answer) return fail(book.content_id, title, "answer not understood", false, progress);
+    if (answer->ok == false) return fail(book.content_id, title, "Lumbra refused to create it (ok: false)", true, progress);
+    const auto listing = books_listing(*answer, book.content_id);
+    if (listing.empty()) return fail(book.content_id, title, "the answer shows no library book for it", false, progress);
+    if (listing.size() > 1) {
+      return fail(book.content_id, title, "the answer shows it in " + std::to_string(listing.size()) + " library books",
+                  false, progress);
+    }
+    const std::string id = *listing.begin();
+    // One id for two books: the server made no new book for this one.
+    for (const auto& [other, creation_record] : state_.creations) {
+      if (other != book.content_id && creation_record.state == CreationState::Created &&
+          creation_record.lumbra_book_id == id) {
+        return answered_wrongly(book.content_id, title,
+                                "Lumbra answered with " + id + ", the library book of " + shown(creation_record.title),
+                                id, progress);
+      }
+    }
+    for (const LibraryBook& made : answer->books) {
+      if (made.id != id) continue;
+      const ReaderBook asked{book.content_id, title, book.author, book.isbn};
+      const WorkMatch same = match_work(asked, {LibraryBook{made.id, made.title, book.author, made.isbn, {}}});
+      if (same.kind != WorkMatch::Kind::Same) {
+        return answered_wrongly(book.content_id, title,
+                                "Lumbra answered with another book, " + shown(made.title) + " (" + id + ")", id,
+                                progress);
+      }
+    }
+    return confirm(book.content_id, title, id, progress);
+  }
+
+  // A request that redirects led to another host, which is rightly not
+  // given the token: server_url is what to fix, not the token.
+  static void note_other_host(const RunReport& report, Progress& progress) {
+    if (report.tool && report.tool->server && !report.tool->server->answered_by.empty()) {
+      progress.other_host = report.tool->server->answered_by;
+    }
   }
 
   bool stop(Progress& progress) {
@@ -130,8 +251,35 @@ class BookAdder {
     return false;
   }
 
+  bool in_flight(const std::string& title, Progress& progress) {
+    progress.in_flight = shown(title);
+    progress.log += "asked when the run reached its time limit, not confirmed: " + title + "\n";
+    return false;
+  }
+
+  bool confirm(const std::string& content_id, const std::string& title, const std::string& id, Progress& progress) {
+    if (!record(content_id, title, CreationState::Created, id, "", progress)) return false;
+    progress.added.push_back(shown(title));
+    return true;
+  }
+
+  bool fail(const std::string& content_id, const std::string& title, const std::string& cause, bool refused,
+            Progress& progress) {
+    progress.failed.push_back({content_id, shown(title) + " (" + cause + ")", refused, true});
+    return record(content_id, title, CreationState::Failed, "", cause, progress);
+  }
+
+  // Answered with a library book that is not this one's: its record keeps
+  // that book's id, so that no sync is taken to confirm it.
+  bool answered_wrongly(const std::string& content_id, const std::string& title, const std::string& cause,
+                        const std::string& wrong_id, Progress& progress) {
+    const std::string full = cause + "; check it in the Lumbra app";
+    progress.failed.push_back({content_id, shown(title) + " (" + full + ")", false, false});
+    return record(content_id, title, CreationState::Failed, wrong_id, full, progress);
+  }
+
   bool record(const std::string& content_id, const std::string& title, CreationState to, const std::string& id,
-              const std::string& cause, Progress& progress, const std::string& added_title) {
+              const std::string& cause, Progress& progress) {
     state_.creations[content_id] = Creation{to, title, id, cause, run_};
     if (to != CreationState::BeingCreated) {
       progress.log += (to == CreationState::Created ? "added: " : "failed: ") + title + " (" + content_id + ")" +
@@ -142,7 +290,6 @@ class BookAdder {
     if (to == CreationState::Created) {
       std::erase_if(state_.unmatched, [&](const UnmatchedBook& book) { return book.content_id == content_id; });
     }
-    if (!added_title.empty()) progress.added.push_back(shown(added_title));
     if (auto written = write_state_file(files_.state(), state_); !written) {
       progress.storage = written.error();
       return false;
@@ -157,11 +304,36 @@ class BookAdder {
   std::vector<ToolRun>& runs_;
 };
 
+bool listed(const std::vector<UnmatchedBook>& books, const std::string& content_id) {
+  return std::any_of(books.begin(), books.end(), [&](const UnmatchedBook& book) { return book.content_id == content_id; });
+}
+
+// A book asked for and not confirmed (by this run or one before) that the
+// server's sync no longer reports unmatched, while this e-reader still has
+// it: the server made or linked it. Recorded as created and counted added.
+// Only the books of `asked` when it is given; never one whose answer tied it
+// to a library book not its own (its failed record keeps that book's id).
+void confirm_by_sync(UnmatchedState& state, const std::optional<std::set<std::string>>& asked,
+                     const std::map<std::string, BookRow>& rows, std::int64_t run, Progress& progress) {
+  for (auto& [content_id, creation] : state.creations) {
+    if (creation.state == CreationState::Created || (asked && !asked->contains(content_id))) continue;
+    if (creation.state == CreationState::Failed && !creation.lumbra_book_id.empty()) continue;
+    if (listed(state.unmatched, content_id) || !rows.contains(content_id)) continue;
+    creation = Creation{CreationState::Created, creation.title, creation.lumbra_book_id, "", run};
+    progress.added.push_back(shown(creation.title));
+    progress.log += "added (the sync shows it matched now): " + creation.title + " (" + content_id + ")\n";
+    std::erase_if(progress.failed, [&](const Failure& failure) { return failure.content_id == content_id; });
+  }
+}
+
 // The head of the dialog: what happened to the books, then how to go on.
 std::string outcome_text(const Progress& progress, std::size_t not_confirmed, std::int64_t bound_seconds) {
   std::string text = "Lumbra add books: ";
   text += progress.added.empty() ? "none added" : fill("added {}", {plural(static_cast<std::int64_t>(progress.added.size()), "book")});
   if (!progress.failed.empty()) text += fill(", {} failed", {std::to_string(progress.failed.size())});
+  if (!progress.to_match.empty()) {
+    text += fill(", {} to match in the Lumbra app", {std::to_string(progress.to_match.size())});
+  }
   if (!progress.unchecked.empty()) {
     text += fill(", {} not added because the server could not be asked whether {} there already",
                  {std::to_string(progress.unchecked.size()), progress.unchecked.size() == 1 ? "it is" : "they are"});
@@ -174,12 +346,37 @@ std::string outcome_text(const Progress& progress, std::size_t not_confirmed, st
   if (progress.storage) {
     text += " Stopped: " + storage_cause(progress.storage->error) + ".";
   }
-  if (!progress.failed.empty() || !progress.unchecked.empty() || progress.left > 0 || not_confirmed > 0) {
+  if (!progress.failed.empty() || !progress.unchecked.empty() || progress.left > 0 || progress.in_flight ||
+      not_confirmed > 0) {
     text += " Choose Lumbra add unmatched books again to go on.";
   }
+  if (progress.in_flight) {
+    text += fill(" The run reached its time limit ({}) while Lumbra was asked to add {}: the next Lumbra add "
+                 "unmatched books asks Lumbra whether it did, and counts it then.",
+                 {duration_words(bound_seconds), *progress.in_flight});
+  }
+  if (!progress.other_host.empty()) {
+    text += fill(" server_url leads to another host, {}, which is not given the token and refused: write the Lumbra "
+                 "server's address in server_url in config.ini.",
+                 {progress.other_host});
+  }
+  const auto refused = std::count_if(progress.failed.begin(), progress.failed.end(),
+                                     [](const Failure& failure) { return failure.refused; });
+  if (refused > 0) {
+    text += fill(" Lumbra refused {} (it answered ok: false); if it refuses again, add {} in the Lumbra app.",
+                 {refused == 1 ? "one" : std::to_string(refused), refused == 1 ? "it" : "them"});
+  }
   // Each list within the dialog's room; the log's list of the books has them all.
+  if (!progress.to_match.empty()) {
+    text += " Nothing was added for these; match them to a library book in the Lumbra app: " +
+            title_list(progress.to_match, 200) + ".";
+  }
   if (!progress.added.empty()) text += " Added: " + title_list(progress.added, 200) + ".";
-  if (!progress.failed.empty()) text += " Failed: " + title_list(progress.failed, 200) + ".";
+  if (!progress.failed.empty()) {
+    std::vector<std::string> failed;
+    for (const Failure& failure : progress.failed) failed.push_back(failure.text);
+    text += " Failed: " + title_list(failed, 200) + ".";
+  }
   if (!progress.unchecked.empty()) text += " Not checked: " + title_list(progress.unchecked, 200) + ".";
   return text;
 }
@@ -264,10 +461,6 @@ std::string add_books(const RunFiles& files, const RunRequest& request, SteadyCl
                   "to a computer?). The list of unmatched books is kept; try again later.",
                   lines, false);
   }
-  if (auto written = write_state_file(files.state(), *state); !written) {
-    return finish(files, request, runs,
-                  "Lumbra add books: nothing was added: " + storage_cause(written.error().error) + ".", lines, false);
-  }
 
   std::vector<UnmatchedBook> to_add;
   std::size_t not_confirmed = 0;
@@ -276,7 +469,14 @@ std::string add_books(const RunFiles& files, const RunRequest& request, SteadyCl
     else ++not_confirmed;
   }
   Progress progress;
-  BookAdder adder(files, *state, request.header.run.value_or(0), deadline, runs);
+  const std::int64_t run = request.header.run.value_or(0);
+  // Asked by an earlier run and not confirmed, now matched: made after all.
+  confirm_by_sync(*state, std::nullopt, *rows, run, progress);
+  if (auto written = write_state_file(files.state(), *state); !written) {
+    return finish(files, request, runs,
+                  "Lumbra add books: nothing was added: " + storage_cause(written.error().error) + ".", lines, false);
+  }
+  BookAdder adder(files, *state, run, deadline, runs);
   for (std::size_t i = 0; i < to_add.size(); ++i) {
     const auto row = rows->find(to_add[i].content_id);
     if (!adder.add(to_add[i], row == rows->end() ? nullptr : &row->second, progress)) {
@@ -284,23 +484,38 @@ std::string add_books(const RunFiles& files, const RunRequest& request, SteadyCl
       break;
     }
   }
-  lines += progress.log;
-  std::string head = outcome_text(progress, not_confirmed, request.bound_seconds);
-  bool stopped = progress.left > 0;
+  bool stopped = progress.left > 0 || progress.in_flight.has_value();
+  std::string sync_head;
   if (!progress.storage && !stopped) {
-    // The reading of the books now matched goes up at once.
+    // The reading of the books now matched goes up at once; its list of
+    // unmatched books confirms the books whose answers did not.
     if (auto last = run_tool(files, {"sync"}, deadline)) {
       runs.push_back(std::move(*last));
       stopped = runs.back().outcome.stopped;
       RunReport final_report = report_of(runs.back());
-      if (stopped) final_report.stopped_after = request.bound_seconds;
-      else lines += take_library_facts(final_report, *state, changed);
-      head += " " + result_head(final_report, kDialogLimit);
+      if (stopped) {
+        final_report.stopped_after = request.bound_seconds;
+      } else {
+        progress.log += take_library_facts(final_report, *state, changed);
+        if (succeeded(final_report) && final_report.tool->answer && final_report.tool->answer->ok) {
+          std::set<std::string> asked;
+          for (const Failure& failure : progress.failed) {
+            if (failure.sync_confirms) asked.insert(failure.content_id);
+          }
+          confirm_by_sync(*state, asked, *rows, run, progress);
+          // The sentence of the sync counts the books it still reports.
+          final_report.unmatched_titles.clear();
+          for (const UnmatchedBook& book : books_to_add(*state)) final_report.unmatched_titles.push_back(book.title);
+        }
+      }
+      sync_head = " " + result_head(final_report, kDialogLimit);
       if (auto written = write_state_file(files.state(), *state); !written) {
-        head += " The list of unmatched books was not updated: " + storage_cause(written.error().error) + ".";
+        sync_head += " The list of unmatched books was not updated: " + storage_cause(written.error().error) + ".";
       }
     }
   }
+  lines += progress.log;
+  const std::string head = outcome_text(progress, not_confirmed, request.bound_seconds) + sync_head;
   return finish(files, request, runs, head, lines, stopped);
 }
 

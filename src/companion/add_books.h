@@ -1,16 +1,22 @@
 #pragma once
-// Adding the unmatched books to the Lumbra library, so that none is ever
-// created twice whatever happens to the answer, the power or the clock.
+// Adding the unmatched books to the Lumbra library without harm to it: no
+// book made twice (across e-readers, retries, lost answers, power losses),
+// no link to another work, and no book counted as added that the server did
+// not confirm.
 //
 // The first tap lists the books and opens a two-minute window; a second tap
 // within it runs add_books: the window is closed first, a sync gives a fresh
-// list, and each book confirmed and still unmatched is, in turn, recorded as
-// being created (durably) before its create request leaves, then as created
-// (with the library book's id) or failed. A book recorded as being created or
-// failed is first looked up on the server (a search by ISBN or title): found
-// linked, it is recorded as created; found unlinked, it is linked; only when
-// the server does not have it is it created. A final sync sends the reading
-// of the books now matched.
+// list, and each book confirmed and still unmatched is, in turn, looked up in
+// the library (a search by ISBN, then by title, judged by same_work.h):
+// linked already, it is recorded as created; the same work not linked yet, it
+// is linked; several that fit, or the title by another author, it is left for
+// the reader to match in the Lumbra app; only without a match is it created.
+// A link or creation is recorded as being created (durably) before its
+// request leaves, then as created with the library book's id once the answer
+// shows a library book listing it, or as failed with the cause. A book asked
+// for and not confirmed is counted added once a sync no longer reports it
+// unmatched (the final sync of the run, or the fresh one of a later run). A
+// final sync sends the reading of the books now matched.
 
 #include <optional>
 #include <string>

@@ -1,29 +1,31 @@
 #pragma once
-// Reading the server's answers to a search and to a creation for one
-// e-reader book: is there a library book linked to it, or one of the same
-// title (and ISBN) that is not linked to it yet. The answers' shape is the
-// server's; a library book is any object with a text "id" and a text "title",
-// and the books found outside the library ("external") are not looked at.
+// Reading the server's answers about library books (to a search, a creation
+// or a link) for add-books: the answer's own `ok`, and the library books it
+// shows. The answers' shape is the server's; a library book is any object
+// with a text "id" and a text "title" (its "author", "isbn" and the content
+// ids of "koboContentIds" read when they are there), and the books found
+// outside the library ("external") are not looked at.
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/result.h"
+#include "companion/same_work.h"
 
 namespace lumbra::companion {
 
-struct LibraryBookFound {
-  std::string id;
-  bool linked = false;  ///< it lists the e-reader book's content id
+struct LibraryAnswer {
+  std::optional<bool> ok;          ///< the answer's `ok`, when it is an object that has one
+  std::vector<LibraryBook> books;  ///< in the order of the answer
 };
 
-/// The library book linked to `content_id`, else the first with the same
-/// ISBN, or the same title (ASCII letters in any case, spaces around
-/// ignored) and an ISBN that does not differ (when both are known); nothing
-/// when there is none.
-/// Fails when the answer is not JSON. An empty `title` finds linked books only.
-Result<std::optional<LibraryBookFound>> find_library_book(std::string_view answer, const std::string& content_id,
-                                                          std::string_view title, std::string_view isbn);
+/// Fails with a description when the answer is not JSON.
+Result<LibraryAnswer> read_library_answer(std::string_view answer);
+
+/// The ids of the library books of `answer` that list `content_id`.
+std::set<std::string> books_listing(const LibraryAnswer& answer, const std::string& content_id);
 
 }  // namespace lumbra::companion

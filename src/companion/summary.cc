@@ -144,6 +144,12 @@ std::string failure_text(const RunReport& report, const facts::ToolFacts& tool, 
   return fill("Lumbra {} failed: {}", {name, cut_to(squeeze(tool.message), 300)});
 }
 
+std::string naming_none_sentence(std::int64_t count) {
+  return fill("The server's list of unmatched books also has {} that {} no book of this e-reader (nothing to add "
+              "for {}).",
+              {std::to_string(count) + (count == 1 ? " entry" : " entries"), count == 1 ? "names" : "name", count == 1 ? "it" : "them"});
+}
+
 std::string sync_text(const RunReport& report, const facts::ToolFacts& tool, std::size_t room) {
   const std::optional<facts::AnswerFacts>& answer = tool.answer;
   if (answer && !answer->ok) {
@@ -161,16 +167,23 @@ std::string sync_text(const RunReport& report, const facts::ToolFacts& tool, std
                       {plural(*answer->applied_bookmarks, "highlight"), plural(*answer->applied_books, "book")});
   }
   if (tool.selection) text += " " + left_out_sentence(*tool.selection, tool.config.sync_bookmarks, false);
-  std::vector<std::string> titles = report.unmatched_titles;
-  // Elements the server reported that name no book of this library.
-  for (std::int64_t i = 0; answer && i < answer->unmatched_unknown; ++i) titles.push_back("(a book the server named)");
+  const std::vector<std::string>& titles = report.unmatched_titles;
   // Composed from the end: each sentence's count and next step are kept, and
-  // the lists of titles share the room that is left.
+  // the lists of titles share the room that is left. Entries of the server's
+  // list that name no book of this e-reader are not books to add: counted,
+  // never listed as if they were.
   const std::string created = created_unmatched_sentence(report.created_unmatched_titles, 0);
-  const std::size_t created_room = created.empty() ? 0 : created.size() + 1;
-  const auto left = [&](std::size_t reserved) { return room > text.size() + 1 + reserved ? room - text.size() - 1 - reserved : 0; };
-  if (!titles.empty()) text += " " + unmatched_sentence(titles, left(created_room));
-  if (!created.empty()) text += " " + created_unmatched_sentence(report.created_unmatched_titles, left(0));
+  const std::string naming_none =
+      answer && answer->unmatched_unknown > 0 ? naming_none_sentence(answer->unmatched_unknown) : std::string();
+  const auto room_of = [](const std::string& sentence) { return sentence.empty() ? 0 : sentence.size() + 1; };
+  const auto left = [&](std::size_t reserved) {
+    return room > text.size() + 1 + reserved ? room - text.size() - 1 - reserved : 0;
+  };
+  if (!titles.empty()) text += " " + unmatched_sentence(titles, left(room_of(created) + room_of(naming_none)));
+  if (!created.empty()) {
+    text += " " + created_unmatched_sentence(report.created_unmatched_titles, left(room_of(naming_none)));
+  }
+  if (!naming_none.empty()) text += " " + naming_none;
   return text;
 }
 
@@ -199,6 +212,11 @@ std::string short_cause(const RunReport& report) {
   const facts::ToolFacts& tool = *report.tool;
   switch (tool.outcome) {
     case Outcome::Status:
+      // A redirect to another host is answered without the token, rightly:
+      // the token is not what is wrong, server_url is.
+      if (tool.server && tool.server->status == 401 && !tool.server->answered_by.empty()) {
+        return "server_url leads to " + tool.server->answered_by + ", not given the token (401)";
+      }
       if (tool.server && tool.server->status == 401) return "token refused";
       if (tool.server) return "server answered " + tool.server->status_text;
       break;

@@ -31,9 +31,7 @@ std::string_view name_of(CreationState state) {
 
 const Value* member(const Value& value, std::string_view name) {
   if (!value.is<Object>()) return nullptr;
-  const Object& object = value.as<Object>();
-  const auto* found = object.find(name);
-  return found != object.end() ? &found->second : nullptr;
+  return value.as<Object>().find(name);
 }
 
 std::string text_of(const Value* value) {

@@ -179,14 +179,13 @@ class Fields {
     }
   }
 
+  // A member whose type has no "absent" (a text, a count, a flag, a list)
+  // must be there; one whose type does (an optional) may be left out.
   const Value* get(std::string_view name, bool required = true) {
     if (object_ == nullptr) return nullptr;
-    const json::Member* found = object_->find(name);
-    if (found == nullptr) {
-      if (required) note("no member " + std::string(name));
-      return nullptr;
-    }
-    return &found->second;
+    const Value* found = object_->find(name);
+    if (found == nullptr && required) note("no member " + std::string(name));
+    return found;
   }
 
   std::string text(std::string_view name) {
@@ -197,7 +196,7 @@ class Fields {
   }
 
   std::optional<std::string> optional_text(std::string_view name) {
-    const Value* value = get(name);
+    const Value* value = get(name, false);
     if (value == nullptr || value->is<std::nullptr_t>()) return std::nullopt;
     return text(name);
   }
@@ -212,7 +211,7 @@ class Fields {
   std::int64_t number(std::string_view name) { return number_of(get(name), name); }
 
   std::optional<std::int64_t> optional_number(std::string_view name) {
-    const Value* value = get(name);
+    const Value* value = get(name, false);
     if (value == nullptr || value->is<std::nullptr_t>()) return std::nullopt;
     return number_of(value, name);
   }
@@ -375,7 +374,7 @@ Result<ToolFacts> read_tool_facts(std::string_view text) {
   facts.message = fields.text("message");
   facts.config = read_config(fields.get("config"), &error);
   const auto present = [&](std::string_view name) -> const Value* {
-    const Value* value = fields.get(name);
+    const Value* value = fields.get(name, false);
     return value != nullptr && !value->is<std::nullptr_t>() ? value : nullptr;
   };
   if (const Value* server = present("server")) facts.server = read_server(server, &error);

@@ -277,26 +277,26 @@ Member* Object::lower_bound(std::string_view name) const {
                           [](const Member& member, std::string_view n) { return member.first.view() < n; });
 }
 
-Member* Object::find(std::string_view name) {
+Value* Object::find(std::string_view name) {
   Member* it = lower_bound(name);
-  return it != end() && it->first.view() == name ? it : end();
+  return it != end() && it->first.view() == name ? &it->second : nullptr;
 }
 
-const Member* Object::find(std::string_view name) const {
+const Value* Object::find(std::string_view name) const {
   const Member* it = lower_bound(name);
-  return it != end() && it->first.view() == name ? it : end();
+  return it != end() && it->first.view() == name ? &it->second : nullptr;
 }
 
 Value& Object::at(std::string_view name) {
-  Member* it = find(name);
-  if (it == end()) throw std::out_of_range("json::Object::at");
-  return it->second;
+  Value* found = find(name);
+  if (found == nullptr) throw std::out_of_range("json::Object::at");
+  return *found;
 }
 
 const Value& Object::at(std::string_view name) const {
-  const Member* it = find(name);
-  if (it == end()) throw std::out_of_range("json::Object::at");
-  return it->second;
+  const Value* found = find(name);
+  if (found == nullptr) throw std::out_of_range("json::Object::at");
+  return *found;
 }
 
 Member* Object::insert_at(Member* position, std::string_view name, Value&& value) {

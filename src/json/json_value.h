@@ -156,8 +156,10 @@ class Object : public detail::Elements<Member, Kind::Object> {
   /// Members in any order; of several with the same name the first is kept.
   Object(std::initializer_list<std::pair<std::string_view, Value>> members);
 
-  Member* find(std::string_view name);
-  const Member* find(std::string_view name) const;
+  /// The value of the member called `name`; nullptr when there is none
+  /// (never an iterator to compare with end()).
+  Value* find(std::string_view name);
+  const Value* find(std::string_view name) const;
   /// Throws std::out_of_range.
   Value& at(std::string_view name);
   const Value& at(std::string_view name) const;

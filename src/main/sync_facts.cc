@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <future>
+#include <set>
+#include <string_view>
 #include <system_error>
 
 #include "facts/recording.h"
@@ -17,8 +19,7 @@ using json::Value;
 
 const Value* member(const Value& value, std::string_view name) {
   if (!value.is<Object>()) return nullptr;
-  const auto* found = value.as<Object>().find(name);
-  return found != nullptr ? &found->second : nullptr;
+  return value.as<Object>().find(name);
 }
 
 // A JSON number holding a whole count (2713, 2713.0, 2.713e3).
@@ -35,21 +36,30 @@ std::optional<std::int64_t> whole_count(const Value* value) {
   return static_cast<std::int64_t>(number);
 }
 
-// The first string in `value` (itself, or inside its arrays and objects)
-// that is the content id of a book of the library.
-const std::string* known_content_id(const Value& value, const BookTitles& titles) {
-  if (value.is<std::string>()) return titles.knows(value.as<std::string>()) ? &value.as<std::string>() : nullptr;
-  if (value.is<Array>()) {
-    for (const Value& element : value.as<Array>()) {
-      if (const auto* found = known_content_id(element, titles)) return found;
+// The content id an element of `unlinked` names: the element itself when it
+// is a text, its `koboContentId` member when it is an object. Nothing else
+// inside an object names its book (a candidate's ids, a title that looks like
+// an id): taking those would put another book in its place.
+const std::string* named_content_id(const Value& element) {
+  if (element.is<std::string>()) return &element.as<std::string>();
+  const Value* id = member(element, "koboContentId");
+  return id != nullptr && id->is<std::string>() ? &id->as<std::string>() : nullptr;
+}
+
+// The books of `unlinked` as the server meant them: each book of this
+// e-reader once, in the order first named; every element that names no book
+// of it counted (an id named again is not counted a second time).
+void read_unlinked(const Array& unlinked, const BookTitles& titles, facts::AnswerFacts& decoded) {
+  std::set<std::string_view> seen;
+  for (const Value& element : unlinked) {
+    const std::string* id = named_content_id(element);
+    if (id != nullptr && !seen.insert(*id).second) continue;
+    if (id != nullptr && titles.knows(*id)) {
+      decoded.unmatched.push_back({*id, titles.title_of(*id)});
+    } else {
+      ++decoded.unmatched_unknown;
     }
   }
-  if (value.is<Object>()) {
-    for (const auto& [name, element] : value.as<Object>()) {
-      if (const auto* found = known_content_id(element, titles)) return found;
-    }
-  }
-  return nullptr;
 }
 
 facts::Outcome outcome_of(KoboDatabase::ScanFault::Kind kind) {
@@ -177,15 +187,7 @@ void record_sync_answer(const SyncBatchAnswer& answer, const BookTitles& titles)
     // An answer given as an array holds `unlinked` fourth.
     const Value* unlinked = member(*document, "unlinked");
     if (document->is<Array>() && document->as<Array>().size() > 3) unlinked = &document->as<Array>()[3];
-    if (unlinked != nullptr && unlinked->is<Array>()) {
-      for (const Value& element : unlinked->as<Array>()) {
-        if (const std::string* id = known_content_id(element, titles)) {
-          decoded.unmatched.push_back({*id, titles.title_of(*id)});
-        } else {
-          ++decoded.unmatched_unknown;
-        }
-      }
-    }
+    if (unlinked != nullptr && unlinked->is<Array>()) read_unlinked(unlinked->as<Array>(), titles, decoded);
     if (document->is<Array>() && document->as<Array>().size() > 2) {
       const Value& applied = document->as<Array>()[2];
       decoded.applied_books = whole_count(member(applied, "books"));

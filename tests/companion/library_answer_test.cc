@@ -1,68 +1,54 @@
-// Finding an e-reader book in the server's answers to a search or a
-// creation: linked to it, or there under the same title or ISBN.
+// The server's answers about library books as add-books reads them: the
+// answer's ok, the library books outside "external", and which of them list
+// an e-reader book by its content ids (never by a text found elsewhere).
 
 #include "companion/library_answer.h"
 
 #include <gtest/gtest.h>
 
-#include "support/case_names.h"
-
 namespace lumbra::companion {
 namespace {
 
-constexpr const char* kAnswer = R"({"query": "q", "results": [
-  {"id": "lb_1", "title": "Dune", "isbn": "9780441172719", "koboContentIds": ["file:///other.epub"]},
-  {"id": "lb_2", "title": "  emma ", "isbn": "", "koboContentIds": []},
-  {"id": "lb_3", "title": "Persuasion", "koboContentIds": ["file:///mine.epub"]},
-  {"id": "lb_4", "title": "Another Title", "isbn": "9780141439518", "koboContentIds": []}
-], "external": [{"id": "isbndb_9", "title": "Middlemarch", "isbn": "9780141439549"}]})";
-
-struct FindCase {
-  const char* label;
-  const char* content_id;
-  const char* title;
-  const char* isbn;
-  const char* id;  // nothing found: empty
-  bool linked;
-};
-
-class FindLibraryBook : public ::testing::TestWithParam<FindCase> {};
-
-TEST_P(FindLibraryBook, InASearchAnswer) {
-  const FindCase& c = GetParam();
-  const auto found = find_library_book(kAnswer, c.content_id, c.title, c.isbn);
-  ASSERT_TRUE(found.has_value()) << found.error();
-  if (std::string(c.id).empty()) {
-    EXPECT_FALSE(found->has_value()) << (*found)->id;
-    return;
-  }
-  ASSERT_TRUE(found->has_value());
-  EXPECT_EQ((*found)->id, c.id);
-  EXPECT_EQ((*found)->linked, c.linked);
+TEST(LibraryAnswer, ASearchAnswersLibraryBooksNotTheExternalOnes) {
+  const auto read = read_library_answer(R"({"query": "q", "results": [
+      {"id": "lb_1", "title": "Dune", "author": "Frank Herbert", "isbn": "9780441172719",
+       "koboContentIds": ["file:///other.epub"]},
+      {"id": "lb_2", "title": "Emma", "koboContentIds": [], "note": "file:///mine.epub"},
+      {"id": 3, "title": "not a book: its id is no text"}
+    ], "external": [{"id": "isbndb_9", "title": "Middlemarch", "koboContentIds": ["file:///mine.epub"]}]})");
+  ASSERT_TRUE(read) << read.error();
+  EXPECT_FALSE(read->ok);
+  ASSERT_EQ(read->books.size(), 2u);
+  EXPECT_EQ(read->books[0].id, "lb_1");
+  EXPECT_EQ(read->books[0].author, "Frank Herbert");
+  EXPECT_EQ(read->books[0].isbn, "9780441172719");
+  EXPECT_EQ(read->books[1].author, "");
+  EXPECT_TRUE(books_listing(*read, "file:///mine.epub").empty()) << "a note or an external book lists nothing";
+  EXPECT_EQ(books_listing(*read, "file:///other.epub"), std::set<std::string>{"lb_1"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FindLibraryBook,
-    ::testing::Values(FindCase{"linked wins over the title", "file:///mine.epub", "Dune", "", "lb_3", true},
-                      FindCase{"same title, other case and spaces", "file:///e.epub", "Emma", "", "lb_2", false},
-                      FindCase{"same title, ISBN of the library book empty", "file:///e.epub", "EMMA", "9780141439587",
-                               "lb_2", false},
-                      FindCase{"same title, ISBN differs", "file:///d.epub", "Dune", "9780000000000", "", false},
-                      FindCase{"same ISBN, other title", "file:///p.epub", "Persuasion (Penguin)", "9780141439518",
-                               "lb_4", false},
-                      FindCase{"only outside the library", "file:///m.epub", "Middlemarch", "9780141439549", "",
-                               false},
-                      FindCase{"no title: linked only", "file:///e.epub", "", "", "", false},
-                      FindCase{"nothing like it", "file:///x.epub", "Ulysses", "", "", false}),
-    test_names::NameByText<&FindCase::label>{});
-
-TEST(FindLibraryBookIn, ACreationAnswerOfAnyShape) {
-  const auto found = find_library_book(R"({"ok": true, "book": {"id": "lb_9", "title": "T", "koboContentIds": ["k"]}})",
-                                       "k", "", "");
-  ASSERT_TRUE(found && *found);
-  EXPECT_EQ((*found)->id, "lb_9");
-  EXPECT_TRUE((*found)->linked);
-  EXPECT_FALSE(find_library_book("<html>", "k", "T", "").has_value());
+TEST(LibraryAnswer, ACreationOrLinkAnswerOfAnyShape) {
+  struct Case {
+    const char* text;
+    std::optional<bool> ok;
+    std::set<std::string> listing_k;
+  };
+  const Case cases[] = {
+      {R"({"ok": true, "book": {"id": "lb_9", "title": "T", "koboContentIds": ["k"]}})", true, {"lb_9"}},
+      {R"({"ok": false, "error": "quota"})", false, {}},
+      {R"({"ok": true})", true, {}},
+      {R"({"ok": true, "book": {"id": "lb_5", "title": "Other", "koboContentIds": ["j"]}})", true, {}},
+      {R"({"ok": true, "books": [{"id": "lb_5", "title": "A", "koboContentId": "k"},
+                                {"id": "lb_6", "title": "B", "koboContentIds": ["k"]}]})", true, {"lb_5", "lb_6"}},
+      {R"({"ok": "yes", "book": {"id": "lb_9", "title": "T", "koboContentIds": ["k"]}})", std::nullopt, {"lb_9"}},
+  };
+  for (const Case& c : cases) {
+    const auto read = read_library_answer(c.text);
+    ASSERT_TRUE(read) << c.text;
+    EXPECT_EQ(read->ok, c.ok) << c.text;
+    EXPECT_EQ(books_listing(*read, "k"), c.listing_k) << c.text;
+  }
+  EXPECT_FALSE(read_library_answer("<html>"));
 }
 
 }  // namespace

@@ -422,8 +422,12 @@ TEST_F(ManyBooks, ARunEndedByItsBoundSaysHowManyAreLeft) {
       << dialog;
   const std::size_t added = std::stoul(counts[1]);
   const std::size_t left = std::stoul(counts[2]);
+  // The book whose request the bound cut may have reached the server: it is
+  // named apart, neither added nor left, and the next run asks before adding
+  // it again.
+  EXPECT_NE(dialog.find(" while Lumbra was asked to add "), std::string::npos) << dialog;
   EXPECT_EQ(added, 3u) << dialog;
-  EXPECT_EQ(left, 21u) << dialog;
+  EXPECT_EQ(left, 20u) << dialog;
   EXPECT_EQ(creations().size(), 3u);
   EXPECT_EQ(read(files_.log()).find("did not answer"), std::string::npos) << "the bound is not the server's doing";
 }

@@ -7,6 +7,8 @@
 
 #include "config/config_reading.h"
 #include "facts/config_facts.h"
+#include "json/json_writer.h"
+#include "json/parse_json.h"
 
 namespace lumbra::facts {
 namespace {
@@ -82,6 +84,73 @@ TEST(ToolFacts, ADocumentThatIsNotTheFactsIsRefused) {
   };
   for (const auto& [name, text] : cases) {
     EXPECT_FALSE(read_tool_facts(text)) << name;
+  }
+}
+
+// `value` without the member at `path` ("answer", "appliedBooks"): the
+// objects on the way are copied with every other member.
+json::Value without(const json::Value& value, std::vector<std::string_view> path) {
+  json::Object copy;
+  for (const auto& [name, member] : value.as<json::Object>()) {
+    if (name.view() != path.front()) {
+      copy.emplace(name.view(), member);
+    } else if (path.size() > 1) {
+      copy.emplace(name.view(), without(member, {path.begin() + 1, path.end()}));
+    }
+  }
+  return copy;
+}
+
+// The full document without the member at `path`, as text.
+std::string facts_without(std::vector<std::string_view> path) {
+  const auto document = json::parse_json(to_json(every_field_set()));
+  EXPECT_TRUE(document) << document.error();
+  return json::to_text(without(*document, std::move(path)), json::Style::Compact);
+}
+
+struct LeftOut {
+  std::vector<std::string_view> path;
+  bool (*absent)(const ToolFacts&);
+};
+
+// A member whose type can be absent reads as absent when it is left out,
+// and everything else still reads as written.
+TEST(ToolFacts, AnOptionalMemberLeftOutIsAbsent) {
+  const LeftOut cases[] = {
+      {{"server"}, [](const ToolFacts& f) { return !f.server; }},
+      {{"row"}, [](const ToolFacts& f) { return !f.row; }},
+      {{"selection"}, [](const ToolFacts& f) { return !f.selection; }},
+      {{"answer"}, [](const ToolFacts& f) { return !f.answer; }},
+      {{"config", "path"}, [](const ToolFacts& f) { return !f.config.path; }},
+      {{"config", "error"}, [](const ToolFacts& f) { return !f.config.error; }},
+      {{"server", "retryAfterSeconds"}, [](const ToolFacts& f) { return !f.server->retry_after_seconds; }},
+      {{"answer", "appliedBooks"}, [](const ToolFacts& f) { return !f.answer->applied_books; }},
+      {{"answer", "appliedBookmarks"}, [](const ToolFacts& f) { return !f.answer->applied_bookmarks; }},
+  };
+  for (const LeftOut& c : cases) {
+    const std::string label = std::string(c.path.front()) + "." + std::string(c.path.back());
+    const auto read = read_tool_facts(facts_without(c.path));
+    ASSERT_TRUE(read) << label << ": " << read.error();
+    EXPECT_TRUE(c.absent(*read)) << label;
+    EXPECT_EQ(read->message, every_field_set().message) << label;
+    EXPECT_EQ(read->config.server_host, every_field_set().config.server_host) << label;
+  }
+}
+
+// A member whose type has no absent form is refused when it is left out,
+// with the error naming it (not a fault of some other kind).
+TEST(ToolFacts, ARequiredMemberLeftOutIsNamed) {
+  const std::vector<std::vector<std::string_view>> cases = {
+      {"message"},          {"command"},          {"outcome"},          {"config"},
+      {"row", "detail"},    {"row", "contentId"}, {"config", "serverHost"}, {"config", "tokenLines"},
+      {"server", "status"}, {"server", "answeredBy"}, {"selection", "leftOut"}, {"answer", "unmatched"},
+      {"answer", "unmatchedUnknown"}, {"answer", "ok"},
+  };
+  for (const auto& path : cases) {
+    const auto read = read_tool_facts(facts_without(path));
+    ASSERT_FALSE(read) << path.back();
+    EXPECT_NE(read.error().find(": no member " + std::string(path.back())), std::string::npos)
+        << path.back() << ": " << read.error();
   }
 }
 

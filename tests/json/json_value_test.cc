@@ -41,9 +41,30 @@ TEST(JsonValueTest, MemberNamesOfEveryLengthSortAndSurviveCopies) {
   EXPECT_EQ(moved, original);
   EXPECT_TRUE(copy.is_null());  // NOLINT: a moved-from value is null
   for (const std::string& name : names) {
-    ASSERT_NE(moved.as<Object>().find(name), moved.as<Object>().end()) << name.size();
+    const Value* found = moved.as<Object>().find(name);
+    ASSERT_NE(found, nullptr) << name.size();
+    EXPECT_EQ(*found, Value(name));
     EXPECT_EQ(moved.as<Object>().at(name), Value(name));
   }
+}
+
+// A name that is not there is nullptr, whether it would sort before, among or
+// after the members, in an object read or built, empty or not.
+TEST(JsonValueTest, FindGivesNullForAMissingName) {
+  const Result<Value> read = parse_json(R"({"applied": {"books": 1}, "ok": true})");
+  ASSERT_TRUE(read) << read.error();
+  const Object built{{"b", 1}, {"d", 2}};
+  const Object empty;
+  for (const Object* object : {&read->as<Object>(), &built, &empty}) {
+    for (const char* name : {"", "a", "c", "unlinked", "zzz"}) EXPECT_EQ(object->find(name), nullptr) << name;
+  }
+  ASSERT_NE(read->as<Object>().find("ok"), nullptr);
+  EXPECT_EQ(*read->as<Object>().find("ok"), Value(true));
+  Object changed = built;
+  Value* d = changed.find("d");
+  ASSERT_NE(d, nullptr);
+  *d = Value("two");
+  EXPECT_EQ(changed.at("d"), Value("two"));
 }
 
 TEST(JsonValueTest, ReaderKeepsTheLastOfRepeatedNamesAmongMany) {

@@ -214,5 +214,36 @@ TEST_F(E2EFactsTest, TheCountsAreThoseOfTheRequestSent) {
   EXPECT_EQ(facts.answer->unmatched_unknown, 1);
 }
 
+// `unlinked` and `perBook` default to empty: an answer without them is read
+// with the facts on as without them (it once read past the answer's members).
+TEST_F(E2EFactsTest, AnAnswerWithoutUnlinkedIsReadWithTheFactsOn) {
+  server_.set_reply(Reply::json(R"({"ok":true,"applied":{"books":1,"bookmarks":2}})"));
+  configure();
+  const ToolFacts facts = same_run_with_facts({"sync"});
+  EXPECT_EQ(facts.outcome, Outcome::Success) << facts.message;
+  ASSERT_TRUE(facts.answer);
+  EXPECT_EQ(facts.answer->applied_books, 1);
+  EXPECT_EQ(facts.answer->applied_bookmarks, 2);
+  EXPECT_TRUE(facts.answer->unmatched.empty());
+  EXPECT_EQ(facts.answer->unmatched_unknown, 0);
+}
+
+// The facts read `unlinked` as the server meant it; the printed answer stays
+// as it came (same_run_with_facts compares the two runs' output).
+TEST_F(E2EFactsTest, UnlinkedIsReadAsMeantAndPrintedAsReceived) {
+  const std::string dune = std::string("\"") + kDune + "\"";
+  server_.set_reply(Reply::json(R"({"ok":true,"applied":{"books":2,"bookmarks":1},"unlinked":[)" + dune + ", " +
+                                dune + R"(, {"koboContentId": )" + dune + R"(, "candidates": [{"id": "lb_E",
+                                "koboContentIds": [")" + kEmma + R"("]}]}, 1, null, {}]})"));
+  configure();
+  const ToolRun plain = run({"sync"}, false);
+  EXPECT_NE(plain.result.out.find("lb_E"), std::string::npos) << plain.result.out;
+  const ToolFacts facts = same_run_with_facts({"sync"});
+  ASSERT_TRUE(facts.answer);
+  ASSERT_EQ(facts.answer->unmatched.size(), 1u);
+  EXPECT_EQ(facts.answer->unmatched[0].content_id, kDune);
+  EXPECT_EQ(facts.answer->unmatched_unknown, 3);
+}
+
 }  // namespace
 }  // namespace lumbra::testing

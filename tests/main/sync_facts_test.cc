@@ -1,6 +1,7 @@
 // The books a sync answer reports as not matched, as the facts give them:
-// each `unlinked` element named by a content id of the library, found at any
-// depth of whatever the server sends.
+// an `unlinked` text is a content id, an object names its book by its
+// `koboContentId` member only, each book is listed once, and every element
+// that names no book of this e-reader is counted, never listed.
 
 #include "main/sync_facts.h"
 
@@ -11,34 +12,82 @@
 namespace lumbra {
 namespace {
 
-TEST(SyncAnswerFacts, NamesKnownBooksAtAnyDepthAndCountsTheRest) {
-  facts::start_recording();
-  BookTitles titles;
-  for (const auto& [id, title] : {std::pair{"file:///a.epub", "A"}, {"file:///b.epub", "B"}, {"uuid-c", "C"}}) {
-    KoboBookView row;
-    row.kobo_content_id = id;
-    row.title = std::string_view(title);
-    titles.add(row);
-  }
-  auto answer = SyncBatchAnswer::read(std::string(R"({"ok": true, "applied": {"books": 3, "bookmarks": 2.0},
-      "unlinked": [
-        "file:///b.epub",
-        "file:///not-on-this-kobo.epub",
-        {"title": "file:///not-known", "koboContentId": "file:///a.epub"},
-        {"book": {"refs": [1, {"id": "uuid-c"}]}},
-        {"title": "No id here"},
-        42
-      ], "perBook": []})"));
-  ASSERT_TRUE(answer) << answer.error();
-  record_sync_answer(*answer, titles);
+constexpr const char* kDune = "file:///dune.epub";
+constexpr const char* kEmma = "file:///emma.epub";
 
-  const facts::AnswerFacts& decoded = facts::recording()->answer.value();
-  EXPECT_TRUE(decoded.ok);
-  EXPECT_EQ(decoded.applied_books, 3);
-  EXPECT_EQ(decoded.applied_bookmarks, 2);
-  const std::vector<facts::UnmatchedBook> named{{"file:///b.epub", "B"}, {"file:///a.epub", "A"}, {"uuid-c", "C"}};
-  EXPECT_EQ(decoded.unmatched, named);
-  EXPECT_EQ(decoded.unmatched_unknown, 3);
+class SyncAnswerFacts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    facts::start_recording();
+    for (const auto& [id, title] : {std::pair{kDune, "Dune"}, {kEmma, "Emma"}, {"uuid-c", "C"}}) {
+      KoboBookView row;
+      row.kobo_content_id = id;
+      row.title = std::string_view(title);
+      titles_.add(row);
+    }
+  }
+
+  const facts::AnswerFacts& decode(const std::string& text) {
+    auto answer = SyncBatchAnswer::read(std::string(text));
+    EXPECT_TRUE(answer) << answer.error();
+    if (answer) record_sync_answer(*answer, titles_);
+    return facts::recording()->answer.value();
+  }
+
+  BookTitles titles_;
+};
+
+struct UnlinkedCase {
+  const char* label;
+  std::string unlinked;  ///< the array's elements
+  std::vector<facts::UnmatchedBook> named;
+  std::int64_t naming_none;
+};
+
+TEST_F(SyncAnswerFacts, EachElementNamesItsBookOnlyByWhatItIs) {
+  const std::string dune = std::string("\"") + kDune + "\"";
+  const std::string emma = std::string("\"") + kEmma + "\"";
+  const std::vector<UnlinkedCase> cases = {
+      {"texts are content ids", dune + ", " + emma, {{kDune, "Dune"}, {kEmma, "Emma"}}, 0},
+      {"an id three times is one book", dune + ", " + dune + ", {\"koboContentId\": " + dune + "}",
+       {{kDune, "Dune"}}, 0},
+      {"an object by its koboContentId, not by the ids of its other members",
+       "{\"koboContentId\": " + dune + ", \"title\": \"Dune\", \"candidates\": [{\"id\": \"lb_E\", "
+           "\"koboContentIds\": [" + emma + "]}]}",
+       {{kDune, "Dune"}}, 0},
+      {"an object whose only content id is elsewhere inside names none",
+       "{\"book\": {\"refs\": [1, {\"id\": \"uuid-c\"}]}}, {\"title\": " + emma + "}", {}, 2},
+      {"a koboContentId that is not a text names none", "{\"koboContentId\": 7}, {\"koboContentId\": [" + dune + "]}",
+       {}, 2},
+      {"values that name no book are counted, each once", "1, null, true, 3.5, [], {}", {}, 6},
+      {"an id not on this e-reader names none, once", "\"file:///elsewhere.epub\", \"file:///elsewhere.epub\"", {}, 1},
+      {"the order first named is kept", emma + ", 1, " + dune + ", " + emma, {{kEmma, "Emma"}, {kDune, "Dune"}}, 1},
+  };
+  for (const UnlinkedCase& c : cases) {
+    SetUp();
+    const facts::AnswerFacts& decoded =
+        decode(R"({"ok": true, "applied": {"books": 3, "bookmarks": 2.0}, "unlinked": [)" + c.unlinked + "]}");
+    EXPECT_EQ(decoded.unmatched, c.named) << c.label;
+    EXPECT_EQ(decoded.unmatched_unknown, c.naming_none) << c.label;
+    EXPECT_EQ(decoded.applied_bookmarks, 2) << c.label;
+  }
+}
+
+// `unlinked` and `perBook` default to empty: their absence is no fault.
+TEST_F(SyncAnswerFacts, AnAnswerWithoutUnlinkedHasNoUnmatchedBooks) {
+  for (const char* text : {R"({"ok":true,"applied":{"books":1,"bookmarks":2}})",
+                           R"({"applied":{"books":1,"bookmarks":2},"ok":true,"perBook":[]})"}) {
+    SetUp();
+    const facts::AnswerFacts& decoded = decode(text);
+    EXPECT_TRUE(decoded.ok) << text;
+    EXPECT_TRUE(decoded.unmatched.empty()) << text;
+    EXPECT_EQ(decoded.unmatched_unknown, 0) << text;
+  }
+  const facts::AnswerFacts& counted = decode(R"({"ok":true,"applied":{"books":1,"bookmarks":2}})");
+  EXPECT_EQ(counted.applied_books, 1);
+  EXPECT_EQ(counted.applied_bookmarks, 2);
+  // Without the counts there are none.
+  EXPECT_FALSE(decode(R"({"ok":true,"applied":{"books":1}})").applied_books);
 }
 
 }  // namespace
