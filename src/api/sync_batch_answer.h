@@ -32,6 +32,10 @@ class SyncBatchAnswer {
   const std::optional<std::string>& log_id() const { return log_id_; }
   /// The answer's text as it came.
   const std::string& text() const { return text_; }
+  /// Where in text() the value of `applied` starts, and that of `unlinked`
+  /// (nothing when the answer leaves it out).
+  std::size_t applied_at() const { return applied_at_; }
+  const std::optional<std::size_t>& unlinked_at() const { return unlinked_at_; }
 
   /// The fields in the order above, under their wire names, the values as
   /// received with their object members sorted; an absent logId is written as

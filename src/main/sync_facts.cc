@@ -7,24 +7,21 @@
 #include <system_error>
 
 #include "facts/recording.h"
-#include "json/parse_json.h"
+#include "json/json_number.h"
+#include "json/json_parser.h"
 
 namespace lumbra {
 namespace {
 
-using json::Array;
+using json::Descend;
 using json::Kind;
-using json::Object;
+using json::Parser;
 using json::Value;
 
-const Value* member(const Value& value, std::string_view name) {
-  if (!value.is<Object>()) return nullptr;
-  return value.as<Object>().find(name);
-}
-
 // A JSON number holding a whole count (2713, 2713.0, 2.713e3).
-std::optional<std::int64_t> whole_count(const Value* value) {
-  if (value == nullptr) return std::nullopt;
+std::optional<std::int64_t> whole_count(std::string_view token) {
+  const std::optional<Value> value = json::number_value(token);
+  if (!value) return std::nullopt;
   double number = 0;
   switch (value->kind()) {
     case Kind::Int64: number = static_cast<double>(value->as<std::int64_t>()); break;
@@ -36,31 +33,152 @@ std::optional<std::int64_t> whole_count(const Value* value) {
   return static_cast<std::int64_t>(number);
 }
 
-// The content id an element of `unlinked` names: the element itself when it
-// is a text, its `koboContentId` member when it is an object. Nothing else
-// inside an object names its book (a candidate's ids, a title that looks like
-// an id): taking those would put another book in its place.
-const std::string* named_content_id(const Value& element) {
-  if (element.is<std::string>()) return &element.as<std::string>();
-  const Value* id = member(element, "koboContentId");
-  return id != nullptr && id->is<std::string>() ? &id->as<std::string>() : nullptr;
+// The answer's values are read where the answer's own reading found them,
+// walked without building anything: the facts of a sync cost no more memory
+// than the answer's text, however large `unlinked` or `applied` is. (The text
+// was checked: no read can fail.)
+
+// Reads past whatever value comes, keeping nothing.
+Result<Descend> skip(Parser& parser) {
+  json::Skipper skipper;
+  if (Status s = parser.read(skipper); !s) return fail(std::move(s.error()));
+  return Descend::Done;
 }
 
-// The books of `unlinked` as the server meant them: each book of this
-// e-reader once, in the order first named; every element that names no book
-// of it counted (an id named again is not counted a second time).
-void read_unlinked(const Array& unlinked, const BookTitles& titles, facts::AnswerFacts& decoded) {
-  std::set<std::string_view> seen;
-  for (const Value& element : unlinked) {
-    const std::string* id = named_content_id(element);
-    if (id != nullptr && !seen.insert(*id).second) continue;
-    if (id != nullptr && titles.knows(*id)) {
-      decoded.unmatched.push_back({*id, titles.title_of(*id)});
+// `applied`: the whole counts of its `books` and `bookmarks` members when it
+// is an object (the last of equal names counts, as for any member).
+class AppliedReader : public json::HandlerBase {
+ public:
+  Result<Descend> begin_object(Parser& parser) {
+    if (!entered_) {
+      entered_ = true;
+      return Descend::Walk;
+    }
+    (void)other();
+    return skip(parser);
+  }
+  Result<Descend> begin_array(Parser& parser) {
+    (void)other();
+    return skip(parser);
+  }
+  Status name(Parser&, std::string_view name) {
+    field_ = name == "books" ? &books : name == "bookmarks" ? &bookmarks : nullptr;
+    return {};
+  }
+  Status number(Parser&, std::string_view token) {
+    if (field_ != nullptr) *field_ = whole_count(token);
+    return {};
+  }
+  Status null(Parser&) { return other(); }
+  Status boolean(Parser&, bool) { return other(); }
+  Status string(Parser&, std::string_view) { return other(); }
+
+  std::optional<std::int64_t> books;
+  std::optional<std::int64_t> bookmarks;
+
+ private:
+  Status other() {
+    if (field_ != nullptr) *field_ = std::nullopt;
+    return {};
+  }
+  bool entered_ = false;  // the value itself, not one inside it
+  std::optional<std::int64_t>* field_ = nullptr;
+};
+
+// One object of `unlinked`: the text of its `koboContentId` member, the one
+// member that names its book (a candidate's ids, a title that looks like an
+// id, name other books).
+class NamedIdReader : public json::HandlerBase {
+ public:
+  Result<Descend> begin_object(Parser& parser) {
+    if (!entered_) {
+      entered_ = true;
+      return Descend::Walk;
+    }
+    (void)other();
+    return skip(parser);
+  }
+  Result<Descend> begin_array(Parser& parser) {
+    (void)other();
+    return skip(parser);
+  }
+  Status name(Parser&, std::string_view name) {
+    is_id_ = name == "koboContentId";
+    return {};
+  }
+  Status string(Parser&, std::string_view text) {
+    if (is_id_) id = std::string(text);
+    return {};
+  }
+  Status null(Parser&) { return other(); }
+  Status boolean(Parser&, bool) { return other(); }
+  Status number(Parser&, std::string_view) { return other(); }
+
+  std::optional<std::string> id;
+
+ private:
+  Status other() {
+    if (is_id_) id = std::nullopt;
+    return {};
+  }
+  bool entered_ = false;  // the value itself, not one inside it
+  bool is_id_ = false;
+};
+
+// `unlinked`: the books of this e-reader as the server meant them, each once,
+// in the order first named; every element that names no book of it counted
+// (an id named again is not counted a second time). A text names its book
+// by being its content id, an object by its `koboContentId` member.
+class UnlinkedReader : public json::HandlerBase {
+ public:
+  UnlinkedReader(const BookTitles& titles, facts::AnswerFacts& decoded) : titles_(titles), decoded_(decoded) {}
+
+  Result<Descend> begin_array(Parser& parser) {
+    if (!inside_) {
+      inside_ = true;
+      return Descend::Walk;
+    }
+    none();
+    return skip(parser);
+  }
+  Result<Descend> begin_object(Parser& parser) {
+    if (!inside_) return skip(parser);  // not a list: nothing named
+    NamedIdReader element;
+    (void)parser.read(element);
+    if (element.id) {
+      named(*element.id);
     } else {
-      ++decoded.unmatched_unknown;
+      none();
+    }
+    return Descend::Done;
+  }
+  Status string(Parser&, std::string_view text) {
+    if (inside_) named(std::string(text));
+    return {};
+  }
+  Status null(Parser&) { return none(); }
+  Status boolean(Parser&, bool) { return none(); }
+  Status number(Parser&, std::string_view) { return none(); }
+
+ private:
+  void named(const std::string& id) {
+    if (!seen_.insert(id).second) return;
+    if (titles_.knows(id)) {
+      decoded_.unmatched.push_back({id, titles_.title_of(id)});
+    } else {
+      ++decoded_.unmatched_unknown;
     }
   }
-}
+  Status none() {
+    if (inside_) ++decoded_.unmatched_unknown;
+    return {};
+  }
+
+  const BookTitles& titles_;
+  facts::AnswerFacts& decoded_;
+  bool inside_ = false;
+  std::set<std::string, std::less<>> seen_;
+};
 
 facts::Outcome outcome_of(KoboDatabase::ScanFault::Kind kind) {
   switch (kind) {
@@ -177,23 +295,17 @@ void record_sync_answer(const SyncBatchAnswer& answer, const BookTitles& titles)
   if (facts == nullptr) return;
   facts::AnswerFacts decoded;
   decoded.ok = answer.ok();
-  auto document = json::parse_json(answer.text());
-  if (document) {
-    if (const Value* applied = member(*document, "applied")) {
-      decoded.applied_books = whole_count(member(*applied, "books"));
-      decoded.applied_bookmarks = whole_count(member(*applied, "bookmarks"));
-      if (!decoded.applied_books || !decoded.applied_bookmarks) decoded.applied_books = decoded.applied_bookmarks = {};
-    }
-    // An answer given as an array holds `unlinked` fourth.
-    const Value* unlinked = member(*document, "unlinked");
-    if (document->is<Array>() && document->as<Array>().size() > 3) unlinked = &document->as<Array>()[3];
-    if (unlinked != nullptr && unlinked->is<Array>()) read_unlinked(unlinked->as<Array>(), titles, decoded);
-    if (document->is<Array>() && document->as<Array>().size() > 2) {
-      const Value& applied = document->as<Array>()[2];
-      decoded.applied_books = whole_count(member(applied, "books"));
-      decoded.applied_bookmarks = whole_count(member(applied, "bookmarks"));
-      if (!decoded.applied_books || !decoded.applied_bookmarks) decoded.applied_books = decoded.applied_bookmarks = {};
-    }
+  Parser applied_parser(answer.text(), answer.applied_at());
+  AppliedReader applied;
+  (void)applied_parser.read(applied);
+  if (applied.books && applied.bookmarks) {
+    decoded.applied_books = applied.books;
+    decoded.applied_bookmarks = applied.bookmarks;
+  }
+  if (const std::optional<std::size_t> at = answer.unlinked_at()) {
+    Parser unlinked_parser(answer.text(), *at);
+    UnlinkedReader unlinked(titles, decoded);
+    (void)unlinked_parser.read(unlinked);
   }
   facts->answer = std::move(decoded);
 }

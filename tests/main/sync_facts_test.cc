@@ -62,6 +62,12 @@ TEST_F(SyncAnswerFacts, EachElementNamesItsBookOnlyByWhatItIs) {
       {"values that name no book are counted, each once", "1, null, true, 3.5, [], {}", {}, 6},
       {"an id not on this e-reader names none, once", "\"file:///elsewhere.epub\", \"file:///elsewhere.epub\"", {}, 1},
       {"the order first named is kept", emma + ", 1, " + dune + ", " + emma, {{kEmma, "Emma"}, {kDune, "Dune"}}, 1},
+      // As for any member, the last of equal names is the one that counts.
+      {"the last koboContentId counts", "{\"koboContentId\": " + emma + ", \"koboContentId\": " + dune + "}",
+       {{kDune, "Dune"}}, 0},
+      {"a koboContentId replaced by a list names none",
+       "{\"koboContentId\": " + dune + ", \"koboContentId\": {\"id\": " + emma + "}}", {}, 1},
+      {"an id spelled with escapes", "\"file:\\/\\/\\/dune.epub\"", {{kDune, "Dune"}}, 0},
   };
   for (const UnlinkedCase& c : cases) {
     SetUp();
@@ -88,6 +94,15 @@ TEST_F(SyncAnswerFacts, AnAnswerWithoutUnlinkedHasNoUnmatchedBooks) {
   EXPECT_EQ(counted.applied_bookmarks, 2);
   // Without the counts there are none.
   EXPECT_FALSE(decode(R"({"ok":true,"applied":{"books":1}})").applied_books);
+  // The last of equal names counts; a count that is not a whole number is none.
+  EXPECT_EQ(decode(R"({"ok":true,"applied":{"books":1,"bookmarks":2,"books":7}})").applied_books, 7);
+  EXPECT_FALSE(decode(R"({"ok":true,"applied":{"books":1,"bookmarks":2,"books":{"n":1}}})").applied_books);
+  EXPECT_FALSE(decode(R"({"ok":true,"applied":{"books":1.5,"bookmarks":2}})").applied_books);
+  // The answer as an array gives applied third and unlinked fourth.
+  const facts::AnswerFacts& listed =
+      decode(std::string(R"([true, null, {"books": 4, "bookmarks": 5}, [")") + kEmma + R"("]])");
+  EXPECT_EQ(listed.applied_books, 4);
+  EXPECT_EQ(listed.unmatched, (std::vector<facts::UnmatchedBook>{{kEmma, "Emma"}}));
 }
 
 }  // namespace
