@@ -45,84 +45,72 @@ Result<Descend> skip(Parser& parser) {
   return Descend::Done;
 }
 
-// `applied`: the whole counts of its `books` and `bookmarks` members when it
-// is an object (the last of equal names counts, as for any member).
-class AppliedReader : public json::HandlerBase {
+// The direct members of one object, each handed to the reader as it comes:
+// `reader.member(name, found, text)` with what the value is (a text, a
+// number, anything else) and the text of a string or a number. What is
+// inside a member's own object or array is read past; a value that is not an
+// object has no members.
+template <typename Reader>
+class DirectMembers : public json::HandlerBase {
  public:
+  enum class Found { Text, Number, Other };
+
+  explicit DirectMembers(Reader& reader) : reader_(reader) {}
+
   Result<Descend> begin_object(Parser& parser) {
     if (!entered_) {
       entered_ = true;
       return Descend::Walk;
     }
-    (void)other();
-    return skip(parser);
+    return other(parser);
   }
-  Result<Descend> begin_array(Parser& parser) {
-    (void)other();
-    return skip(parser);
-  }
+  Result<Descend> begin_array(Parser& parser) { return entered_ ? other(parser) : skip(parser); }
   Status name(Parser&, std::string_view name) {
-    field_ = name == "books" ? &books : name == "bookmarks" ? &bookmarks : nullptr;
+    name_.assign(name);
     return {};
   }
-  Status number(Parser&, std::string_view token) {
-    if (field_ != nullptr) *field_ = whole_count(token);
-    return {};
-  }
-  Status null(Parser&) { return other(); }
-  Status boolean(Parser&, bool) { return other(); }
-  Status string(Parser&, std::string_view) { return other(); }
-
-  std::optional<std::int64_t> books;
-  std::optional<std::int64_t> bookmarks;
+  Status string(Parser&, std::string_view text) { return hand(Found::Text, text); }
+  Status number(Parser&, std::string_view token) { return hand(Found::Number, token); }
+  Status null(Parser&) { return hand(Found::Other, {}); }
+  Status boolean(Parser&, bool) { return hand(Found::Other, {}); }
 
  private:
-  Status other() {
-    if (field_ != nullptr) *field_ = std::nullopt;
+  Status hand(Found found, std::string_view text) {
+    if (entered_) reader_.member(name_, found, text);
     return {};
   }
+  Result<Descend> other(Parser& parser) {
+    (void)hand(Found::Other, {});
+    return skip(parser);
+  }
+
+  Reader& reader_;
   bool entered_ = false;  // the value itself, not one inside it
-  std::optional<std::int64_t>* field_ = nullptr;
+  std::string name_;
+};
+
+// `applied`: the whole counts of its `books` and `bookmarks` members when it
+// is an object (the last of equal names counts, as for any member).
+struct AppliedCounts {
+  template <typename Found>
+  void member(std::string_view name, Found found, std::string_view text) {
+    std::optional<std::int64_t>* field = name == "books" ? &books : name == "bookmarks" ? &bookmarks : nullptr;
+    if (field != nullptr) *field = found == Found::Number ? whole_count(text) : std::nullopt;
+  }
+  std::optional<std::int64_t> books;
+  std::optional<std::int64_t> bookmarks;
 };
 
 // One object of `unlinked`: the text of its `koboContentId` member, the one
 // member that names its book (a candidate's ids, a title that looks like an
 // id, name other books).
-class NamedIdReader : public json::HandlerBase {
- public:
-  Result<Descend> begin_object(Parser& parser) {
-    if (!entered_) {
-      entered_ = true;
-      return Descend::Walk;
-    }
-    (void)other();
-    return skip(parser);
+struct NamedId {
+  template <typename Found>
+  void member(std::string_view name, Found found, std::string_view text) {
+    if (name != "koboContentId") return;
+    id = found == Found::Text ? std::optional<std::string>(text) : std::nullopt;
   }
-  Result<Descend> begin_array(Parser& parser) {
-    (void)other();
-    return skip(parser);
-  }
-  Status name(Parser&, std::string_view name) {
-    is_id_ = name == "koboContentId";
-    return {};
-  }
-  Status string(Parser&, std::string_view text) {
-    if (is_id_) id = std::string(text);
-    return {};
-  }
-  Status null(Parser&) { return other(); }
-  Status boolean(Parser&, bool) { return other(); }
-  Status number(Parser&, std::string_view) { return other(); }
-
   std::optional<std::string> id;
-
- private:
-  Status other() {
-    if (is_id_) id = std::nullopt;
-    return {};
-  }
-  bool entered_ = false;  // the value itself, not one inside it
-  bool is_id_ = false;
 };
 
 // `unlinked`: the books of this e-reader as the server meant them, each once,
@@ -143,8 +131,9 @@ class UnlinkedReader : public json::HandlerBase {
   }
   Result<Descend> begin_object(Parser& parser) {
     if (!inside_) return skip(parser);  // not a list: nothing named
-    NamedIdReader element;
-    (void)parser.read(element);
+    NamedId element;
+    DirectMembers members(element);
+    (void)parser.read(members);
     if (element.id) {
       named(*element.id);
     } else {
@@ -296,8 +285,9 @@ void record_sync_answer(const SyncBatchAnswer& answer, const BookTitles& titles)
   facts::AnswerFacts decoded;
   decoded.ok = answer.ok();
   Parser applied_parser(answer.text(), answer.applied_at());
-  AppliedReader applied;
-  (void)applied_parser.read(applied);
+  AppliedCounts applied;
+  DirectMembers members(applied);
+  (void)applied_parser.read(members);
   if (applied.books && applied.bookmarks) {
     decoded.applied_books = applied.books;
     decoded.applied_bookmarks = applied.bookmarks;
