@@ -12,6 +12,9 @@ template <typename... Handlers>
 struct Dispatch : Handlers... {
   using Handlers::operator()...;
 };
+// clang before 17 does not deduce an aggregate's arguments by itself.
+template <typename... Handlers>
+Dispatch(Handlers...) -> Dispatch<Handlers...>;
 
 }  // namespace
 

@@ -1,9 +1,12 @@
 // Masking the configured secrets in server text, on arbitrary bytes. The
 // input's first line is the token (letters, digits and "_" kept, as a token
 // from the app has them), the rest is the server's text.
-// Properties: text without the token comes back unchanged; masked text no
-// longer holds the token; a JSON text stays JSON, and none of its strings,
-// escapes spelled out, holds the token.
+// A spelling of the token is the token in any letter case with any of its
+// bytes percent-encoded, as a server gives it back in a redirect or a host.
+// Properties: text with no spelling of the token (no "%", no escape, not the
+// token in any case) comes back unchanged; masked text, percent-decoded and
+// in lower case, no longer holds the token in lower case; a JSON text stays
+// JSON, and none of its strings, escapes spelled out, holds the token.
 
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +44,35 @@ bool holds(const lumbra::json::Value& value, std::string_view secret) {
   }
 }
 
+std::string lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+int hex(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Every "%XX" replaced by its byte, once.
+std::string percent_decoded(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 && hex(text[i + 2]) >= 0) {
+      out.push_back(static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2])));
+      i += 2;
+    } else {
+      out.push_back(text[i]);
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -60,10 +92,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   config.authorization = token;
   const std::string masked = lumbra::mask_secrets(text, config);
 
-  if (text.find(token) == std::string::npos && text.find('\\') == std::string::npos) {
+  const std::string lower_token = lower(token);
+  if (lower(text).find(lower_token) == std::string::npos && text.find('\\') == std::string::npos &&
+      text.find('%') == std::string::npos) {
     FUZZ_CHECK(masked == text);
   }
-  FUZZ_CHECK(masked.find(token) == std::string::npos);
+  FUZZ_CHECK(lower(percent_decoded(masked)).find(lower_token) == std::string::npos);
   if (lumbra::json::parse_json(text)) {
     const auto reread = lumbra::json::parse_json(masked);
     FUZZ_CHECK(reread.has_value());
