@@ -100,39 +100,42 @@ void SyncBatchBody::add_bookmark(const KoboBookmarkView& bookmark) {
   write_bookmark_entry(writer_, bookmark);
 }
 
-void SyncBatchBody::finish(std::span<const KoboBook> books, std::int64_t synced_at_ms) {
-  writer_.end_array();
-  writer_.key("books");
-  writer_.begin_array();
-  for (const KoboBook& book : books) write_book_entry(writer_, book, policy_);
-  writer_.end_array();
+void write_books_members(json::Writer& writer, std::span<const KoboBook> books, std::string_view policy) {
+  writer.key("books");
+  writer.begin_array();
+  for (const KoboBook& book : books) write_book_entry(writer, book, policy);
+  writer.end_array();
 
-  writer_.key("ratings");
-  writer_.begin_array();
+  writer.key("ratings");
+  writer.begin_array();
   for (const KoboBook& book : books) {
     if (!book.rating) continue;
-    writer_.begin_object();
-    writer_.key("koboContentId");
-    writer_.string(book.kobo_content_id);
-    writer_.key("rating");
-    writer_.number(static_cast<double>(*book.rating));
-    writer_.end_object();
+    writer.begin_object();
+    writer.key("koboContentId");
+    writer.string(book.kobo_content_id);
+    writer.key("rating");
+    writer.number(static_cast<double>(*book.rating));
+    writer.end_object();
   }
-  writer_.end_array();
+  writer.end_array();
 
-  writer_.key("reviews");
-  writer_.begin_array();
+  writer.key("reviews");
+  writer.begin_array();
   for (const KoboBook& book : books) {
     if (!book.review) continue;
-    writer_.begin_object();
-    writer_.key("koboContentId");
-    writer_.string(book.kobo_content_id);
-    writer_.key("review");
-    writer_.string(*book.review);
-    writer_.end_object();
+    writer.begin_object();
+    writer.key("koboContentId");
+    writer.string(book.kobo_content_id);
+    writer.key("review");
+    writer.string(*book.review);
+    writer.end_object();
   }
-  writer_.end_array();
+  writer.end_array();
+}
 
+void SyncBatchBody::finish(std::span<const KoboBook> books, std::int64_t synced_at_ms) {
+  writer_.end_array();
+  write_books_members(writer_, books, policy_);
   writer_.key("syncedAt");
   writer_.integer(synced_at_ms);
   writer_.end_object();

@@ -62,6 +62,10 @@ class SyncBatchBody {
 void write_book_entry(json::Writer& writer, const KoboBook& book, std::string_view policy);
 void write_bookmark_entry(json::Writer& writer, const KoboBookmarkView& bookmark);
 
+/// The members "books", "ratings" and "reviews" of the body, as `finish`
+/// writes them after the highlights' array.
+void write_books_members(json::Writer& writer, std::span<const KoboBook> books, std::string_view policy);
+
 /// Sends `body` (a complete body text, see SyncBatchBody) and checks the
 /// answer, which it holds as its text: what the sync command prints. Failures
 /// are complete messages: "POST {url} failed: …", "read response body

@@ -68,14 +68,23 @@ bool reload_udev_rules() {
 
 WriteResult set_switch(const RunFiles& files, bool on) { return write_whole(files.auto_switch(), on ? "on\n" : "off\n"); }
 
-// Whether an automatic run was waiting for Wi-Fi or for another run: it
-// ends itself on seeing the switch off (it watches the switch file), so no
-// signal is sent to a process the lock file may name. Read after the switch
-// is written; one that is already syncing finishes. The look at the lock
+// What "off" did to an automatic run under way, read after the switch is
+// written. One waiting (for Wi-Fi, for another run, or as the event kept
+// for after the run going) ends itself on seeing the switch off (it watches
+// the switch file), so no signal is sent to a process the lock file may
+// name; one that reads the library or syncs finishes. The look at the lock
 // may make an event of the same instant find it held: switched off, that
 // event has nothing to do.
-bool ends_pending_run(const RunFiles& files) {
-  return lock_is_held(files.auto_lock()) && automatic_run_waiting(read_lock_info(files.auto_lock()));
+std::string what_off_did(const RunFiles& files) {
+  const bool going = lock_is_held(files.auto_lock());
+  const bool waiting_run = going && automatic_run_waiting(read_lock_info(files.auto_lock()));
+  const bool kept_event = lock_is_held(files.auto_pending_lock());
+  if (going && !waiting_run) {
+    return kept_event ? " The automatic sync in progress will finish; the one that was to follow it was ended."
+                      : " The automatic sync in progress will finish.";
+  }
+  if (waiting_run || kept_event) return " An automatic sync that was waiting was ended.";
+  return {};
 }
 
 }  // namespace
@@ -144,8 +153,7 @@ std::string switch_auto_sync_off(const RunFiles& files) {
   if (auto kept = set_switch(files, false); !kept) {
     text += " (Its setting was not recorded: " + storage_cause(kept.error().error) + ".)";
   }
-  if (ends_pending_run(files)) text += " An automatic sync that was waiting was ended.";
-  return text + "\n";
+  return text + what_off_did(files) + "\n";
 }
 
 bool auto_sync_wanted(const RunFiles& files) {

@@ -56,6 +56,7 @@ bool add_file(Hash& hash, const std::string& path, std::int64_t now) {
   }
   hash.add(path + " " + std::to_string(status.st_size) + " " + std::to_string(status.st_mtim.tv_sec) + "." +
            std::to_string(status.st_mtim.tv_nsec) + " " + std::to_string(status.st_ino));
+  // A time after now (written while the clock was ahead) is not trusted either.
   return static_cast<std::int64_t>(status.st_mtim.tv_sec) < now - kRacySeconds;
 }
 
@@ -81,27 +82,13 @@ std::string quick_key(const RunFiles& files, const ConfigReading& reading) {
   return trusted ? hash.text() : std::string();
 }
 
-struct SelectionHash::State {
+std::string selection_of(const std::string& tool_digest, const ConfigReading& reading) {
   Hash hash;
-};
-
-SelectionHash::SelectionHash() : state_(std::make_unique<State>()) { state_->hash.add("selection 1"); }
-SelectionHash::~SelectionHash() = default;
-
-void SelectionHash::add(std::string_view piece) { state_->hash.add_bytes(piece); }
-
-std::string SelectionHash::finish(const RunFiles& files, const ConfigReading& reading) {
-  state_->hash.end_part();
-  bool trusted = true;
-  // The program's identity belongs to the selection whether or not it is recent.
-  add_setup(state_->hash, files, reading, static_cast<std::int64_t>(std::time(nullptr)), trusted);
-  return state_->hash.text();
-}
-
-std::string selection_hash(std::string_view dry_run_document, const RunFiles& files, const ConfigReading& reading) {
-  SelectionHash hash;
-  hash.add(dry_run_document);
-  return hash.finish(files, reading);
+  hash.add("selection 2");
+  hash.add(tool_digest);
+  hash.add(reading.path.value_or("(no config.ini)"));
+  hash.add(reading.text);
+  return hash.text();
 }
 
 Fingerprint read_fingerprint(const RunFiles& files) {

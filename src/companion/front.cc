@@ -20,6 +20,7 @@
 #include "companion/background_run.h"
 #include "companion/config_advice.h"
 #include "companion/auto_sync.h"
+#include "companion/automatic_record.h"
 #include "companion/durable_file.h"
 #include "companion/network_wait.h"
 #include "companion/on_wifi.h"
@@ -101,8 +102,9 @@ std::string record_lost_run(const RunFiles& files) {
   if (!header || header->exit_status || header->cut_off) return {};
   const LockInfo info = read_lock_info(files.lock());
   if (header->run && info.started == header->run && !info.result.empty()) {
-    // It ended, but the storage took no log: its result is in the lock file.
-    (void)mark_cut_off(files, *header, {info.result});
+    // It ended, but the storage took no log: its result is in the lock
+    // file, and goes into the log now that the storage takes it.
+    (void)finish_late(files, *header, {info.result});
     return info.result;
   }
   std::string text = fill("Lumbra: the run \"{}\" started at {} was cut off (power loss, restart or crash) before it "
@@ -123,16 +125,25 @@ std::string result_under(const RunFiles& files, const std::expected<RunLock, Loc
     if (auto lost = record_lost_run(files); !lost.empty()) return compose_dialog("", lost, files.log());
   }
   const auto header = read_log_header(files.log());
-  if (!header) {
+  // The automatic runs that sent nothing since the log's run, in one line
+  // after it: the last run that did something stays first.
+  const auto notes = automatic_notes_after(files, header ? header->run : std::nullopt);
+  const std::string notes_line = cut_to(automatic_notes_line(notes), kDialogLimit / 3);
+  if (!header && notes.empty()) {
     return "Lumbra: nothing has run yet. Choose Lumbra ping to check your token and the server, then Lumbra sync "
            "for your first sync.\n";
   }
-  if (!header->exit_status && !header->cut_off) {
+  if (header && !header->exit_status && !header->cut_off) {
     return fill("Lumbra: \"{}\" ended without recording its result. See {}.\n", {header->command, files.log()});
   }
   std::string head;
-  for (const auto& line : header->summary) head += (head.empty() ? "" : "\n") + line;
-  return compose_dialog("", head, files.log());
+  if (header) {
+    for (const auto& line : header->summary) head += (head.empty() ? "" : "\n") + line;
+  }
+  if (notes_line.empty()) return compose_dialog("", head, files.log());
+  if (head.empty()) return compose_dialog("", notes_line, files.automatic_record());
+  const std::size_t room = kDialogLimit - notes_line.size() - files.log().size() - 20;
+  return compose_dialog("", cut_between_sentences(head, room) + "\n" + notes_line, files.log());
 }
 
 std::string last_result(const RunFiles& files) { return result_under(files, RunLock::take(files.lock())); }

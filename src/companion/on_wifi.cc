@@ -18,6 +18,7 @@
 #include "common/fd.h"
 #include "common/fill.h"
 #include "companion/auto_sync.h"
+#include "companion/automatic_record.h"
 #include "companion/fingerprint.h"
 #include "companion/front.h"
 #include "companion/network_wait.h"
@@ -54,6 +55,17 @@ void lower_priority() {
 #endif
 }
 
+// The forked run as udev must see it: in a session of its own, its
+// standard streams closed (udev reads them until they close), at low priority.
+void detach_from_udev(const RunFiles& files) {
+  ::setsid();
+  const int null = ::open("/dev/null", O_RDWR);
+  for (int fd = 0; fd < 3; ++fd) ::dup2(null, fd);
+  if (null > 2) ::close(null);
+  if (::chdir(files.dir.c_str()) != 0) ::_exit(1);
+  lower_priority();
+}
+
 // What the automatic run's lock says while the run waits for Wi-Fi, for
 // another run, and once it syncs: "auto sync off" ends only a waiting one.
 constexpr std::string_view kWaiting = "on-wifi";
@@ -88,9 +100,10 @@ class SwitchedOff {
   Fd watch_;
 };
 
-// The run lock, waiting for a run that holds it to end (within its bound),
-// so that the log can say why nothing was sent. `holder` is what the lock
-// said about the run that held it, if one did.
+// The run lock, waiting for a run that holds it to end (within its bound):
+// a connection that comes during another run is served after it. Nothing
+// when switched off meanwhile, or when the run outlived its bound (then
+// `holder` says what held it).
 std::optional<RunLock> take_run_lock(const RunFiles& files, const RunLock& auto_lock, std::optional<LockInfo>& holder,
                                      const WaitStop& off) {
   auto taken = RunLock::take(files.lock());
@@ -104,33 +117,56 @@ std::optional<RunLock> take_run_lock(const RunFiles& files, const RunLock& auto_
   return std::nullopt;
 }
 
-// Why a run that found another going sent nothing; that run's own summary
-// follows when its log is the one there now.
-std::string busy_words(const RunFiles& files, const LockInfo& holder) {
-  if (holder.command.empty() || holder.started_text.empty()) return "It did not run: another run was going.";
-  std::string why = fill("It did not run: the run \"{}\" started at {} was going.",
-                         {holder.command, clock_of(holder.started_text)});
-  const auto log = read_log_header(files.log());
-  if (log && log->run && log->run == holder.started) {
-    for (const std::string& line : log->summary) why += "\n" + line;
-  }
-  return why;
-}
-
 bool exists(const std::string& path) {
   struct stat status {};
   return ::stat(path.c_str(), &status) == 0;
 }
 
-// Writes the log of a run that sent nothing, with `why` as its summary (and
-// the lines of the run before, when it was the reason).
+// A run that sent nothing leaves the log of the last one that did something
+// in place: it adds its note to the record of automatic runs.
 void record_not_run(const RunFiles& files, const RunRequest& request, const std::string& why) {
-  (void)conclude_run(files, request.end(), {}, automatic_line(request.header) + "\n" + why, {}, false);
+  (void)add_automatic_note(files, request.header, why);
 }
 
+// The time of the last sync, when the clock then and now make it one worth
+// saying: not before the clock was set (1970), not after now (a clock since
+// set back).
 std::string last_sync_words(const Fingerprint& stored) {
-  if (!stored.synced) return "";
+  constexpr std::int64_t kYear2010 = 1262304000;
+  if (!stored.synced || *stored.synced < kYear2010 || *stored.synced > now_seconds()) return "";
   return fill(" (last sync: {})", {local_time_text(*stored.synced)});
+}
+
+// The digest the tool states for what a sync would send now, by a dry run;
+// nothing when the dry run did not state one.
+std::optional<std::string> selection_now(const RunFiles& files, const RunLock& lock, const ConfigReading& reading,
+                                         SteadyClock::time_point deadline) {
+  RunFiles carrying = files;
+  carrying.run_lock = lock.fd();
+  // The document itself is not needed: the facts state its digest.
+  auto dry = run_tool(carrying, {"sync", "--dry-run"}, deadline, 0);
+  if (!dry || !succeeded(report_of(*dry)) || !dry->facts || !dry->facts->selection_digest) return std::nullopt;
+  return selection_of(*dry->facts->selection_digest, reading);
+}
+
+// The one event kept while an automatic run that has read the library goes
+// on: it waits for that run to end, then runs as its own.
+void keep_pending_event(const RunFiles& files) {
+  auto pending = RunLock::take(files.auto_pending_lock());
+  if (!pending) return;  // one is kept already: it will see what this one brings
+  std::fflush(nullptr);
+  if (::fork() != 0) return;
+  detach_from_udev(files);
+  const SwitchedOff switched_off(files);
+  const WaitStop off = switched_off.stop();
+  const auto deadline = SteadyClock::now() + std::chrono::seconds(max_run_seconds(files) + wifi_wait_seconds() + 60);
+  auto auto_lock = RunLock::take_within(files.auto_lock(), deadline, &off);
+  if (!auto_lock) ::_exit(0);
+  say(*auto_lock, kWaiting);
+  // From here a new event finds this run waiting, and leaves it to this run.
+  pending->let_go();
+  run_on_wifi(files, *auto_lock);
+  ::_exit(0);
 }
 
 }  // namespace
@@ -140,19 +176,20 @@ bool automatic_run_waiting(const LockInfo& info) { return info.command.starts_wi
 void start_on_wifi(const RunFiles& files) {
   // Taken before returning, so that a second event finds it held at once.
   auto auto_lock = RunLock::take(files.auto_lock());
-  if (!auto_lock) return;  // an automatic run is waiting or going already
+  if (!auto_lock) {
+    // A run still waiting (for Wi-Fi or another run) has not read the
+    // library yet and sees what this event brings; one past that has.
+    if (auto_lock.error().held && !automatic_run_waiting(read_lock_info(files.auto_lock()))) {
+      keep_pending_event(files);
+    }
+    return;
+  }
   // Written before the run exists: the file never names a run before it.
   say(*auto_lock, kWaiting);
   std::fflush(nullptr);
   const pid_t child = ::fork();
   if (child != 0) return;
-  ::setsid();
-  // udev reads the standard streams of what it starts until they close.
-  const int null = ::open("/dev/null", O_RDWR);
-  for (int fd = 0; fd < 3; ++fd) ::dup2(null, fd);
-  if (null > 2) ::close(null);
-  if (::chdir(files.dir.c_str()) != 0) ::_exit(1);
-  lower_priority();
+  detach_from_udev(files);
   run_on_wifi(files, *auto_lock);
   ::_exit(0);
 }
@@ -169,32 +206,36 @@ void run_on_wifi(const RunFiles& files, const RunLock& auto_lock) {
 
   std::optional<LockInfo> holder;
   std::optional<RunLock> lock = take_run_lock(files, auto_lock, holder, off);
-  if (!lock) return;  // switched off, or a run that outlived its bound: nothing can be written safely
-  // From here the run finishes its log, whoever asks it to stop. Said
+  LogHeader header;
+  header.command = "sync";
+  header.run = now_seconds();
+  header.started = local_time_text(*header.run);
+  header.automatic = true;
+  if (!lock) {
+    // Switched off, or a run that outlived its bound: the record says so.
+    if (holder && auto_sync_wanted(files)) {
+      (void)add_automatic_note(files, header,
+                               fill("It did not run: the run \"{}\" started at {} was still going after its time "
+                                    "limit.",
+                                    {holder->command.empty() ? "another" : holder->command, clock_of(holder->started_text)}));
+    }
+    return;
+  }
+  // From here the run finishes its record, whoever asks it to stop. Said
   // before the switch is read again, so that an "off" that still read
   // "waiting" wrote the switch before this run reads it, and ends it.
   ::signal(SIGTERM, SIG_IGN);
   say(auto_lock, kSyncing);
   if (!auto_sync_wanted(files)) return;  // switched off meanwhile
-  // A run lost before (power loss) keeps its record, marked as such, as the
-  // previous log.
+  // A run lost before (power loss) keeps its record, marked as such.
   (void)note_lost_run(files);
 
-  const std::int64_t started = now_seconds();
-  const std::string started_text = local_time_text(started);
-  lock->write_info({static_cast<long>(::getpid()), started, started_text, "sync (automatic)", ""});
-  RunRequest request{{"sync"}, max_run_seconds(files), {}, &*lock, std::nullopt};
-  request.header.command = "sync";
-  request.header.started = started_text;
-  request.header.run = started;
-  request.header.automatic = true;
+  // Started once the lock is taken: a run it waited for is over.
+  header.run = now_seconds();
+  header.started = local_time_text(*header.run);
+  lock->write_info({static_cast<long>(::getpid()), *header.run, header.started, std::string(kSyncing), ""});
+  RunRequest request{{"sync"}, max_run_seconds(files), header, &*lock, std::nullopt};
 
-  if (holder) {
-    const std::string why = busy_words(files, *holder);
-    if (auto begun = begin_log(files, request.header); begun) record_not_run(files, request, why);
-    return;
-  }
-  if (auto begun = begin_log(files, request.header); !begun) return;
   if (!connected) {
     return record_not_run(files, request,
                           fill("It did not run: Wi-Fi did not connect within {}.", {duration_words(wifi_wait_seconds())}));
@@ -210,32 +251,27 @@ void run_on_wifi(const RunFiles& files, const RunLock& auto_lock) {
                           "it is not).");
   }
 
+  // The quick key only spares the dry run; the digest the tool states
+  // decides, against what the last sync the server accepted sent.
   const Fingerprint stored = read_fingerprint(files);
-  Fingerprint now{quick_key(files, reading), "", std::nullopt};
-  const std::string unchanged = "Nothing had changed since the last sync, so nothing was sent" + last_sync_words(stored) + ".";
-  if (!now.key.empty() && now.key == stored.key) return record_not_run(files, request, unchanged);
-
-  // With nothing stored to compare with, the dry run still gives the next
-  // automatic run its selection; it is taken before the sync reads the library.
+  const std::string key = quick_key(files, reading);
+  const std::string unchanged =
+      "Nothing had changed since the last sync, so nothing was sent" + last_sync_words(stored) + ".";
+  if (!key.empty() && key == stored.key) return record_not_run(files, request, unchanged);
   const auto began = SteadyClock::now();
-  SelectionHash selection;
-  RunFiles carrying = files;
-  carrying.run_lock = lock->fd();
-  if (auto dry = run_tool(carrying, {"sync", "--dry-run"}, began + std::chrono::seconds(request.bound_seconds),
-                          kLogStreamLimit, [&](std::string_view piece) { selection.add(piece); });
-      dry && succeeded(report_of(*dry))) {
-    now.selection = selection.finish(files, reading);
-    if (now.selection == stored.selection) {
-      Fingerprint kept = stored;
-      kept.key = now.key;
-      (void)write_fingerprint(files, kept);
-      return record_not_run(files, request, unchanged);
-    }
+  const auto selection = selection_now(files, *lock, reading, began + std::chrono::seconds(request.bound_seconds));
+  if (selection && !stored.selection.empty() && *selection == stored.selection) {
+    Fingerprint kept = stored;
+    kept.key = key;
+    (void)write_fingerprint(files, kept);
+    return record_not_run(files, request, unchanged);
   }
+  // A sync: its log follows the last one.
+  if (auto begun = begin_log(files, request.header); !begun) return;
   // One bound for the whole run, the check included.
   const auto spent = std::chrono::duration_cast<std::chrono::seconds>(SteadyClock::now() - began).count();
   request.bound_seconds = std::max<std::int64_t>(1, request.bound_seconds - spent);
-  request.before = now;
+  request.before = Fingerprint{key, "", std::nullopt};
   (void)run_in_background(files, request);
 }
 

@@ -2,10 +2,13 @@
 // The automatic run that the udev rule starts when a Wi-Fi interface is
 // added. udev waits for (and newer versions kill) the programs its rules
 // start, so start_on_wifi returns at once and the work goes on in a detached
-// process at low priority: it waits for a usable connection, and syncs only
-// when the library, the token and the run lock allow it and the selection
-// changed since the last successful sync. Every outcome, a run left out
-// included, is written to the log like a manual run's.
+// process at low priority: it waits for a usable connection and for a run
+// that holds the run lock, and syncs only when the library and the token
+// allow it and the digest of what a sync would send differs from what the
+// last sync the server accepted sent (fingerprint.h). A sync is logged like
+// a manual run's; a run that sent nothing adds a line to the record of
+// automatic runs (automatic_record.h). An event that comes while an
+// automatic run is past its waits is kept, once, and runs after it.
 
 #include "companion/run_files.h"
 #include "companion/run_lock.h"

@@ -28,6 +28,10 @@ struct RunFiles {
   std::string auto_switch() const { return dir + "/lumbra-sync.auto"; }
   /// Held by the automatic run from the Wi-Fi event to its end.
   std::string auto_lock() const { return dir + "/.lumbra-sync.auto.lock"; }
+  /// Held by the one Wi-Fi event kept while an automatic run goes on.
+  std::string auto_pending_lock() const { return dir + "/.lumbra-sync.auto-pending.lock"; }
+  /// The automatic runs that sent nothing (automatic_record.h).
+  std::string automatic_record() const { return dir + "/lumbra-sync.automatic.log"; }
 };
 
 /// The file's first `limit` bytes; nothing when it cannot be read.

@@ -110,6 +110,14 @@ WriteResult finish_log(const RunFiles& files, const LogHeader& header, const std
   return whole;
 }
 
+WriteResult finish_late(const RunFiles& files, const LogHeader& header, const std::vector<std::string>& summary) {
+  const std::string text = read_small_file(files.log(), kLogReadLimit).value_or("");
+  LogHeader ended = header;
+  ended.exit_status = "not recorded (the storage could not be written when the run ended)";
+  ended.summary = summary;
+  return write_whole(files.log(), header_text(ended) + body_of(text));
+}
+
 WriteResult mark_cut_off(const RunFiles& files, const LogHeader& header, const std::vector<std::string>& summary) {
   const std::string text = read_small_file(files.log(), kLogReadLimit).value_or("");
   LogHeader marked = header;

@@ -48,6 +48,11 @@ WriteResult begin_log(const RunFiles& files, const LogHeader& header);
 /// either way (the log is then incomplete or, if even that failed, as before).
 WriteResult finish_log(const RunFiles& files, const LogHeader& header, const std::string& body);
 
+/// Rewrites the log of a run that ended while the storage took no log, from
+/// the result it left in the lock file: ended, with `summary`, its exit
+/// status not known; the output so far stays. Never "cut off": it finished.
+WriteResult finish_late(const RunFiles& files, const LogHeader& header, const std::vector<std::string>& summary);
+
 /// Rewrites the log of a run that is gone without recording its result: its
 /// header says it was cut off, with `summary`; the output so far stays.
 WriteResult mark_cut_off(const RunFiles& files, const LogHeader& header, const std::vector<std::string>& summary);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ctime>
 
+#include <unistd.h>
+
 #include "common/fill.h"
 #include "companion/durable_file.h"
 #include "companion/shell_words.h"
@@ -64,9 +66,11 @@ std::string conclude_run(const RunFiles& files, const RunEnd& end, const std::ve
     const std::string cause = storage_cause(written.error().error);
     head += head.find(cause) == std::string::npos ? " The log is incomplete: " + cause + "." : " The log is incomplete too.";
     if (end.lock) {
-      LockInfo info = read_lock_info(files.lock());
-      info.result = squeeze(head);
-      end.lock->write_info(info);
+      // Made from the run's own header, not read back: the storage that
+      // refused the log may refuse reads too, and the next run needs the
+      // start to know the result is this log's.
+      end.lock->write_info({static_cast<long>(::getpid()), header.run, header.started,
+                            header.command + (header.automatic ? " (automatic)" : ""), squeeze(head)});
     }
   }
   return head;

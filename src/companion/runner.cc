@@ -18,12 +18,14 @@ void forget_fingerprint(const RunFiles& files) {
   if (!stored.key.empty() || !stored.selection.empty()) (void)write_fingerprint(files, {});
 }
 
-// After a sync the server accepted: its selection is the one taken before
-// only when nothing changed while it ran.
-std::string record_fingerprint(const RunFiles& files, const Fingerprint& before) {
+// After a sync the server accepted, from the menu or automatic: what the
+// tool states it sent is what the server has. The key taken before stands
+// for it only when nothing changed while it ran.
+std::string record_fingerprint(const RunFiles& files, const Fingerprint& before, const facts::ToolFacts& tool,
+                               const ConfigReading& reading) {
   const std::string after = quick_key(files, read_tool_config(files));
-  Fingerprint sent{"", "", now_seconds()};
-  if (!before.key.empty() && after == before.key) sent = Fingerprint{before.key, before.selection, now_seconds()};
+  Fingerprint sent{"", tool.selection_digest ? selection_of(*tool.selection_digest, reading) : "", now_seconds()};
+  if (!before.key.empty() && after == before.key) sent.key = before.key;
   if (auto written = write_fingerprint(files, sent); !written) {
     return "fingerprint not written: " + storage_cause(written.error().error) + "\n";
   }
@@ -95,8 +97,10 @@ std::string run_in_background(const RunFiles& add_on, const RunRequest& request)
   std::string lines;
   const bool sync = request.arguments == std::vector<std::string>{"sync"};
   Fingerprint before;
+  ConfigReading reading;
   if (sync) {
-    before = request.before ? *request.before : Fingerprint{quick_key(files, read_tool_config(files)), "", {}};
+    reading = read_tool_config(files);
+    before = request.before ? *request.before : Fingerprint{quick_key(files, reading), "", {}};
     forget_fingerprint(files);
   }
   if (auto run = run_tool(files, request.arguments, deadline)) {
@@ -110,7 +114,7 @@ std::string run_in_background(const RunFiles& add_on, const RunRequest& request)
   } else {
     lines = take_library_facts(report, unmatched, state_changed);
     if (sync && succeeded(report) && report.tool->answer && report.tool->answer->ok) {
-      lines += record_fingerprint(files, before);
+      lines += record_fingerprint(files, before, *report.tool, reading);
     }
   }
   std::string head = result_head(report, kDialogLimit);

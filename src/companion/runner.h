@@ -26,8 +26,8 @@ struct RunRequest {
   std::int64_t bound_seconds = 600;
   LogHeader header;                    ///< as begin_log wrote it
   const RunLock* lock = nullptr;       ///< the run's lock, for a result the log cannot take
-  /// For a sync: the quick key and selection hash taken before it (an
-  /// automatic run has them from its check); a manual sync takes the key.
+  /// For a sync: the quick key taken before it (an automatic run has it
+  /// from its check); a manual sync takes it.
   std::optional<Fingerprint> before;
 
   RunEnd end() const { return RunEnd{header, lock, bound_seconds}; }

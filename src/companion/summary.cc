@@ -58,11 +58,26 @@ std::string status_text(const facts::ToolFacts& tool, const std::string& name, c
               {name, server.status_text, file});
 }
 
+// Whether the request can have left the e-reader, by where the transport
+// failed: a name not found, a connection refused or a secure connection
+// that failed come before a byte of it is sent; a connection cut or a wait
+// that ran out may come after the server read all of it.
+bool nothing_left(facts::Transport transport) {
+  return transport == Transport::NameNotResolved || transport == Transport::ConnectionRefused ||
+         transport == Transport::Tls;
+}
+
 std::string unreachable_text(const RunReport& report, const facts::ToolFacts& tool, const std::string& name) {
   const Transport transport = tool.server ? tool.server->transport : Transport::Other;
-  if (!report.network_usable && transport != Transport::Tls && transport != Transport::Redirect) {
+  const bool answered = transport == Transport::Redirect || transport == Transport::TooLarge;
+  if (!report.network_usable && nothing_left(transport)) {
     return "Lumbra: Wi-Fi is not connected, so nothing was sent. Turn on Wi-Fi, connect to a network and try "
            "again. Nothing is lost: the next sync sends everything.";
+  }
+  if (!report.network_usable && !answered && transport != Transport::Tls) {
+    return fill("Lumbra: Wi-Fi is not connected: it went away during the {}, and the server may have received the "
+                "request. Nothing is lost: the next sync sends it again.",
+                {name});
   }
   const std::string host = server_of(tool);
   switch (transport) {
@@ -75,8 +90,8 @@ std::string unreachable_text(const RunReport& report, const facts::ToolFacts& to
                   "or try again later. Nothing is lost.",
                   {name, host});
     case Transport::TimedOut:
-      return fill("Lumbra {}: the server {} did not answer in time. Check that Wi-Fi works and try again. Nothing is "
-                  "lost.",
+      return fill("Lumbra {}: the server {} did not answer in time; it may have received the request all the same. "
+                  "Check that Wi-Fi works and try again. Nothing is lost.",
                   {name, host});
     case Transport::Tls:
       return fill("Lumbra {}: the secure connection to {} failed. Check that the Kobo's date and time are right "
@@ -87,7 +102,8 @@ std::string unreachable_text(const RunReport& report, const facts::ToolFacts& to
                   "many redirects). Write the server's https:// address in server_url in config.ini.",
                   {name, host});
     case Transport::Cut:
-      return fill("Lumbra {}: the server's answer broke off. Check that Wi-Fi works and try again. Nothing is lost.",
+      return fill("Lumbra {}: the connection broke off after the request left and before the server's whole answer "
+                  "came, so the server may have received it. Check that Wi-Fi works and try again. Nothing is lost.",
                   {name});
     case Transport::TooLarge:
       return fill("Lumbra {}: the server's answer was larger than the program takes. Check server_url in "

@@ -360,6 +360,7 @@ std::string to_json(const ToolFacts& facts) {
   document.emplace("row", facts.row ? row_value(*facts.row) : Value(nullptr));
   document.emplace("selection", facts.selection ? selection_value(*facts.selection) : Value(nullptr));
   document.emplace("answer", facts.answer ? answer_value(*facts.answer) : Value(nullptr));
+  document.emplace("selectionDigest", facts.selection_digest ? Value(*facts.selection_digest) : Value(nullptr));
   return json::to_text(document, json::Style::Compact);
 }
 
@@ -381,6 +382,10 @@ Result<ToolFacts> read_tool_facts(std::string_view text) {
   if (const Value* row = present("row")) facts.row = read_row(row, &error);
   if (const Value* selection = present("selection")) facts.selection = read_selection(selection, &error);
   if (const Value* answer = present("answer")) facts.answer = read_answer(answer, &error);
+  // Absent from the facts of a tool older than the member.
+  if (const Value* digest = fields.get("selectionDigest", false); digest != nullptr && !digest->is<std::nullptr_t>()) {
+    facts.selection_digest = fields.text("selectionDigest");
+  }
   if (!error.empty()) return fail(std::move(error));
   return facts;
 }

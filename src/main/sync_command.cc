@@ -1,12 +1,15 @@
+#include <optional>
 #include <string>
 
 #include "api/sync_batch.h"
 #include "api/sync_batch_answer.h"
 #include "dates/rfc3339.h"
+#include "facts/recording.h"
 #include "kobo_db/kobo_database.h"
 #include "main/commands.h"
 #include "main/console.h"
 #include "main/dry_run_document.h"
+#include "main/selection_digest.h"
 #include "main/sync_facts.h"
 #include "main/sync_selection.h"
 
@@ -37,13 +40,19 @@ Status sync_command(const HttpClient& client, const Config& config, const SyncAr
 
   if (args.dry_run) {
     DryRunDocument document;
-    auto selection = read_selection(*database, rules,
-                                    [&](const KoboBookmarkView& bookmark) { document.add_bookmark(bookmark); });
+    // What a sync would send, for whoever reads the facts only.
+    std::optional<SelectionDigest> digest;
+    if (facts::recording() != nullptr) digest.emplace(config.conflict_resolution);
+    auto selection = read_selection(*database, rules, [&](const KoboBookmarkView& bookmark) {
+      document.add_bookmark(bookmark);
+      if (digest) digest->add_bookmark(bookmark);
+    });
     if (!selection) {
       record_selection_failure(*database, titles);
       return fail(selection.error());
     }
     record_selection(left_out, *selection, rules, titles);
+    if (digest) record_selection_digest(digest->finish(selection->books));
     document.finish(selection->books);
     log_selection(*selection);
     print_json_text(document.text());
@@ -59,6 +68,7 @@ Status sync_command(const HttpClient& client, const Config& config, const SyncAr
   }
   record_selection(left_out, *selection, rules, titles);
   body.finish(selection->books, unix_millis_now());
+  if (facts::recording() != nullptr) record_selection_digest(digest_of_body(body.text()));
   log_selection(*selection);
   // The records are no longer needed once the body holds them.
   selection->books = {};

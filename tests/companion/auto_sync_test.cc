@@ -41,17 +41,29 @@ facts::ToolFacts server_error() {
   return tool;
 }
 
+// The facts `tool`, stating the digest of the file "selection" as the run
+// read it ($digest).
+std::string print_facts_with_digest(facts::ToolFacts tool) {
+  tool.selection_digest = "@digest@";
+  return "facts \"$(printf '%s' " + shell_quoted(facts::to_json(tool)) + " | sed \"s/@digest@/$digest/\")\"\n";
+}
+
+// The selection as the tool reads it at its start, unless a line before read it.
+constexpr const char* kReadSelection = ": \"${digest:=$(cksum < selection | tr ' ' -)}\"\n";
+
 std::string selection_tool() {
-  return "case \"$1 $2\" in\n"
+  facts::ToolFacts accepted = sync_facts({}, 1, 2);
+  return std::string(kReadSelection) +
+         "case \"$1 $2\" in\n"
          "  'sync --dry-run') cat selection\n" +
-         print_facts(run_facts("sync --dry-run", facts::Outcome::Success)) +
+         print_facts_with_digest(run_facts("sync --dry-run", facts::Outcome::Success)) +
          "    ;;\n"
          "  'sync ') if [ -e fail ]; then echo 'error: koboSyncBatch returned 500 Internal Server Error: boom' >&2; " +
          print_facts(server_error()) +
          "    exit 1; fi\n"
          "    printf '%s\\n' '{\"ok\": true, \"logId\": null, \"applied\": {\"books\": 1, \"bookmarks\": 2}, "
          "\"unlinked\": []}'\n" +
-         print_facts(sync_facts({}, 1, 2)) +
+         print_facts_with_digest(accepted) +
          "    ;;\n"
          "esac\n";
 }
@@ -85,9 +97,15 @@ class AutoSync : public MenuTap {
   // goes last, after the run lock it takes).
   std::string on_wifi() const {
     const std::string dialog = run_menu_choice(dir_, {"on-wifi"});
+    wait_for_automatic_runs();
+    return dialog;
+  }
+
+  // Until the event kept for later has become a run, and every run has ended.
+  void wait_for_automatic_runs() const {
+    wait_until_free(files_.auto_pending_lock());
     wait_until_free(files_.auto_lock());
     wait_for_runs();
-    return dialog;
   }
 
   // Until the automatic run's lock words say `state` (a guard of 30
@@ -313,43 +331,13 @@ class AutoSyncLeftOut : public AutoSync, public ::testing::WithParamInterface<Le
 
 TEST_P(AutoSyncLeftOut, SendsNothingAndSaysWhy) {
   tap({"auto-sync", "on"});
-  // Another process holds the lock until the automatic run waits for it (a
-  // descriptor of this one would pass to the automatic run with the fork).
-  const bool run_going = std::string(GetParam().label) == "run_going";
-  pid_t holder = -1;
-  int ready[2], release[2];
-  ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
-  ASSERT_EQ(::pipe2(release, O_CLOEXEC), 0);
-  const Fd ready_read(ready[0]), ready_write(ready[1]), release_read(release[0]);
-  Fd release_write(release[1]);
-  if (run_going) {
-    holder = ::fork();
-    if (holder == 0) {
-      auto lock = RunLock::take(files_.lock());
-      (void)!::write(ready[1], lock ? "y" : "n", 1);
-      ::close(release[1]);
-      char byte;
-      (void)!::read(release[0], &byte, 1);  // until the test says so (the forks hold copies of its end)
-      ::_exit(lock ? 0 : 1);
-    }
-    char taken = 0;
-    ASSERT_EQ(::read(ready[0], &taken, 1), 1);
-    ASSERT_EQ(taken, 'y');
-  }
   GetParam().prepare(*this);
-  run_menu_choice(dir_, {"on-wifi"});
-  if (run_going) {
-    EXPECT_TRUE(await_auto_state("on-wifi, waiting for another run"));
-    EXPECT_EQ(::write(release_write.get(), "x", 1), 1);
-    int status = 0;
-    ::waitpid(holder, &status, 0);
-    EXPECT_EQ(status, 0);
-  }
-  wait_until_free(files_.auto_lock());
-  wait_for_runs();
+  on_wifi();
   EXPECT_EQ(syncs(), 0u) << runs();
-  const std::string log = read(files_.log());
-  EXPECT_NE(log.find(std::string("summary: ") + GetParam().why), std::string::npos) << log;
+  // In the record of automatic runs; no log of its own.
+  const std::string record = read(files_.automatic_record());
+  EXPECT_NE(record.find(GetParam().why), std::string::npos) << record;
+  EXPECT_FALSE(fs::exists(files_.log()));
   EXPECT_NE(tap({"--last"}).find(GetParam().why), std::string::npos);
 }
 
@@ -369,8 +357,7 @@ INSTANTIATE_TEST_SUITE_P(
                       testing::write_file(self.files_.config(), ";authorization = lmb_...\nsqlite_path = " +
                                                                     self.library_.path() + "\n");
                     },
-                    "It did not run: no sync token is configured."},
-        LeftOutCase{"run_going", [](AutoSync&) {}, "It did not run: another run was going."}),
+                    "It did not run: no sync token is configured."}),
     [](const auto& param_info) { return std::string(param_info.param.label); });
 
 TEST_F(AutoSync, KeepsTheLogOfARunLostBeforeMarkedAsCutOff) {
@@ -448,6 +435,148 @@ TEST_F(AutoSync, OnWifiReturnsWhileItsRunGoesOn) {
   EXPECT_EQ(syncs(), 1u) << runs();
 }
 
+// --- what was sent, as the tool states it ------------------------------------------
+
+// Written less than the storage's time step before the event, the library's
+// quick key is not trusted: the digest the sync stated decides the next time.
+TEST_F(AutoSync, AHighlightWrittenJustBeforeTheEventIsSentOnce) {
+  tap({"auto-sync", "on"});
+  change_selection("{\"bookmarks\": [\"just now\"], \"books\": [\"book-a 30\"]}\n");
+  on_wifi();
+  EXPECT_EQ(syncs(), 1u) << runs();
+  on_wifi();
+  on_wifi();
+  EXPECT_EQ(syncs(), 1u) << runs();
+}
+
+// The Kobo writes its database for many reasons that change nothing sent.
+TEST_F(AutoSync, AMenuSyncCountsForTheNextEventAfterAWriteThatChangesNothing) {
+  tap({"auto-sync", "on"});
+  tap({"sync"});
+  library_.add_book({{"ContentID", "'book-b'"}, {"Title", "'Unread'"}});
+  const std::string before = runs();
+  on_wifi();
+  EXPECT_EQ(syncs(), 1u) << runs();
+  EXPECT_EQ(runs(), before + "sync --dry-run\n");
+}
+
+// A clock set back to 1970 sees every file as written in its future, and one
+// set ahead (2040), then corrected, leaves times that are: no key is ever
+// trusted, and the digest alone decides. Its times are not shown either.
+TEST_F(AutoSync, AClockFarFromTheFilesTimesChangesNothingSent) {
+  tap({"auto-sync", "on"});
+  const auto ahead = fs::file_time_type::clock::now() + 24h * 365 * 15;
+  for (const std::string& path : {library_.path(), files_.config(), files_.tool()}) fs::last_write_time(path, ahead);
+  on_wifi();
+  ASSERT_EQ(syncs(), 1u) << runs();
+  // As the sync left it with the clock at 2040.
+  std::string fingerprint = read(files_.fingerprint());
+  const std::size_t synced = fingerprint.find("synced: ");
+  ASSERT_NE(synced, std::string::npos) << fingerprint;
+  testing::write_file(files_.fingerprint(), fingerprint.substr(0, synced) + "synced: 2222222222\n");
+  on_wifi();
+  on_wifi();
+  EXPECT_EQ(syncs(), 1u) << runs();
+  const std::string last = tap({"--last"});
+  EXPECT_NE(last.find("Nothing had changed since the last sync, so nothing was sent."), std::string::npos) << last;
+  EXPECT_EQ(last.find("last sync: 20"), std::string::npos) << last;
+}
+
+// --- no connection lost --------------------------------------------------------------
+
+struct HolderCase {
+  const char* label;
+  std::vector<std::string> tapped;  // the run going when Wi-Fi connects
+  bool fails;                       // that run fails (a sync ended by its bound is one)
+  bool changed_after;               // the library changes after that run read it
+  std::size_t automatic_syncs;
+};
+
+class AutoSyncDuringARun : public AutoSync, public ::testing::WithParamInterface<HolderCase> {};
+
+TEST_P(AutoSyncDuringARun, TheEventWaitsForItAndSendsWhatChanged) {
+  const HolderCase& c = GetParam();
+  tap({"auto-sync", "on"});
+  ToolGate gate(dir_);
+  // The tapped run reads the selection, then stops at the gate.
+  write_tool(std::string(kReadSelection) + "case \"$1 $2\" in 'ping '|'sync ') if [ -e gated ]; then rm gated; " +
+             gate.shell() + "if [ -e fail_gated ]; then rm fail_gated; " + print_facts(server_error()) +
+             "exit 1; fi; fi;; esac\ncase \"$1\" in ping) printf '%s\\n' '{\"ok\": true}'\n" +
+             print_facts(run_facts("ping", facts::Outcome::Success)) + "exit 0;; esac\n" + selection_tool());
+  if (c.fails) testing::write_file(dir_ + "/fail_gated", "");
+  testing::write_file(dir_ + "/gated", "");
+  environment_.set("LUMBRA_SYNC_WAIT", "0");
+  tap(c.tapped, false);
+  ASSERT_TRUE(gate.await());
+  if (c.changed_after) change_selection("{\"bookmarks\": [\"during the run\"], \"books\": []}\n");
+  run_menu_choice(dir_, {"on-wifi"});
+  EXPECT_TRUE(await_auto_state("on-wifi, waiting for another run"));
+  const std::size_t before = syncs();
+  gate.open();
+  wait_for_automatic_runs();
+  EXPECT_EQ(syncs() - before, c.automatic_syncs) << runs();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, AutoSyncDuringARun,
+    ::testing::Values(HolderCase{"ping", {"ping"}, false, true, 1},
+                      HolderCase{"failed_sync", {"sync"}, true, false, 1},
+                      HolderCase{"accepted_sync_then_a_change", {"sync"}, false, true, 1},
+                      HolderCase{"accepted_sync_and_nothing_since", {"sync"}, false, false, 0}),
+    [](const auto& param_info) { return std::string(param_info.param.label); });
+
+// The event that comes while an automatic run syncs is kept, once, and served after it.
+TEST_F(AutoSync, AnEventDuringAnAutomaticSyncIsServedAfterIt) {
+  tap({"auto-sync", "on"});
+  ToolGate gate(dir_);
+  write_tool(std::string(kReadSelection) + "case \"$1 $2\" in 'sync ') [ -e gated ] && { rm gated; " + gate.shell() +
+             "}; esac\n" + selection_tool());
+  testing::write_file(dir_ + "/gated", "");
+  run_menu_choice(dir_, {"on-wifi"});
+  ASSERT_TRUE(gate.await());
+  change_selection("{\"bookmarks\": [\"while it synced\"], \"books\": []}\n");
+  EXPECT_EQ(run_menu_choice(dir_, {"on-wifi"}), "");
+  EXPECT_TRUE(lock_is_held(files_.auto_pending_lock()));
+  EXPECT_EQ(run_menu_choice(dir_, {"on-wifi"}), "");  // one kept is enough
+  gate.open();
+  wait_for_automatic_runs();
+  EXPECT_EQ(syncs(), 2u) << runs();
+}
+
+TEST_F(AutoSync, OffDuringAnAutomaticSyncSaysItWillFinish) {
+  tap({"auto-sync", "on"});
+  ToolGate gate(dir_);
+  write_tool("case \"$1 $2\" in 'sync ') " + gate.shell() + " ;; esac\n" + selection_tool());
+  run_menu_choice(dir_, {"on-wifi"});
+  ASSERT_TRUE(gate.await());
+  EXPECT_EQ(tap({"auto-sync", "off"}, false),
+            "Lumbra auto sync is off. Choose Lumbra sync to sync. The automatic sync in progress will finish.\n");
+  gate.open();
+  wait_for_automatic_runs();
+  EXPECT_EQ(syncs(), 1u) << runs();
+  EXPECT_TRUE(tap({"--last"}).starts_with("Automatic sync at "));
+}
+
+// --- the reader's results stay in sight -------------------------------------------
+
+TEST_F(AutoSync, ACutOffAddBooksStaysInSightThroughEventsThatSendNothing) {
+  tap({"auto-sync", "on"});
+  tap({"sync"});
+  testing::write_file(files_.log(), "$ lumbra-kobo add-books\nstarted: 2024-03-01 10:00:00\nrun: 1709287200\n"
+                                    "still running\n--------\n");
+  for (int event = 0; event < 3; ++event) on_wifi();
+  EXPECT_EQ(syncs(), 1u) << runs();
+  const std::string last = tap({"--last"});
+  EXPECT_TRUE(last.starts_with("Lumbra: the run \"add-books\" started at 10:00 was cut off")) << last;
+  EXPECT_NE(last.find("\nSince then, 3 automatic syncs sent nothing; the last, at "), std::string::npos) << last;
+  EXPECT_NE(last.find("Nothing had changed since the last sync"), std::string::npos) << last;
+  // A sync that follows is the last run that did something.
+  change_selection("{\"bookmarks\": [\"later\"], \"books\": []}\n");
+  on_wifi();
+  EXPECT_TRUE(tap({"--last"}).starts_with("Automatic sync at "));
+  EXPECT_EQ(tap({"--last"}).find("Since then"), std::string::npos);
+}
+
 // --- what the tool is started with ---------------------------------------------------
 
 // A started tool as /proc shows it: its signal state as it starts (read by
@@ -495,6 +624,8 @@ TEST_F(AutoSync, TheAutomaticRoadStartsTheToolAsATapDoes) {
   gate.open();
   wait_for_runs();
 
+  // A manual sync counts: the event sends only what changed since.
+  change_selection("{\"bookmarks\": [\"after the tap\"], \"books\": []}\n");
   run_menu_choice(dir_, {"on-wifi"});
   const auto automatic = gate.await();
   ASSERT_TRUE(automatic);

@@ -348,6 +348,11 @@ TEST_P(FailingStorage, ARunWhoseLogCannotBeWrittenSaysSoNowAndLater) {
   const std::string last = tap({"--last"});
   EXPECT_TRUE(last.starts_with("Lumbra sync done: ")) << last;
   EXPECT_NE(last.find(incomplete), std::string::npos) << last;
+  // Written into the log now that the storage takes it: a run that finished.
+  const std::string log = read(files_.log());
+  EXPECT_NE(log.find("summary: Lumbra sync done: "), std::string::npos) << log;
+  EXPECT_EQ(log.find("cut off"), std::string::npos) << log;
+  EXPECT_TRUE(tap({"--last"}).starts_with("Lumbra sync done: "));
 }
 
 TEST_P(FailingStorage, AddBooksCreatesNothingItCannotRecordFirst) {

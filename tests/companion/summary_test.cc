@@ -174,6 +174,21 @@ const HeadCase kHeadCases[] = {
      "Lumbra ping: the server lumbra.example did not take the connection."},
     {"clock_wrong", "sync", with(Outcome::NotReachable, [](ToolFacts& t) { t.server = unreached(Transport::Tls); }),
      true, "Lumbra sync: the secure connection to lumbra.example failed. Check that the Kobo's date and time"},
+    // Refused: nothing left the e-reader.
+    {"no_wifi_nothing_left", "sync",
+     with(Outcome::NotReachable, [](ToolFacts& t) { t.server = unreached(Transport::ConnectionRefused); }), false,
+     "Lumbra: Wi-Fi is not connected, so nothing was sent."},
+    // The body may have been read before the connection and Wi-Fi went.
+    {"no_wifi_after_the_body_left", "sync",
+     with(Outcome::NotReachable, [](ToolFacts& t) { t.server = unreached(Transport::Cut); }), false,
+     "Lumbra: Wi-Fi is not connected: it went away during the sync, and the server may have received the request."},
+    {"no_wifi_while_waiting_for_the_answer", "sync",
+     with(Outcome::NotReachable, [](ToolFacts& t) { t.server = unreached(Transport::TimedOut); }), false,
+     "Lumbra: Wi-Fi is not connected: it went away during the sync, and the server may have received the request."},
+    {"cut_before_the_answer", "sync",
+     with(Outcome::NotReachable, [](ToolFacts& t) { t.server = unreached(Transport::Cut); }), true,
+     "Lumbra sync: the connection broke off after the request left and before the server's whole answer came, so "
+     "the server may have received it."},
     {"no_wifi_after_send_failure", "sync",
      with(Outcome::NotReachable, [](ToolFacts& t) { t.server = unreached(Transport::Other); }), false,
      "Lumbra: Wi-Fi is not connected"},

@@ -39,6 +39,7 @@ ToolFacts every_field_set() {
   facts.row = RowFacts{"bookmarks", "file:///a.epub", "A \U0001F600", "b-1", "Invalid column type Integer"};
   facts.selection = SelectionFacts{12, 340, 2, 1, {1, 2, 3, 4}, {{"x", "X", {1, 0, 0, 4}}}, 7};
   facts.answer = AnswerFacts{true, 12, 339, {{"file:///a.epub", "A"}}, 2};
+  facts.selection_digest = "5f2b0c";
   return facts;
 }
 
@@ -53,6 +54,20 @@ TEST(ToolFacts, EveryFieldComesBackAsWritten) {
   const auto read_bare = read_tool_facts(to_json(bare));
   ASSERT_TRUE(read_bare) << read_bare.error();
   EXPECT_EQ(*read_bare, bare);
+}
+
+// Facts written before the digest was one of them read as having none.
+TEST(ToolFacts, FactsWithoutTheDigestReadAsHavingNone) {
+  ToolFacts written = every_field_set();
+  std::string text = to_json(written);
+  const std::string member = ",\"selectionDigest\":\"5f2b0c\"";
+  ASSERT_NE(text.find(member), std::string::npos) << text;
+  text.erase(text.find(member), member.size());
+  const auto read = read_tool_facts(text);
+  ASSERT_TRUE(read) << read.error();
+  EXPECT_FALSE(read->selection_digest);
+  written.selection_digest.reset();
+  EXPECT_EQ(*read, written);
 }
 
 TEST(ToolFacts, EveryKindKeepsItsName) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <openssl/evp.h>
 #include <unistd.h>
 
 #include <functional>
@@ -25,6 +26,20 @@ using facts::Transport;
 
 constexpr const char* kDune = "file:///mnt/onboard/Dune.kepub.epub";
 constexpr const char* kEmma = "file:///mnt/onboard/Emma.epub";
+
+// SHA-256 of `bytes` in lower-case hex, made here rather than by the tool's code.
+std::string sha256_hex(std::string_view bytes) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  EXPECT_EQ(EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_sha256(), nullptr), 1);
+  std::string hex;
+  char two[3];
+  for (unsigned int i = 0; i < size; ++i) {
+    std::snprintf(two, sizeof two, "%02x", digest[i]);
+    hex += two;
+  }
+  return hex;
+}
 
 // A request as it can be compared between two runs: the batch's syncedAt
 // is the time of sending.
@@ -243,6 +258,52 @@ TEST_F(E2EFactsTest, UnlinkedIsReadAsMeantAndPrintedAsReceived) {
   ASSERT_EQ(facts.answer->unmatched.size(), 1u);
   EXPECT_EQ(facts.answer->unmatched[0].content_id, kDune);
   EXPECT_EQ(facts.answer->unmatched_unknown, 3);
+}
+
+// The digest names the request's books and highlights as sent, without the
+// time of sending: a dry run of the same library gives it too, a change of
+// anything sent changes it, a change of nothing sent does not.
+TEST_F(E2EFactsTest, TheSelectionDigestIsThatOfTheBodySentWithoutItsTime) {
+  library_.add_rating({{"ContentID", std::string("'") + kDune + "'"}, {"Rating", "4"}, {"Review", "'Spice'"}});
+  server_.set_reply(Reply::json(R"({"ok":true,"applied":{"books":1,"bookmarks":2},"unlinked":[]})"));
+  configure("sync_ratings = true\n");
+  const ToolFacts sync = same_run_with_facts({"sync"});
+  ASSERT_EQ(sync.outcome, Outcome::Success);
+  const std::size_t time_at = last_body_.rfind(",\"syncedAt\":");
+  ASSERT_NE(time_at, std::string::npos) << last_body_;
+  ASSERT_TRUE(sync.selection_digest);
+  EXPECT_EQ(*sync.selection_digest, sha256_hex(std::string_view(last_body_).substr(0, time_at)));
+
+  const ToolFacts dry = same_run_with_facts({"sync", "--dry-run"});
+  ASSERT_EQ(dry.outcome, Outcome::Success);
+  EXPECT_EQ(dry.selection_digest, sync.selection_digest);
+
+  struct Change {
+    const char* name;
+    const char* statement;
+    bool sent;
+  };
+  const Change changes[] = {
+      {"a book not sent is renamed", "UPDATE content SET Title = 'Emma (2)' WHERE Title = 'Emma'", false},
+      {"a deleted highlight is edited", "UPDATE Bookmark SET Text = 'Gone' WHERE BookmarkID = 'h3'", false},
+      {"a highlight sent is edited", "UPDATE Bookmark SET Text = 'Fear.' WHERE BookmarkID = 'h1'", true},
+      {"a review is edited", "UPDATE ratings SET Review = 'Sand' WHERE ContentID LIKE '%Dune%'", true},
+      {"the reading goes on", "UPDATE content SET ___PercentRead = 46 WHERE Title = 'Dune'", true},
+  };
+  std::string before = *sync.selection_digest;
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    library_.exec(change.statement);
+    const ToolFacts changed_dry = same_run_with_facts({"sync", "--dry-run"});
+    const ToolFacts changed_sync = same_run_with_facts({"sync"});
+    ASSERT_TRUE(changed_dry.selection_digest && changed_sync.selection_digest);
+    EXPECT_EQ(*changed_dry.selection_digest, *changed_sync.selection_digest);
+    EXPECT_EQ(*changed_sync.selection_digest != before, change.sent);
+    before = *changed_sync.selection_digest;
+  }
+  // A failed read of the library has none.
+  configure("sqlite_path = /nonexistent/KoboReader.sqlite\n");
+  EXPECT_FALSE(same_run_with_facts({"sync", "--dry-run"}).selection_digest);
 }
 
 }  // namespace
