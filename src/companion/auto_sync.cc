@@ -109,9 +109,16 @@ std::string rule_text(const std::string& program) {
   return text;
 }
 
-std::string switch_auto_sync_on(const RunFiles& files) {
+RulePlace rule_place() {
+  struct stat status {};
+  if (::lstat(rule_path().c_str(), &status) == 0) return RulePlace::Present;
   const std::string dir = udev_rules_dir();
-  if (!is_folder(dir) || ::access(dir.c_str(), W_OK) != 0) return unavailable();
+  if (!is_folder(dir) || ::access(dir.c_str(), W_OK) != 0) return RulePlace::Unavailable;
+  return RulePlace::Missing;
+}
+
+std::string switch_auto_sync_on(const RunFiles& files) {
+  if (rule_place() == RulePlace::Unavailable) return unavailable();
   // udev splits its RUN value at blanks, ends it at a quote and substitutes
   // "%x" and "$name" in it: only a path of plain characters runs as written.
   const std::string program = files.dir + "/lumbra-sync";
@@ -143,15 +150,22 @@ std::string switch_auto_sync_on(const RunFiles& files) {
 }
 
 std::string switch_auto_sync_off(const RunFiles& files) {
-  if (::unlink(rule_path().c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) {
-    if (means_unavailable(errno)) return unavailable();
-    return fill("Lumbra: auto sync could not be switched off: {} cannot be removed ({}).\n",
-                {rule_path(), storage_cause(errno)});
+  // The choice is recorded first: an automatic run started by a rule that
+  // cannot be removed reads it and does nothing.
+  const WriteResult kept = set_switch(files, false);
+  int removal_error = 0;
+  if (rule_place() == RulePlace::Present && ::unlink(rule_path().c_str()) != 0) removal_error = errno;
+  if (removal_error != 0 && !kept) {
+    return fill("Lumbra: auto sync could not be switched off: {} cannot be removed ({}), and the setting could not "
+                "be recorded ({}). Try again after restarting the Kobo.\n",
+                {rule_path(), storage_cause(removal_error), storage_cause(kept.error().error)});
   }
   (void)reload_udev_rules();
   std::string text = "Lumbra auto sync is off. Choose Lumbra sync to sync.";
-  if (auto kept = set_switch(files, false); !kept) {
-    text += " (Its setting was not recorded: " + storage_cause(kept.error().error) + ".)";
+  if (!kept) text += " (Its setting was not recorded: " + storage_cause(kept.error().error) + ".)";
+  if (removal_error != 0) {
+    text += fill(" (Its rule {} could not be removed ({}); it starts nothing while auto sync is off.)",
+                 {rule_path(), storage_cause(removal_error)});
   }
   return text + what_off_did(files) + "\n";
 }
@@ -162,9 +176,16 @@ bool auto_sync_wanted(const RunFiles& files) {
 
 std::string auto_sync_lost_line(const RunFiles& files) {
   if (!auto_sync_wanted(files)) return {};
-  struct stat status {};
-  if (::stat(rule_path().c_str(), &status) == 0) return {};
-  return "Lumbra auto sync is gone (a firmware update removes it): choose Lumbra auto sync on to set it again.";
+  switch (rule_place()) {
+    case RulePlace::Present: return {};
+    case RulePlace::Missing:
+      return "Lumbra auto sync is gone (a firmware update removes it): choose Lumbra auto sync on to set it again.";
+    case RulePlace::Unavailable: break;
+  }
+  // "On" could not set it again: say what it would say.
+  return fill("Lumbra auto sync has stopped: a firmware update removed its rule, and the folder {} is now missing or "
+              "cannot be written. Choose Lumbra auto sync off to stop this note.",
+              {udev_rules_dir()});
 }
 
 }  // namespace lumbra::companion

@@ -17,6 +17,12 @@ std::string udev_rules_dir();
 /// The rule file's path in that folder.
 std::string rule_path();
 
+/// Where the rule stands, from one look that every dialog about auto sync
+/// takes, so that they never contradict each other: there; not there but the
+/// folder can hold it; or not there and the folder missing or not writable.
+enum class RulePlace { Present, Missing, Unavailable };
+RulePlace rule_place();
+
 /// The rule that runs `program` (an absolute path) with "on-wifi".
 std::string rule_text(const std::string& program);
 
@@ -28,7 +34,8 @@ std::string switch_auto_sync_off(const RunFiles& files);
 bool auto_sync_wanted(const RunFiles& files);
 
 /// One line for a manual tap when the reader wants auto sync and its rule is
-/// gone; empty otherwise.
+/// gone: to set it again, or, where the folder can no longer hold it, that it
+/// has stopped; empty otherwise.
 std::string auto_sync_lost_line(const RunFiles& files);
 
 }  // namespace lumbra::companion

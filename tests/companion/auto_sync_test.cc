@@ -247,6 +247,37 @@ TEST_F(AutoSync, ATapSaysSoWhenAnUpdateRemovedTheRule) {
   EXPECT_EQ(tap({"--last"}).find("auto sync"), std::string::npos);
 }
 
+// An update that removed the rules folder with the rule: "gone, choose on"
+// would be answered "not available" by on; every dialog says the same.
+TEST_F(AutoSync, AFolderRemovedWithTheRuleIsNamedAlikeByEveryDialog) {
+  tap({"auto-sync", "on"});
+  fs::remove_all(rules_);
+  const std::string stopped = "Lumbra auto sync has stopped: a firmware update removed its rule, and the folder " +
+                              rules_ + " is now missing or cannot be written. Choose Lumbra auto sync off to stop "
+                              "this note.\n";
+  const std::string dialog = tap({"ping"});
+  EXPECT_TRUE(dialog.starts_with(stopped)) << dialog;
+  EXPECT_TRUE(tap({"auto-sync", "on"}).starts_with("Lumbra: auto sync is not available on this firmware"));
+  EXPECT_TRUE(tap({"auto-sync", "off"}).starts_with("Lumbra auto sync is off."));
+  EXPECT_EQ(tap({"ping"}).find("auto sync"), std::string::npos);
+}
+
+// A rule that cannot be removed: off still holds, since the automatic run
+// reads the reader's choice, and the dialog says what stays.
+TEST_F(AutoSync, OffHoldsWhenTheRuleCannotBeRemoved) {
+  tap({"auto-sync", "on"});
+  fs::remove(rules_ + "/97-lumbra-sync.rules");
+  fs::create_directories(rules_ + "/97-lumbra-sync.rules/in-the-way");
+  const std::string dialog = tap({"auto-sync", "off"});
+  EXPECT_TRUE(dialog.starts_with("Lumbra auto sync is off. Choose Lumbra sync to sync. (Its rule " + rules_ +
+                                 "/97-lumbra-sync.rules could not be removed ("))
+      << dialog;
+  EXPECT_NE(dialog.find("it starts nothing while auto sync is off.)"), std::string::npos) << dialog;
+  EXPECT_EQ(read(files_.auto_switch()), "off\n");
+  on_wifi();
+  EXPECT_EQ(syncs(), 0u) << runs();
+}
+
 // --- the automatic run -------------------------------------------------------------
 
 TEST_F(AutoSync, SendsOnceAndAgainOnlyWhenTheSelectionChanged) {
