@@ -118,6 +118,13 @@ std::string run_in_background(const RunFiles& add_on, const RunRequest& request)
     }
   }
   std::string head = result_head(report, kDialogLimit);
+  // An automatic run found the library before it started the tool: one that
+  // is gone now went with the storage (the Kobo was connected to a computer),
+  // not with a wrong sqlite_path.
+  if (request.header.automatic && report.tool && report.tool->outcome == facts::Outcome::DatabaseNotFound) {
+    head = "Lumbra sync: nothing was sent: the Kobo library went away while the sync started (the Kobo was "
+           "connected to a computer). It syncs at the next Wi-Fi connection.";
+  }
   if (request.header.automatic) head = automatic_line(request.header) + "\n" + head;
   if (state_changed && state) {
     if (auto written = write_state_file(files.state(), unmatched); !written) {

@@ -280,6 +280,28 @@ TEST_F(AutoSync, OffHoldsWhenTheRuleCannotBeRemoved) {
 
 // --- the automatic run -------------------------------------------------------------
 
+// The library was there at the check and gone when the tool opened it: the
+// storage went to a computer, which is what the reader is told.
+TEST_F(AutoSync, ALibraryGoneBetweenTheCheckAndTheSyncIsNamedAsTheStorageGone) {
+  tap({"auto-sync", "on"});
+  write_tool(std::string(kReadSelection) +
+             "case \"$1 $2\" in\n"
+             "  'sync --dry-run') cat selection\n" +
+             print_facts_with_digest(run_facts("sync --dry-run", facts::Outcome::Success)) +
+             "    ;;\n"
+             "  'sync ') echo 'error: Failed to open /mnt/onboard/.kobo/KoboReader.sqlite: unable to open' >&2\n" +
+             print_facts(run_facts("sync", facts::Outcome::DatabaseNotFound, "Failed to open")) +
+             "    exit 1 ;;\n"
+             "esac\n");
+  on_wifi();
+  const std::string last = tap({"--last"});
+  EXPECT_NE(last.find("Lumbra sync: nothing was sent: the Kobo library went away while the sync started (the Kobo "
+                      "was connected to a computer)."),
+            std::string::npos)
+      << last;
+  EXPECT_EQ(last.find("sqlite_path"), std::string::npos) << last;
+}
+
 TEST_F(AutoSync, SendsOnceAndAgainOnlyWhenTheSelectionChanged) {
   tap({"auto-sync", "on"});
   age_files();
