@@ -318,7 +318,7 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
   header.started = started_text;
   header.run = started;
   if (auto begun = begin_log(files, header); !begun) return with_note(nothing_run(begun.error().error));
-  const RunRequest request{arguments, max_run_seconds(files), header, &lock, std::nullopt};
+  const RunRequest request{arguments, max_run_seconds(files), header, &lock, std::nullopt, head_room(note, files.log())};
   auto run = start_background_run(files, request, lock);
   if (!run) return with_note("Lumbra: cannot start the run in the background.\n");
   // The run holds the lock now; this process lets go of its share.

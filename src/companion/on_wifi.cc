@@ -234,7 +234,7 @@ void run_on_wifi(const RunFiles& files, const RunLock& auto_lock) {
   header.run = now_seconds();
   header.started = local_time_text(*header.run);
   lock->write_info({static_cast<long>(::getpid()), *header.run, header.started, std::string(kSyncing), ""});
-  RunRequest request{{"sync"}, max_run_seconds(files), header, &*lock, std::nullopt};
+  RunRequest request{{"sync"}, max_run_seconds(files), header, &*lock, std::nullopt, head_room("", files.log())};
 
   if (!connected) {
     return record_not_run(files, request,

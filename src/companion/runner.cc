@@ -117,7 +117,8 @@ std::string run_in_background(const RunFiles& add_on, const RunRequest& request)
       lines += record_fingerprint(files, before, *report.tool, reading);
     }
   }
-  std::string head = result_head(report, kDialogLimit);
+  const std::string automatic = request.header.automatic ? automatic_line(request.header) + "\n" : std::string();
+  std::string head = result_head(report, request.head_room > automatic.size() ? request.head_room - automatic.size() : 0);
   // An automatic run found the library before it started the tool: one that
   // is gone now went with the storage (the Kobo was connected to a computer),
   // not with a wrong sqlite_path.
@@ -125,7 +126,7 @@ std::string run_in_background(const RunFiles& add_on, const RunRequest& request)
     head = "Lumbra sync: nothing was sent: the Kobo library went away while the sync started (the Kobo was "
            "connected to a computer). It syncs at the next Wi-Fi connection.";
   }
-  if (request.header.automatic) head = automatic_line(request.header) + "\n" + head;
+  head = automatic + head;
   if (state_changed && state) {
     if (auto written = write_state_file(files.state(), unmatched); !written) {
       head += " The list of unmatched books was not updated: " + storage_cause(written.error().error) + ".";

@@ -18,6 +18,7 @@
 #include "companion/summary.h"
 #include "companion/tool_run.h"
 #include "companion/unmatched.h"
+#include "companion/words.h"
 
 namespace lumbra::companion {
 
@@ -29,6 +30,8 @@ struct RunRequest {
   /// For a sync: the quick key taken before it (an automatic run has it
   /// from its check); a manual sync takes it.
   std::optional<Fingerprint> before;
+  /// What the dialog leaves for the head beside its note (head_room).
+  std::size_t head_room = kDialogLimit;
 
   RunEnd end() const { return RunEnd{header, lock, bound_seconds}; }
 };

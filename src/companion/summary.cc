@@ -339,12 +339,21 @@ std::string result_head(const RunReport& report, std::size_t room) {
   return cut_between_sentences(failure_text(report, *report.tool, name), room);
 }
 
-std::string compose_dialog(const std::string& note, const std::string& head, const std::string& log_path) {
-  const std::string tail = "Full log: " + log_path;
-  std::size_t used = tail.size() + 2;  // the head's and the tail's line feeds
+namespace {
+
+std::string log_line(const std::string& log_path) { return "Full log: " + log_path; }
+
+}  // namespace
+
+std::size_t head_room(const std::string& note, const std::string& log_path) {
+  std::size_t used = log_line(log_path).size() + 2;  // the head's and the tail's line feeds
   if (!note.empty()) used += note.size() + 1;
-  const std::size_t room = kDialogLimit > used ? kDialogLimit - used : 0;
-  std::string text = cut_between_sentences(head, room) + "\n" + tail;
+  return kDialogLimit > used ? kDialogLimit - used : 0;
+}
+
+std::string compose_dialog(const std::string& note, const std::string& head, const std::string& log_path) {
+  const std::string tail = log_line(log_path);
+  std::string text = cut_between_sentences(head, head_room(note, log_path)) + "\n" + tail;
   if (!note.empty()) text = note + "\n" + text;
   return text + "\n";
 }

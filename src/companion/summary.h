@@ -57,4 +57,9 @@ std::string created_unmatched_sentence(const std::vector<std::string>& titles, s
 /// line naming the log; at most kDialogLimit bytes with the final newline.
 std::string compose_dialog(const std::string& note, const std::string& head, const std::string& log_path);
 
+/// The room compose_dialog leaves for the head beside `note` and the log's
+/// line: what a head is composed for, so that its sentences are never cut
+/// there (their lists of titles shrink instead).
+std::size_t head_room(const std::string& note, const std::string& log_path);
+
 }  // namespace lumbra::companion

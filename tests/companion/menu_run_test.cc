@@ -191,6 +191,26 @@ TEST_F(MenuTap, ARunTimeLimitWithAUnitIsNamedNotSilentlyReplaced) {
   EXPECT_TRUE(tap({"ping"}).starts_with("Lumbra ping OK"));
 }
 
+// Composed from the end: with a note before it and fifteen long titles, the
+// dialog keeps its counts and next step whole, and the titles take what is
+// left of the 500 bytes.
+TEST_F(MenuTap, ANoteAndManyUnmatchedBooksLeaveTheNextStepWhole) {
+  std::vector<facts::UnmatchedBook> unmatched;
+  for (int i = 0; i < 15; ++i) {
+    unmatched.push_back({"book-" + std::to_string(i), "A book with a long title that goes on, part " + std::to_string(i)});
+  }
+  write_tool("case \"$1\" in\n  sync) printf '%s\\n' '{\"ok\": true}'\n" + print_facts(sync_facts(unmatched, 15, 196)) +
+             "    ;;\nesac\n");
+  testing::write_file(files_.config(), "authorization = lmb_menu_test\nsqlite_path = " + library_.path() +
+                                           "\nmax_run_seconds = 30 seconds\n");
+  const std::string dialog = tap({"sync"});
+  EXPECT_LE(dialog.size(), 500u);
+  EXPECT_TRUE(dialog.starts_with("(max_run_seconds = 30 seconds")) << dialog;
+  EXPECT_NE(dialog.find("15 books are not yet matched to a Lumbra book"), std::string::npos) << dialog;
+  EXPECT_NE(dialog.find(" more. Choose Lumbra add unmatched books to add them.\nFull log: "), std::string::npos)
+      << dialog;
+}
+
 // --- the run lock -------------------------------------------------------------------
 
 TEST_F(MenuTap, ALockHeldByARunGoingOnStopsTheTapWhateverItsTimeSays) {
