@@ -6,6 +6,15 @@ namespace lumbra::companion {
 namespace {
 
 constexpr AddBooksSentences kEnglish{
+    .state_cannot_open = "cannot open it",
+    .state_cannot_read = "cannot read it",
+    .state_not_json = "not JSON: {}",
+    .state_not_object = "not a state object",
+    .state_book_without_id = "an unmatched book without contentId",
+    .state_creation_without_id = "a creation without contentId",
+    .state_created_not_text = "a created book that is not a text",
+    .state_unknown_creation = "a creation in an unknown state",
+
     .state_unreadable = "Lumbra add books: nothing was added. {} cannot be read ({}). It also records the books "
                         "added before, so a sync does not replace it. Connect the Kobo to a computer and delete that "
                         "file; then choose Lumbra sync, check in the Lumbra app that the books it names are not "
