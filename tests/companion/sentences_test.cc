@@ -10,10 +10,7 @@
 #include "companion/config_advice.h"
 #include "companion/durable_file.h"
 #include "companion/sentence.h"
-#include "companion/sentences_network.h"
-#include "companion/sentences_result.h"
-#include "companion/sentences_storage.h"
-#include "companion/sentences_words.h"
+#include "companion/sentences.h"
 #include "companion/summary.h"
 #include "companion/words.h"
 
