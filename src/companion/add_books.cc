@@ -11,6 +11,8 @@
 #include "common/fill.h"
 #include "companion/library_answer.h"
 #include "companion/same_work.h"
+#include "companion/sentences_add_books.h"
+#include "companion/sentences_result.h"
 #include "companion/summary.h"
 #include "companion/words.h"
 #include "kobo_db/book_rows.h"
@@ -18,6 +20,8 @@
 
 namespace lumbra::companion {
 namespace {
+
+const AddBooksSentences& say() { return add_books_sentences(); }
 
 constexpr const char* kStateShownPath = ".adds/LumbraSync/lumbra-sync.unmatched.json";
 
@@ -29,11 +33,7 @@ bool exists(const std::string& path) {
 std::string unreadable_state(const std::string& why) {
   // A sync never replaces this file: it also holds the books added before,
   // and without them those could be created a second time.
-  return fill("Lumbra add books: nothing was added. {} cannot be read ({}). It also records the books added "
-              "before, so a sync does not replace it. Connect the Kobo to a computer and delete that file; then "
-              "choose Lumbra sync, check in the Lumbra app that the books it names are not there yet, and add "
-              "them.",
-              {kStateShownPath, cut_to(squeeze(utf8::decode_lossy(why)), 60)});
+  return fill(say().state_unreadable, {kStateShownPath, cut_to(squeeze(utf8::decode_lossy(why)), 60)});
 }
 
 // A title as the dialog shows it, at most 60 bytes.
@@ -96,23 +96,22 @@ class BookAdder {
     switch (found.kind) {
       case LookUp::Kind::Stopped: return stop(progress);
       case LookUp::Kind::Unchecked:
-        progress.unchecked.push_back(shown(title) + " (" + found.cause + ")");
+        progress.unchecked.push_back(fill(say().title_with_cause, {shown(title), found.cause}));
         return true;
       case LookUp::Kind::Done: break;
     }
     switch (found.match.kind) {
       case WorkMatch::Kind::Linked:
-        progress.log += "already in the library: " + title + " (" + found.match.id + ")\n";
+        progress.log += fill(say().log_already_in_library, {title, found.match.id}) + "\n";
         return confirm(book.content_id, title, found.match.id, progress);
       case WorkMatch::Kind::Same: return link(reader, title, found.match.id, progress);
       case WorkMatch::Kind::Several:
-        progress.to_match.push_back(shown(title) + " (several library books fit)");
-        progress.log += "not added, several library books fit: " + title + " (" + book.content_id + ")\n";
+        progress.to_match.push_back(fill(say().title_with_cause, {shown(title), say().several_fit}));
+        progress.log += fill(say().log_several_fit, {title, book.content_id}) + "\n";
         return true;
       case WorkMatch::Kind::AuthorDiffers:
-        progress.to_match.push_back(shown(title) + " (the library has that title by another author)");
-        progress.log += "not added, the library has that title by another author: " + title + " (" +
-                        book.content_id + ")\n";
+        progress.to_match.push_back(fill(say().title_with_cause, {shown(title), say().other_author}));
+        progress.log += fill(say().log_other_author, {title, book.content_id}) + "\n";
         return true;
       case WorkMatch::Kind::None: break;
     }
@@ -148,7 +147,7 @@ class BookAdder {
       const RunReport report = report_of(runs_.back());
       if (!succeeded(report)) return {LookUp::Kind::Unchecked, {}, short_cause(report)};
       auto answer = read_library_answer(runs_.back().outcome.out.kept);
-      if (!answer) return {LookUp::Kind::Unchecked, {}, "answer not understood"};
+      if (!answer) return {LookUp::Kind::Unchecked, {}, std::string(result_sentences().short_not_understood)};
       seen.insert(seen.end(), answer->books.begin(), answer->books.end());
       match = match_work(book, seen);
       if (match.kind == WorkMatch::Kind::Linked || match.kind == WorkMatch::Kind::Same ||
@@ -169,24 +168,22 @@ class BookAdder {
     const RunReport linked = report_of(runs_.back());
     if (!succeeded(linked)) {
       note_other_host(linked, progress);
-      return fail(book.content_id, title, "linking it to " + id + " failed: " + short_cause(linked), false, progress);
+      return fail(book.content_id, title, fill(say().link_failed, {id, short_cause(linked)}), false, progress);
     }
     const auto answer = read_library_answer(runs_.back().outcome.out.kept);
     if (answer && answer->ok == false) {
-      return fail(book.content_id, title, "Lumbra refused to link it to " + id + " (ok: false)", true, progress);
+      return fail(book.content_id, title, fill(say().link_refused, {id}), true, progress);
     }
     const auto listing = answer ? books_listing(*answer, book.content_id) : std::set<std::string>{};
     if (listing.size() == 1 && listing.contains(id)) {
-      progress.log += "linked to the library book: " + title + " (" + id + ")\n";
+      progress.log += fill(say().log_linked, {title, id}) + "\n";
       return confirm(book.content_id, title, id, progress);
     }
     if (!listing.empty()) {
-      return answered_wrongly(book.content_id, title,
-                              "the answer to linking it to " + id + " shows it under " + *listing.begin(),
+      return answered_wrongly(book.content_id, title, fill(say().link_shows_other, {id, *listing.begin()}),
                               *listing.begin(), progress);
     }
-    return fail(book.content_id, title, "the answer to linking it to " + id + " does not show it linked", false,
-                progress);
+    return fail(book.content_id, title, fill(say().link_not_shown, {id}), false, progress);
   }
 
   bool create(const ReaderBook& book, const std::string& title, const BookRow* row, Progress& progress) {
@@ -207,13 +204,15 @@ class BookAdder {
       return fail(book.content_id, title, short_cause(creation), false, progress);
     }
     const auto answer = read_library_answer(runs_.back().outcome.out.kept);
-    if (!answer) return fail(book.content_id, title, "answer not understood", false, progress);
-    if (answer->ok == false) return fail(book.content_id, title, "Lumbra refused to create it (ok: false)", true, progress);
+    if (!answer) {
+      return fail(book.content_id, title, std::string(result_sentences().short_not_understood), false, progress);
+    }
+    if (answer->ok == false) return fail(book.content_id, title, std::string(say().create_refused), true, progress);
     const auto listing = books_listing(*answer, book.content_id);
-    if (listing.empty()) return fail(book.content_id, title, "the answer shows no library book for it", false, progress);
+    if (listing.empty()) return fail(book.content_id, title, std::string(say().create_shows_none), false, progress);
     if (listing.size() > 1) {
-      return fail(book.content_id, title, "the answer shows it in " + std::to_string(listing.size()) + " library books",
-                  false, progress);
+      return fail(book.content_id, title, fill(say().create_shows_several, {std::to_string(listing.size())}), false,
+                  progress);
     }
     const std::string id = *listing.begin();
     // One id for two books: the server made no new book for this one.
@@ -221,8 +220,7 @@ class BookAdder {
       if (other != book.content_id && creation_record.state == CreationState::Created &&
           creation_record.lumbra_book_id == id) {
         return answered_wrongly(book.content_id, title,
-                                "Lumbra answered with " + id + ", the library book of " + shown(creation_record.title),
-                                id, progress);
+                                fill(say().answered_with_taken, {id, shown(creation_record.title)}), id, progress);
       }
     }
     for (const LibraryBook& made : answer->books) {
@@ -230,8 +228,7 @@ class BookAdder {
       const ReaderBook asked{book.content_id, title, book.author, book.isbn};
       const WorkMatch same = match_work(asked, {LibraryBook{made.id, made.title, book.author, made.isbn, {}}});
       if (same.kind != WorkMatch::Kind::Same) {
-        return answered_wrongly(book.content_id, title,
-                                "Lumbra answered with another book, " + shown(made.title) + " (" + id + ")", id,
+        return answered_wrongly(book.content_id, title, fill(say().answered_with_other, {shown(made.title), id}), id,
                                 progress);
       }
     }
@@ -253,7 +250,7 @@ class BookAdder {
 
   bool in_flight(const std::string& title, Progress& progress) {
     progress.in_flight = shown(title);
-    progress.log += "asked when the run reached its time limit, not confirmed: " + title + "\n";
+    progress.log += fill(say().log_in_flight, {title}) + "\n";
     return false;
   }
 
@@ -265,7 +262,7 @@ class BookAdder {
 
   bool fail(const std::string& content_id, const std::string& title, const std::string& cause, bool refused,
             Progress& progress) {
-    progress.failed.push_back({content_id, shown(title) + " (" + cause + ")", refused, true});
+    progress.failed.push_back({content_id, fill(say().title_with_cause, {shown(title), cause}), refused, true});
     return record(content_id, title, CreationState::Failed, "", cause, progress);
   }
 
@@ -273,8 +270,8 @@ class BookAdder {
   // that book's id, so that no sync is taken to confirm it.
   bool answered_wrongly(const std::string& content_id, const std::string& title, const std::string& cause,
                         const std::string& wrong_id, Progress& progress) {
-    const std::string full = cause + "; check it in the Lumbra app";
-    progress.failed.push_back({content_id, shown(title) + " (" + full + ")", false, false});
+    const std::string full = fill(say().check_in_app, {cause});
+    progress.failed.push_back({content_id, fill(say().title_with_cause, {shown(title), full}), false, false});
     return record(content_id, title, CreationState::Failed, wrong_id, full, progress);
   }
 
@@ -282,8 +279,10 @@ class BookAdder {
               const std::string& cause, Progress& progress) {
     state_.creations[content_id] = Creation{to, title, id, cause, run_};
     if (to != CreationState::BeingCreated) {
-      progress.log += (to == CreationState::Created ? "added: " : "failed: ") + title + " (" + content_id + ")" +
-                      (id.empty() ? "" : " as " + id) + (cause.empty() ? "" : ": " + cause) + "\n";
+      progress.log += fill(to == CreationState::Created ? say().log_added : say().log_failed, {title, content_id});
+      if (!id.empty()) progress.log += fill(say().log_as_id, {id});
+      if (!cause.empty()) progress.log += fill(say().log_cause, {cause});
+      progress.log += "\n";
     }
     // Made and linked in one request: the sync's list from before no longer
     // holds for it, and only a later sync may say it is still unmatched.
@@ -321,63 +320,50 @@ void confirm_by_sync(UnmatchedState& state, const std::optional<std::set<std::st
     if (listed(state.unmatched, content_id) || !rows.contains(content_id)) continue;
     creation = Creation{CreationState::Created, creation.title, creation.lumbra_book_id, "", run};
     progress.added.push_back(shown(creation.title));
-    progress.log += "added (the sync shows it matched now): " + creation.title + " (" + content_id + ")\n";
+    progress.log += fill(say().log_matched_by_sync, {creation.title, content_id}) + "\n";
     std::erase_if(progress.failed, [&](const Failure& failure) { return failure.content_id == content_id; });
   }
 }
 
 // The head of the dialog: what happened to the books, then how to go on.
 std::string outcome_text(const Progress& progress, std::size_t not_confirmed, std::int64_t bound_seconds) {
-  std::string text = "Lumbra add books: ";
-  text += progress.added.empty() ? "none added" : fill("added {}", {plural(static_cast<std::int64_t>(progress.added.size()), "book")});
-  if (!progress.failed.empty()) text += fill(", {} failed", {std::to_string(progress.failed.size())});
-  if (!progress.to_match.empty()) {
-    text += fill(", {} to match in the Lumbra app", {std::to_string(progress.to_match.size())});
+  const AddBooksSentences& words = say();
+  const ResultSentences& result = result_sentences();
+  std::string text(words.outcome_start);
+  if (progress.added.empty()) {
+    text += words.none_added;
+  } else {
+    text += fill(words.added, {counted(result.books, static_cast<std::int64_t>(progress.added.size()))});
   }
+  if (!progress.failed.empty()) text += fill(words.failed_count, {std::to_string(progress.failed.size())});
+  if (!progress.to_match.empty()) text += fill(words.to_match_count, {std::to_string(progress.to_match.size())});
   if (!progress.unchecked.empty()) {
-    text += fill(", {} not added because the server could not be asked whether {} there already",
-                 {std::to_string(progress.unchecked.size()), progress.unchecked.size() == 1 ? "it is" : "they are"});
+    text += counted(words.unchecked_count, static_cast<std::int64_t>(progress.unchecked.size()));
   }
   if (progress.left > 0) {
-    text += fill(", {} left because the run reached its time limit ({})",
-                 {std::to_string(progress.left), duration_words(bound_seconds)});
+    text += fill(words.left_at_bound, {std::to_string(progress.left), duration_words(bound_seconds)});
   }
-  text += ".";
-  if (progress.storage) {
-    text += " Stopped: " + storage_cause(progress.storage->error) + ".";
-  }
+  text += words.outcome_end;
+  if (progress.storage) text += fill(words.stopped_by_storage, {storage_cause(progress.storage->error)});
   if (!progress.failed.empty() || !progress.unchecked.empty() || progress.left > 0 || progress.in_flight ||
       not_confirmed > 0) {
-    text += " Choose Lumbra add unmatched books again to go on.";
+    text += words.go_on;
   }
-  if (progress.in_flight) {
-    text += fill(" The run reached its time limit ({}) while Lumbra was asked to add {}: the next Lumbra add "
-                 "unmatched books asks Lumbra whether it did, and counts it then.",
-                 {duration_words(bound_seconds), *progress.in_flight});
-  }
-  if (!progress.other_host.empty()) {
-    text += fill(" server_url leads to another host, {}, which is not given the token and refused: write the Lumbra "
-                 "server's address in server_url in config.ini.",
-                 {progress.other_host});
-  }
+  if (progress.in_flight) text += fill(words.in_flight, {duration_words(bound_seconds), *progress.in_flight});
+  if (!progress.other_host.empty()) text += fill(words.other_host, {progress.other_host});
   const auto refused = std::count_if(progress.failed.begin(), progress.failed.end(),
                                      [](const Failure& failure) { return failure.refused; });
-  if (refused > 0) {
-    text += fill(" Lumbra refused {} (it answered ok: false); if it refuses again, add {} in the Lumbra app.",
-                 {refused == 1 ? "one" : std::to_string(refused), refused == 1 ? "it" : "them"});
-  }
+  if (refused == 1) text += words.refused_one;
+  if (refused > 1) text += fill(words.refused_many, {std::to_string(refused)});
   // Each list within the dialog's room; the log's list of the books has them all.
-  if (!progress.to_match.empty()) {
-    text += " Nothing was added for these; match them to a library book in the Lumbra app: " +
-            title_list(progress.to_match, 200) + ".";
-  }
-  if (!progress.added.empty()) text += " Added: " + title_list(progress.added, 200) + ".";
+  if (!progress.to_match.empty()) text += fill(words.to_match_list, {title_list(progress.to_match, 200)});
+  if (!progress.added.empty()) text += fill(words.added_list, {title_list(progress.added, 200)});
   if (!progress.failed.empty()) {
     std::vector<std::string> failed;
     for (const Failure& failure : progress.failed) failed.push_back(failure.text);
-    text += " Failed: " + title_list(failed, 200) + ".";
+    text += fill(words.failed_list, {title_list(failed, 200)});
   }
-  if (!progress.unchecked.empty()) text += " Not checked: " + title_list(progress.unchecked, 200) + ".";
+  if (!progress.unchecked.empty()) text += fill(words.unchecked_list, {title_list(progress.unchecked, 200)});
   return text;
 }
 
@@ -391,33 +377,34 @@ std::string finish(const RunFiles& files, const RunRequest& request, const std::
 std::optional<std::string> add_books_first_tap(const RunFiles& files, std::int64_t now) {
   auto state = read_state_file(files.state());
   if (!state) return unreadable_state(state.error()) + "\n";
-  if (!exists(files.state())) return std::string("Lumbra add books: there was no sync yet. Choose Lumbra sync first.\n");
+  if (!exists(files.state())) return std::string(say().no_sync_yet) + "\n";
   const auto books = books_to_add(*state);
   if (books.empty()) {
     const auto stuck = created_but_unmatched(*state);
     if (!stuck.empty()) {
-      return "Lumbra add books: nothing to add. " + created_unmatched_sentence(titles_of(stuck), 380) + "\n";
+      return fill(say().nothing_to_add, {created_unmatched_sentence(titles_of(stuck), 380)}) + "\n";
     }
-    return std::string("Lumbra add books: the last sync left no unmatched books to add.\n");
+    return std::string(say().no_unmatched_books) + "\n";
   }
   if (state->armed_at && now >= *state->armed_at && now - *state->armed_at <= kConfirmSeconds) return std::nullopt;
   state->armed_at = now;
   if (auto written = write_state_file(files.state(), *state); !written) {
-    return fill("Lumbra add books: nothing was added: {}.\n", {storage_cause(written.error().error)});
+    return fill(say().nothing_added, {storage_cause(written.error().error)}) + "\n";
   }
-  const std::string head = fill("Lumbra add books: to add {} to your Lumbra library, choose Lumbra add unmatched "
-                                "books again within two minutes: ",
-                                {plural(static_cast<std::int64_t>(books.size()), "book")});
+  const std::string head =
+      fill(say().confirm_within, {counted(result_sentences().books, static_cast<std::int64_t>(books.size()))});
   std::string list;
   std::size_t shown = 0;
   for (const auto& book : books) {
-    const std::string next = (shown == 0 ? "" : "; ") + cut_to(plain_title(book.title), 80);
+    const std::string next =
+        std::string(shown == 0 ? std::string_view() : std::string_view(result_sentences().title_separator)) +
+        cut_to(plain_title(book.title), 80);
     if (head.size() + list.size() + next.size() + 20 > kDialogLimit) break;
     list += next;
     ++shown;
   }
-  if (shown < books.size()) list += fill(" and {} more", {std::to_string(books.size() - shown)});
-  return head + list + ".\n";
+  if (shown < books.size()) list += fill(result_sentences().and_more, {std::to_string(books.size() - shown)});
+  return head + list + std::string(say().confirm_end) + "\n";
 }
 
 std::string add_books(const RunFiles& files, const RunRequest& request, SteadyClock::time_point deadline) {
@@ -431,7 +418,7 @@ std::string add_books(const RunFiles& files, const RunRequest& request, SteadyCl
   state->armed_at.reset();
   if (auto written = write_state_file(files.state(), *state); !written) {
     return finish(files, request, runs,
-                  "Lumbra add books: nothing was added: " + storage_cause(written.error().error) + ".", "", false);
+                  fill(say().nothing_added, {storage_cause(written.error().error)}), "", false);
   }
 
   // A fresh list: the server may have matched books since the last sync.
@@ -439,9 +426,7 @@ std::string add_books(const RunFiles& files, const RunRequest& request, SteadyCl
   if (!first || first->outcome.stopped) {
     if (first) runs.push_back(std::move(*first));
     return finish(files, request, runs,
-                  fill("Lumbra add books: nothing was added: the sync before it reached the run's time limit ({}). "
-                       "Nothing is lost; try again later.",
-                       {duration_words(request.bound_seconds)}),
+                  fill(say().sync_before_stopped, {duration_words(request.bound_seconds)}),
                   "", true);
   }
   runs.push_back(std::move(*first));
@@ -450,16 +435,12 @@ std::string add_books(const RunFiles& files, const RunRequest& request, SteadyCl
   std::string lines = take_library_facts(report, *state, changed);
   if (!succeeded(report)) {
     return finish(files, request, runs,
-                  "Lumbra add books: nothing was added, because the sync before it did not work. " +
-                      result_head(report, kDialogLimit),
+                  fill(say().sync_before_failed, {result_head(report, kDialogLimit)}),
                   lines, false);
   }
   auto rows = read_book_rows(read_tool_config(files).config.sqlite_path);
   if (!rows) {
-    return finish(files, request, runs,
-                  "Lumbra add books: nothing was added: the Kobo library could not be read (is the Kobo connected "
-                  "to a computer?). The list of unmatched books is kept; try again later.",
-                  lines, false);
+    return finish(files, request, runs, std::string(say().library_unreadable), lines, false);
   }
 
   std::vector<UnmatchedBook> to_add;
@@ -474,7 +455,7 @@ std::string add_books(const RunFiles& files, const RunRequest& request, SteadyCl
   confirm_by_sync(*state, std::nullopt, *rows, run, progress);
   if (auto written = write_state_file(files.state(), *state); !written) {
     return finish(files, request, runs,
-                  "Lumbra add books: nothing was added: " + storage_cause(written.error().error) + ".", lines, false);
+                  fill(say().nothing_added, {storage_cause(written.error().error)}), lines, false);
   }
   BookAdder adder(files, *state, run, deadline, runs);
   for (std::size_t i = 0; i < to_add.size(); ++i) {
@@ -510,7 +491,7 @@ std::string add_books(const RunFiles& files, const RunRequest& request, SteadyCl
       }
       sync_head = " " + result_head(final_report, kDialogLimit);
       if (auto written = write_state_file(files.state(), *state); !written) {
-        sync_head += " The list of unmatched books was not updated: " + storage_cause(written.error().error) + ".";
+        sync_head += fill(say().list_not_updated, {storage_cause(written.error().error)});
       }
     }
   }
@@ -529,12 +510,10 @@ std::string creations_of_run(const RunFiles& files, std::int64_t run) {
     else adding.push_back(shown(creation.title));
   }
   std::string text;
-  if (!added.empty()) text += "It had added " + title_list(added, 200) + ".";
+  if (!added.empty()) text += fill(say().had_added, {title_list(added, 200)});
   if (!adding.empty()) {
-    text += (text.empty() ? "" : " ") +
-            fill("It was adding {}; the next Lumbra add unmatched books asks Lumbra whether {} there before adding "
-                 "{} again.",
-                 {title_list(adding, 200), adding.size() == 1 ? "it is" : "they are", adding.size() == 1 ? "it" : "them"});
+    if (!text.empty()) text += " ";
+    text += fill(say().was_adding.of(static_cast<std::int64_t>(adding.size())), {title_list(adding, 200)});
   }
   return text;
 }

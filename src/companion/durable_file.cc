@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "common/fd.h"
+#include "companion/sentences_storage.h"
 
 namespace lumbra::companion {
 namespace {
@@ -98,19 +99,15 @@ WriteResult write_whole(const std::string& path, std::string_view text) { return
 WriteResult create_whole(const std::string& path, std::string_view text) { return write_new(path, text, false); }
 
 std::string storage_cause(int error) {
+  const StorageSentences& say = storage_sentences();
   switch (error) {
     case ENOSPC:
-    case EDQUOT:
-      return "the Kobo's storage is full: delete a book or two and try again";
+    case EDQUOT: return std::string(say.storage_full);
     case EROFS:
     case EACCES:
-    case EPERM:
-      return "the Kobo's storage cannot be written now: if it is connected to a computer, eject it and unplug it, "
-             "then try again";
-    case EIO:
-      return "the Kobo's storage reported a fault: restart the Kobo and try again";
-    default:
-      return std::string("the Kobo's storage refused the file (") + std::strerror(error) + ")";
+    case EPERM: return std::string(say.storage_read_only);
+    case EIO: return std::string(say.storage_fault);
+    default: return fill(say.storage_refused, {std::strerror(error)});
   }
 }
 

@@ -28,6 +28,7 @@
 #include "companion/run_lock.h"
 #include "companion/run_log.h"
 #include "companion/runner.h"
+#include "companion/sentences_network.h"
 #include "companion/summary.h"
 #include "companion/wifi.h"
 #include "companion/words.h"
@@ -39,9 +40,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* kNoWifi =
-    "Lumbra: Wi-Fi is not connected, so nothing was sent. Turn on Wi-Fi, connect to a network and try again. "
-    "Nothing is lost: the next sync sends everything.\n";
+std::string no_wifi() { return std::string(network_sentences().wifi_not_connected.text) + "\n"; }
 
 constexpr std::string_view kChoices =
     "sync, sync --dry-run, ping, --last, add-books, auto-sync on, auto-sync off or on-wifi";
@@ -311,7 +310,7 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
     if (!fault.empty()) return with_note(fault);
   }
   const auto budget = std::chrono::seconds(env_seconds("LUMBRA_SYNC_WAIT", 7));
-  if (choice != Choice::DryRun && !wifi_ready(budget)) return with_note(kNoWifi);
+  if (choice != Choice::DryRun && !wifi_ready(budget)) return with_note(no_wifi());
 
   LogHeader header;
   header.command = command;

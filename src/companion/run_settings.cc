@@ -5,6 +5,7 @@
 
 #include "common/ascii.h"
 #include "common/fill.h"
+#include "companion/sentences_config.h"
 #include "companion/tool_run.h"
 #include "companion/words.h"
 
@@ -41,9 +42,7 @@ std::int64_t max_run_seconds(const RunFiles& files) {
 std::string bound_setting_note(const RunFiles& files) {
   const auto setting = bound_setting(files);
   if (!setting || positive_number(*setting)) return {};
-  return fill("(max_run_seconds = {} in config.ini is not a whole number of seconds, so {} are used; write the "
-              "number alone, for example max_run_seconds = 600.)",
-              {cut_to(squeeze(*setting), 40), duration_words(600)});
+  return fill(config_sentences().bound_not_a_number, {cut_to(squeeze(*setting), 40), duration_words(600)});
 }
 
 }  // namespace lumbra::companion

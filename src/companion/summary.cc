@@ -4,6 +4,8 @@
 
 #include "common/fill.h"
 #include "companion/config_advice.h"
+#include "companion/sentences_network.h"
+#include "companion/sentences_result.h"
 #include "companion/words.h"
 
 namespace lumbra::companion {
@@ -18,44 +20,29 @@ std::string server_of(const facts::ToolFacts& tool) {
 
 // A 401: how the token is written, the host a redirect led to, or a new token.
 std::string refused_text(const facts::ToolFacts& tool, const std::string& name, const std::string& file) {
-  if (!tool.server->answered_by.empty()) {
-    return fill("Lumbra {}: server_url leads to another host, {}, which is not given the token and refused the "
-                "request (401). Write that host's address in server_url in {} and try again.",
-                {name, tool.server->answered_by, file});
-  }
+  const ResultSentences& say = result_sentences();
+  if (!tool.server->answered_by.empty()) return fill(say.redirect_refused, {name, tool.server->answered_by, file});
   // A token written in a way that cannot work is fixed on its line; a new
   // token pasted the same way would be refused again.
   const std::string hint = token_hint(tool.config);
-  if (!hint.empty()) {
-    return fill("Lumbra {}: the server refused the token (401).{} Fix that line in {} and try again.",
-                {name, hint, file});
-  }
-  return fill("Lumbra {}: the server refused the token (401). Make a new token in the Lumbra app "
-              "(Settings \u2192 Kobo sync) and put it in {}.",
-              {name, file});
+  if (!hint.empty()) return fill(say.token_refused_hinted, {name, hint, file});
+  return fill(say.token_refused, {name, file});
 }
 
 std::string status_text(const facts::ToolFacts& tool, const std::string& name, const std::string& file) {
+  const ResultSentences& say = result_sentences();
   const facts::ServerFacts& server = *tool.server;
   if (server.status == 401) return refused_text(tool, name, file);
   if (server.retry_after_seconds && (server.status == 429 || server.status == 503)) {
-    return fill("Lumbra {}: the server is busy ({}) and asks to try again in {}. Nothing is lost.",
+    return fill(say.busy_retry_after,
                 {name, server.status_text, duration_words(std::max<std::int64_t>(*server.retry_after_seconds, 1))});
   }
-  if (server.status == 429) {
-    return fill("Lumbra {}: the server had too many requests ({}). Nothing is lost; try again in a few minutes.",
-                {name, server.status_text});
-  }
-  if (server.status >= 500) {
-    return fill("Lumbra {}: the server had a problem ({}). Nothing is lost; try again later.", {name, server.status_text});
-  }
+  if (server.status == 429) return fill(say.too_many_requests, {name, server.status_text});
+  if (server.status >= 500) return fill(say.server_problem, {name, server.status_text});
   if (!server.answered_by.empty()) {
-    return fill("Lumbra {}: server_url leads to another host, {}, which turned the request down ({}). Write the "
-                "address of the Lumbra server in server_url in {}.",
-                {name, server.answered_by, server.status_text, file});
+    return fill(say.redirect_turned_down, {name, server.answered_by, server.status_text, file});
   }
-  return fill("Lumbra {}: the server turned the request down ({}). Check server_url in {}.",
-              {name, server.status_text, file});
+  return fill(say.turned_down, {name, server.status_text, file});
 }
 
 // Whether the request can have left the e-reader, by where the transport
@@ -71,8 +58,7 @@ std::string unreachable_text(const RunReport& report, const facts::ToolFacts& to
   const Transport transport = tool.server ? tool.server->transport : Transport::Other;
   const bool answered = transport == Transport::Redirect || transport == Transport::TooLarge;
   if (!report.network_usable && nothing_left(transport)) {
-    return "Lumbra: Wi-Fi is not connected, so nothing was sent. Turn on Wi-Fi, connect to a network and try "
-           "again. Nothing is lost: the next sync sends everything.";
+    return std::string(network_sentences().wifi_not_connected.text);
   }
   if (!report.network_usable && !answered && transport != Transport::Tls) {
     return fill("Lumbra: Wi-Fi is not connected: it went away during the {}, and the server may have received the "
@@ -118,6 +104,7 @@ std::string unreachable_text(const RunReport& report, const facts::ToolFacts& to
 }
 
 std::string failure_text(const RunReport& report, const facts::ToolFacts& tool, const std::string& name) {
+  const ResultSentences& say = result_sentences();
   const std::string file(kConfigShownPath);
   switch (tool.outcome) {
     case Outcome::NoToken: return missing_token_advice(tool.config);
@@ -132,11 +119,8 @@ std::string failure_text(const RunReport& report, const facts::ToolFacts& tool, 
                   "Try again later.",
                   {name});
     case Outcome::DatabaseNotFound:
-      return fill("Lumbra {}: the Kobo library database could not be opened. Check sqlite_path in {} (it is "
-                  "usually /mnt/onboard/.kobo/KoboReader.sqlite).",
-                  {name, file});
-    case Outcome::DatabaseBusy:
-      return fill("Lumbra {}: the Kobo was busy with its library. Try again in a moment.", {name});
+      return fill(say.database_not_found, {name, file});
+    case Outcome::DatabaseBusy: return fill(say.database_busy, {name});
     case Outcome::RowUnreadable:
       if (tool.row) {
         const facts::RowFacts& row = *tool.row;
@@ -148,39 +132,28 @@ std::string failure_text(const RunReport& report, const facts::ToolFacts& tool, 
       }
       break;
     case Outcome::DatabaseUnreadable:
-      return fill("Lumbra {}: the Kobo library database could not be read: {}", {name, cut_to(squeeze(tool.message), 300)});
-    case Outcome::OutOfMemory:
-      return fill("Lumbra {}: the program ran out of memory. Restart the Kobo and try again.", {name});
-    case Outcome::InternalFault:
-      return fill("Lumbra {}: the program stopped on an internal fault ({}).", {name, cut_to(squeeze(tool.message), 200)});
+      return fill(say.database_unreadable, {name, cut_to(squeeze(tool.message), 300)});
+    case Outcome::OutOfMemory: return fill(say.out_of_memory, {name});
+    case Outcome::InternalFault: return fill(say.internal_fault, {name, cut_to(squeeze(tool.message), 200)});
     case Outcome::Success:
     case Outcome::CommandLine:
     case Outcome::Failed: break;
   }
-  return fill("Lumbra {} failed: {}", {name, cut_to(squeeze(tool.message), 300)});
-}
-
-std::string naming_none_sentence(std::int64_t count) {
-  return fill("The server's list of unmatched books also has {} that {} no book of this e-reader (nothing to add "
-              "for {}).",
-              {std::to_string(count) + (count == 1 ? " entry" : " entries"), count == 1 ? "names" : "name", count == 1 ? "it" : "them"});
+  return fill(say.failed, {name, cut_to(squeeze(tool.message), 300)});
 }
 
 std::string sync_text(const RunReport& report, const facts::ToolFacts& tool, std::size_t room) {
+  const ResultSentences& say = result_sentences();
   const std::optional<facts::AnswerFacts>& answer = tool.answer;
-  if (answer && !answer->ok) {
-    return "Lumbra sync: the server did not accept the upload (it answered ok: false). Nothing is lost; try again "
-           "later.";
-  }
-  std::string text = "Lumbra sync done.";
+  if (answer && !answer->ok) return std::string(say.upload_refused);
+  std::string text(say.sync_done);
   if (answer && answer->applied_books && answer->applied_bookmarks) {
     // "0 books applied" would read like a failure: it means the server
     // changed no book's reading progress.
     text = *answer->applied_books == 0
-               ? fill("Lumbra sync done: {} applied; no book's reading progress needed a change.",
-                      {plural(*answer->applied_bookmarks, "highlight")})
-               : fill("Lumbra sync done: {} and {} applied.",
-                      {plural(*answer->applied_bookmarks, "highlight"), plural(*answer->applied_books, "book")});
+               ? fill(say.sync_done_no_progress, {counted(say.highlights, *answer->applied_bookmarks)})
+               : fill(say.sync_done_counts, {counted(say.highlights, *answer->applied_bookmarks),
+                                             counted(say.books, *answer->applied_books)});
   }
   if (tool.selection) text += " " + left_out_sentence(*tool.selection, tool.config.sync_bookmarks, false);
   const std::vector<std::string>& titles = report.unmatched_titles;
@@ -190,7 +163,7 @@ std::string sync_text(const RunReport& report, const facts::ToolFacts& tool, std
   // never listed as if they were.
   const std::string created = created_unmatched_sentence(report.created_unmatched_titles, 0);
   const std::string naming_none =
-      answer && answer->unmatched_unknown > 0 ? naming_none_sentence(answer->unmatched_unknown) : std::string();
+      answer && answer->unmatched_unknown > 0 ? counted(say.naming_none, answer->unmatched_unknown) : std::string();
   const auto room_of = [](const std::string& sentence) { return sentence.empty() ? 0 : sentence.size() + 1; };
   const auto left = [&](std::size_t reserved) {
     return room > text.size() + 1 + reserved ? room - text.size() - 1 - reserved : 0;
@@ -204,15 +177,16 @@ std::string sync_text(const RunReport& report, const facts::ToolFacts& tool, std
 }
 
 std::string success_text(const RunReport& report, const facts::ToolFacts& tool, std::size_t room) {
+  const ResultSentences& say = result_sentences();
   if (report.command == "sync --dry-run") {
-    if (!tool.selection) return "Lumbra dry run: done.";
+    if (!tool.selection) return std::string(say.dry_run_done);
     return fill("Lumbra dry run: a sync would upload {} with reading progress and {}. Nothing was sent.",
-                {plural(tool.selection->books, "book"), plural(tool.selection->highlights, "highlight")}) +
+                {counted(say.books, tool.selection->books), counted(say.highlights, tool.selection->highlights)}) +
            " " + left_out_sentence(*tool.selection, tool.config.sync_bookmarks, true);
   }
   if (report.command == "sync") return sync_text(report, tool, room);
-  if (report.command == "ping") return "Lumbra ping OK: the token and the server work.";
-  return fill("Lumbra: \"{}\" done.", {report.command});
+  if (report.command == "ping") return std::string(say.ping_ok);
+  return fill(say.command_done, {report.command});
 }
 
 }  // namespace
@@ -222,22 +196,23 @@ bool succeeded(const RunReport& report) {
 }
 
 std::string short_cause(const RunReport& report) {
-  if (report.stopped_after) return "ended at the run-time bound";
-  if (!report.start_failure.empty()) return "the program could not be started";
-  if (!report.tool) return "the program was stopped";
+  const ResultSentences& say = result_sentences();
+  if (report.stopped_after) return std::string(say.short_bound);
+  if (!report.start_failure.empty()) return std::string(say.short_not_started);
+  if (!report.tool) return std::string(say.short_stopped);
   const facts::ToolFacts& tool = *report.tool;
   switch (tool.outcome) {
     case Outcome::Status:
       // A redirect to another host is answered without the token, rightly:
       // the token is not what is wrong, server_url is.
       if (tool.server && tool.server->status == 401 && !tool.server->answered_by.empty()) {
-        return "server_url leads to " + tool.server->answered_by + ", not given the token (401)";
+        return fill(say.short_redirect_refused, {tool.server->answered_by});
       }
-      if (tool.server && tool.server->status == 401) return "token refused";
-      if (tool.server) return "server answered " + tool.server->status_text;
+      if (tool.server && tool.server->status == 401) return std::string(say.short_token_refused);
+      if (tool.server) return fill(say.short_status, {tool.server->status_text});
       break;
     case Outcome::NotReachable: return "server not reachable";
-    case Outcome::NotUnderstood: return "answer not understood";
+    case Outcome::NotUnderstood: return std::string(say.short_not_understood);
     default: break;
   }
   return cut_to(squeeze(tool.message.empty() ? std::string(facts::name_of(tool.outcome)) : tool.message), 80);
@@ -246,43 +221,46 @@ std::string short_cause(const RunReport& report) {
 std::string title_list(const std::vector<std::string>& titles, std::size_t room) {
   // As many titles as fit with the count of the rest after them; never more
   // than `room` bytes, and empty when not even one title fits.
+  const ResultSentences& say = result_sentences();
   std::string list;
   std::size_t shown = 0;
   for (const std::string& title : titles) {
-    const std::string next = (shown == 0 ? "" : "; ") + cut_to(plain_title(title), 80);
+    const std::string next = std::string(shown == 0 ? std::string_view() : std::string_view(say.title_separator)) + cut_to(plain_title(title), 80);
     const bool last = shown + 1 == titles.size();
-    const std::string more = last ? std::string() : fill(" and {} more", {std::to_string(titles.size() - shown - 1)});
+    const std::string more = last ? std::string() : fill(say.and_more, {std::to_string(titles.size() - shown - 1)});
     if (list.size() + next.size() + more.size() > room) break;
     list += next;
     ++shown;
   }
-  if (shown > 0 && shown < titles.size()) list += fill(" and {} more", {std::to_string(titles.size() - shown)});
+  if (shown > 0 && shown < titles.size()) list += fill(say.and_more, {std::to_string(titles.size() - shown)});
   return list;
 }
 
 std::string run_name(const std::string& command) {
-  if (command.find("--dry-run") != std::string::npos) return "dry run";
+  if (command.find("--dry-run") != std::string::npos) return std::string(result_sentences().dry_run_name);
   return command.substr(0, command.find(' '));
 }
 
 std::string left_out_sentence(const facts::SelectionFacts& selection, const std::string& sync_bookmarks,
                               bool dry_run) {
-  std::string text = fill("Highlights: {} {}", {std::to_string(selection.highlights), dry_run ? "to send" : "sent"});
-  if (selection.left_out_total() == 0) return text + ", none left out.";
-  text += fill("; {} left out: ", {std::to_string(selection.left_out_total())});
+  const ResultSentences& say = result_sentences();
+  std::string text = fill(dry_run ? say.highlights_to_send : say.highlights_sent, {std::to_string(selection.highlights)});
+  if (selection.left_out_total() == 0) return text += say.none_left_out;
+  text += fill(say.left_out, {std::to_string(selection.left_out_total())});
   bool first = true;
   for (std::size_t i = 0; i < facts::kLeftOutCauses; ++i) {
     const std::int64_t count = selection.left_out[i];
     if (count == 0) continue;
-    const std::string cause =
-        i == 0   ? std::to_string(count) + " deleted on the Kobo"
-        : i == 1 ? plural(count, "page mark") + " without text"
-        : i == 2 ? std::to_string(count) + " dated before 2000"
-                 : fill("{} not sent with sync_bookmarks = {}", {std::to_string(count), sync_bookmarks});
-    text += (first ? "" : ", ") + cause;
+    const std::string number = std::to_string(count);
+    const std::string cause = i == 0   ? fill(say.deleted_on_kobo, {number})
+                              : i == 1 ? counted(say.page_marks_without_text, count)
+                              : i == 2 ? fill(say.dated_before_2000, {number})
+                                       : fill(say.not_sent_by_setting, {number, sync_bookmarks});
+    if (!first) text += say.cause_separator;
+    text += cause;
     first = false;
   }
-  return text + ".";
+  return text += say.sentence_end;
 }
 
 namespace {
@@ -293,45 +271,37 @@ std::string sentence_with_titles(const std::string& head, const std::vector<std:
                                  const std::string& tail, std::size_t room) {
   const std::size_t used = head.size() + 2 + tail.size();
   const std::string list = title_list(titles, room > used ? room - used : 0);
-  return list.empty() ? head + tail : head + ": " + list + tail;
+  return list.empty() ? head + tail : head + std::string(result_sentences().titles_follow) + list + tail;
 }
 
 }  // namespace
 
 std::string unmatched_sentence(const std::vector<std::string>& titles, std::size_t room) {
   if (titles.empty()) return {};
-  const auto count = static_cast<std::int64_t>(titles.size());
-  return sentence_with_titles(fill("{} not yet matched to a Lumbra book", {plural(count, "book") + (count == 1 ? " is" : " are")}),
-                              titles, ". Choose Lumbra add unmatched books to add them.", room);
+  const ResultSentences& say = result_sentences();
+  return sentence_with_titles(counted(say.unmatched_head, static_cast<std::int64_t>(titles.size())), titles,
+                              std::string(say.unmatched_next_step), room);
 }
 
 std::string created_unmatched_sentence(const std::vector<std::string>& titles, std::size_t room) {
   if (titles.empty()) return {};
-  const auto count = static_cast<std::int64_t>(titles.size());
-  return sentence_with_titles(fill("{} added by Lumbra add unmatched books {} still reported as not matched by the server",
-                                   {plural(count, "book"), count == 1 ? "is" : "are"}),
-                              titles, ". They are not added again; if this stays so, match them in the Lumbra app.",
-                              room);
+  const ResultSentences& say = result_sentences();
+  return sentence_with_titles(counted(say.created_unmatched_head, static_cast<std::int64_t>(titles.size())), titles,
+                              std::string(say.created_unmatched_next_step), room);
 }
 
 std::string result_head(const RunReport& report, std::size_t room) {
+  const ResultSentences& say = result_sentences();
   const std::string name = run_name(report.command);
   if (report.stopped_after) {
     // The bound is all that is known: the server may have answered every
     // request but the last, or the library may be large.
-    return fill("Lumbra {}: no result within the run's time limit of {} (max_run_seconds in config.ini), so the "
-                "run was ended. Nothing is lost; try again later.",
-                {name, duration_words(*report.stopped_after)});
+    return fill(say.stopped_at_bound, {name, duration_words(*report.stopped_after)});
   }
-  if (!report.start_failure.empty()) {
-    return fill("Lumbra {}: the program lumbra-kobo could not be started ({}). Copy the package onto the Kobo "
-                "again.",
-                {name, report.start_failure});
-  }
+  if (!report.start_failure.empty()) return fill(say.cannot_start, {name, report.start_failure});
   if (!report.tool) {
-    if (!report.exit_status) return fill("Lumbra {}: the program stopped unexpectedly (ended by a signal).", {name});
-    return fill("Lumbra {}: the program stopped unexpectedly (exit status {}) without saying how its run went.",
-                {name, std::to_string(*report.exit_status)});
+    if (!report.exit_status) return fill(say.ended_by_signal, {name});
+    return fill(say.ended_with_status, {name, std::to_string(*report.exit_status)});
   }
   if (report.tool->outcome == Outcome::Success) {
     return cut_between_sentences(success_text(report, *report.tool, room), room);
@@ -341,7 +311,7 @@ std::string result_head(const RunReport& report, std::size_t room) {
 
 namespace {
 
-std::string log_line(const std::string& log_path) { return "Full log: " + log_path; }
+std::string log_line(const std::string& log_path) { return fill(result_sentences().full_log, {log_path}); }
 
 }  // namespace
 

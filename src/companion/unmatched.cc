@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "common/fd.h"
+#include "companion/sentences_add_books.h"
 #include "json/json_writer.h"
 #include "json/parse_json.h"
 
@@ -48,7 +49,7 @@ Result<Creation> parse_creation(const Value& entry) {
       known = true;
     }
   }
-  if (!known) return fail("a creation in an unknown state");
+  if (!known) return fail(std::string(add_books_sentences().state_unknown_creation));
   creation.title = text_of(member(entry, "title"));
   creation.lumbra_book_id = text_of(member(entry, "lumbraBookId"));
   creation.cause = text_of(member(entry, "cause"));
@@ -93,25 +94,25 @@ std::string state_text(const UnmatchedState& state) {
 
 Result<UnmatchedState> parse_state(std::string_view text) {
   auto document = json::parse_json(text);
-  if (!document) return fail("not JSON: " + document.error());
+  if (!document) return fail(fill(add_books_sentences().state_not_json, {document.error()}));
   const Value* unmatched = member(*document, "unmatched");
   const Value* created = member(*document, "created");
   const Value* creations = member(*document, "creations");
   const Value* armed = member(*document, "armedAt");
   if (!unmatched || !unmatched->is<Array>() || !created || !created->is<Array>() ||
       (creations && !creations->is<Array>())) {
-    return fail("not a state object");
+    return fail(std::string(add_books_sentences().state_not_object));
   }
   UnmatchedState state;
   for (const Value& entry : unmatched->as<Array>()) {
     const Value* id = member(entry, "contentId");
-    if (!id || !id->is<std::string>()) return fail("an unmatched book without contentId");
+    if (!id || !id->is<std::string>()) return fail(std::string(add_books_sentences().state_book_without_id));
     state.unmatched.push_back({id->as<std::string>(), text_of(member(entry, "title"))});
   }
   if (creations) {
     for (const Value& entry : creations->as<Array>()) {
       const Value* id = member(entry, "contentId");
-      if (!id || !id->is<std::string>()) return fail("a creation without contentId");
+      if (!id || !id->is<std::string>()) return fail(std::string(add_books_sentences().state_creation_without_id));
       auto creation = parse_creation(entry);
       if (!creation) return fail(creation.error());
       state.creations[id->as<std::string>()] = std::move(*creation);
@@ -119,7 +120,7 @@ Result<UnmatchedState> parse_state(std::string_view text) {
   }
   // Whatever else the file says, a book listed as created is never made again.
   for (const Value& id : created->as<Array>()) {
-    if (!id.is<std::string>()) return fail("a created book that is not a text");
+    if (!id.is<std::string>()) return fail(std::string(add_books_sentences().state_created_not_text));
     Creation& creation = state.creations[id.as<std::string>()];
     creation.state = CreationState::Created;
   }
@@ -131,7 +132,7 @@ Result<UnmatchedState> read_state_file(const std::string& path) {
   const Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (!fd) {
     if (errno == ENOENT) return UnmatchedState{};
-    return fail("cannot open it");
+    return fail(std::string(add_books_sentences().state_cannot_open));
   }
   std::string text;
   char buffer[8192];
@@ -144,7 +145,7 @@ Result<UnmatchedState> read_state_file(const std::string& path) {
     if (got <= 0) break;
     text.append(buffer, static_cast<std::size_t>(got));
   }
-  if (got < 0) return fail("cannot read it");
+  if (got < 0) return fail(std::string(add_books_sentences().state_cannot_read));
   return parse_state(text);
 }
 

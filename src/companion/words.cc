@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "companion/sentences_words.h"
+
 namespace lumbra::companion {
 
 std::string plural(std::int64_t count, std::string_view noun) {
@@ -11,8 +13,9 @@ std::string plural(std::int64_t count, std::string_view noun) {
 }
 
 std::string duration_words(std::int64_t seconds) {
-  if (seconds % 60 == 0 && seconds > 0) return plural(seconds / 60, "minute");
-  return plural(seconds, "second");
+  const WordSentences& say = word_sentences();
+  if (seconds % 60 == 0 && seconds > 0) return counted(say.minutes, seconds / 60);
+  return counted(say.seconds, seconds);
 }
 
 namespace {

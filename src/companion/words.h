@@ -12,7 +12,8 @@ namespace lumbra::companion {
 /// The most a menu dialog shows, in bytes.
 inline constexpr std::size_t kDialogLimit = 500;
 
-/// "1 book", "2 books" (the plural adds "s").
+/// "1 book", "2 books" (the plural adds "s"): English only. The sentences of
+/// the catalogue use Counted forms instead (sentence.h).
 std::string plural(std::int64_t count, std::string_view noun);
 
 /// "10 minutes", "1 minute", "45 seconds", "1 second".

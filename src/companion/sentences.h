@@ -1,0 +1,24 @@
+#pragma once
+// The catalogue of everything the companion tells the reader, in dialogs and
+// in the log: one family of named templates per header, its English text in
+// the matching _en.cc file, read in one sitting there.
+//
+//   sentences_config.h     config.ini: no token, a token that cannot work, the bound
+//   sentences_result.h     one finished run of the tool: counts, failures, unmatched books
+//   sentences_add_books.h  adding the unmatched books: the tap, the outcome, causes, log lines
+//   sentences_storage.h    files that could not be written, and the log's own lines
+//   sentences_network.h    Wi-Fi
+//   sentences_words.h      durations
+//
+// Each family is a struct of Sentence<N> (N placeholders, checked when it
+// compiles) and Counted<N> members, reached through one function
+// (config_sentences(), ...). A second language is a second instance of each
+// struct, in a file beside the English one, returned by those functions when
+// that language is chosen; a member left without a text does not compile.
+
+#include "companion/sentences_add_books.h"
+#include "companion/sentences_config.h"
+#include "companion/sentences_network.h"
+#include "companion/sentences_result.h"
+#include "companion/sentences_storage.h"
+#include "companion/sentences_words.h"
