@@ -2,6 +2,7 @@
 
 #include "common/ascii.h"
 #include "common/fill.h"
+#include "companion/sentences_auto_sync.h"
 
 namespace lumbra::companion {
 namespace {
@@ -26,7 +27,7 @@ std::string body_of(const std::string& text) {
 std::string automatic_line(const LogHeader& header) {
   // The day too: the reader may look days later.
   const std::string day = header.started.substr(0, header.started.find(' '));
-  return fill("Automatic sync at {} on {}, when Wi-Fi connected:", {clock_of(header.started), day});
+  return fill(auto_sync_sentences().log_line, {clock_of(header.started), day});
 }
 
 std::string header_text(const LogHeader& header) {
