@@ -4,6 +4,7 @@
 
 #include "common/fill.h"
 #include "companion/add_books.h"
+#include "companion/sentences_result.h"
 #include "companion/words.h"
 
 namespace lumbra::companion {
@@ -123,13 +124,12 @@ std::string run_in_background(const RunFiles& add_on, const RunRequest& request)
   // is gone now went with the storage (the Kobo was connected to a computer),
   // not with a wrong sqlite_path.
   if (request.header.automatic && report.tool && report.tool->outcome == facts::Outcome::DatabaseNotFound) {
-    head = "Lumbra sync: nothing was sent: the Kobo library went away while the sync started (the Kobo was "
-           "connected to a computer). It syncs at the next Wi-Fi connection.";
+    head = std::string(result_sentences().library_went_away);
   }
   head = automatic + head;
   if (state_changed && state) {
     if (auto written = write_state_file(files.state(), unmatched); !written) {
-      head += " The list of unmatched books was not updated: " + storage_cause(written.error().error) + ".";
+      head += fill(result_sentences().unmatched_not_updated, {storage_cause(written.error().error)});
       lines += "unmatched books state not written: " + storage_cause(written.error().error) + "\n";
     }
   }
