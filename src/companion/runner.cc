@@ -49,7 +49,8 @@ std::string take_library_facts(RunReport& report, UnmatchedState& state, bool& s
     const std::string_view causes[facts::kLeftOutCauses] = {say.log_cause_deleted, say.log_cause_page_marks,
                                                             say.log_cause_before_2000, say.log_cause_by_setting};
     for (const facts::BookLeftOut& book : selection->left_out_by_book) {
-      std::string line = fill(say.log_book_left_out, {book.title.empty() ? book.content_id : book.title, book.content_id});
+      const std::string& title = book.title.empty() ? book.content_id : book.title;
+      std::string line = fill(say.log_book_left_out, {title, book.content_id});
       for (std::size_t i = 0; i < facts::kLeftOutCauses; ++i) {
         if (book.counts[i] > 0) line += fill(say.log_book_cause, {std::to_string(book.counts[i]), causes[i]});
       }
