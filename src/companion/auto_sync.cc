@@ -10,6 +10,7 @@
 #include "companion/durable_file.h"
 #include "companion/on_wifi.h"
 #include "companion/run_lock.h"
+#include "companion/sentences_auto_sync.h"
 #include "companion/tool_process.h"
 #include "companion/tool_run.h"
 
@@ -40,9 +41,7 @@ bool is_plain_path(std::string_view path) {
 }
 
 std::string unavailable() {
-  return fill("Lumbra: auto sync is not available on this firmware (the folder {} is missing or cannot be written). "
-              "Nothing was changed; choose Lumbra sync to sync.\n",
-              {udev_rules_dir()});
+  return fill(auto_sync_sentences().unavailable, {udev_rules_dir()}) + "\n";
 }
 
 // Asks udev to read its rules again; false when there is no udevadm or it
@@ -79,11 +78,9 @@ std::string what_off_did(const RunFiles& files) {
   const bool going = lock_is_held(files.auto_lock());
   const bool waiting_run = going && automatic_run_waiting(read_lock_info(files.auto_lock()));
   const bool kept_event = lock_is_held(files.auto_pending_lock());
-  if (going && !waiting_run) {
-    return kept_event ? " The automatic sync in progress will finish; the one that was to follow it was ended."
-                      : " The automatic sync in progress will finish.";
-  }
-  if (waiting_run || kept_event) return " An automatic sync that was waiting was ended.";
+  const AutoSyncSentences& say = auto_sync_sentences();
+  if (going && !waiting_run) return std::string(kept_event ? say.off_finishes_ends_next : say.off_finishes);
+  if (waiting_run || kept_event) return std::string(say.off_ended_waiting);
   return {};
 }
 
@@ -121,32 +118,24 @@ std::string switch_auto_sync_on(const RunFiles& files) {
   if (rule_place() == RulePlace::Unavailable) return unavailable();
   // udev splits its RUN value at blanks, ends it at a quote and substitutes
   // "%x" and "$name" in it: only a path of plain characters runs as written.
+  const AutoSyncSentences& say = auto_sync_sentences();
   const std::string program = files.dir + "/lumbra-sync";
-  if (!is_plain_path(program)) {
-    return fill("Lumbra: auto sync cannot run the program from {}: its path must be absolute and hold only letters, "
-                "digits and . _ - + / (no spaces, quotes, % or $). Nothing was changed.\n",
-                {files.dir});
-  }
+  if (!is_plain_path(program)) return fill(say.path_not_plain, {files.dir}) + "\n";
   // Without a token every automatic run would stop before it sends anything,
   // unseen: the reader sets the token first.
   if (!has_sync_token(read_tool_config(files).config)) {
-    return "Lumbra: auto sync was not switched on, because no sync token is set yet. Choose Lumbra sync to see "
-           "what to put in config.ini, then choose Lumbra auto sync on again.\n";
+    return std::string(say.no_token_yet) + "\n";
   }
   if (auto written = write_whole(rule_path(), rule_text(program)); !written) {
     if (means_unavailable(written.error().error)) return unavailable();
-    return "Lumbra: auto sync was not switched on: " + storage_cause(written.error().error) + ".\n";
+    return fill(say.not_switched_on, {storage_cause(written.error().error)}) + "\n";
   }
   if (auto kept = set_switch(files, true); !kept) {
     // Without the reader's choice on record, a rule is one nobody knows of.
     ::unlink(rule_path().c_str());
-    return "Lumbra: auto sync was not switched on: " + storage_cause(kept.error().error) + ".\n";
+    return fill(say.not_switched_on, {storage_cause(kept.error().error)}) + "\n";
   }
-  const std::string what =
-      "when the Kobo connects to Wi-Fi, it syncs in the background, and only if something changed since the last "
-      "sync. Choose Lumbra auto sync off to stop it.\n";
-  if (reload_udev_rules()) return "Lumbra auto sync is on now: " + what;
-  return "Lumbra auto sync is on from the next restart of the Kobo: " + what;
+  return fill(reload_udev_rules() ? say.on_now : say.on_after_restart, {say.what_on_means}) + "\n";
 }
 
 std::string switch_auto_sync_off(const RunFiles& files) {
@@ -155,18 +144,15 @@ std::string switch_auto_sync_off(const RunFiles& files) {
   const WriteResult kept = set_switch(files, false);
   int removal_error = 0;
   if (rule_place() == RulePlace::Present && ::unlink(rule_path().c_str()) != 0) removal_error = errno;
+  const AutoSyncSentences& say = auto_sync_sentences();
   if (removal_error != 0 && !kept) {
-    return fill("Lumbra: auto sync could not be switched off: {} cannot be removed ({}), and the setting could not "
-                "be recorded ({}). Try again after restarting the Kobo.\n",
-                {rule_path(), storage_cause(removal_error), storage_cause(kept.error().error)});
+    return fill(say.cannot_switch_off, {rule_path(), storage_cause(removal_error), storage_cause(kept.error().error)}) +
+           "\n";
   }
   (void)reload_udev_rules();
-  std::string text = "Lumbra auto sync is off. Choose Lumbra sync to sync.";
-  if (!kept) text += " (Its setting was not recorded: " + storage_cause(kept.error().error) + ".)";
-  if (removal_error != 0) {
-    text += fill(" (Its rule {} could not be removed ({}); it starts nothing while auto sync is off.)",
-                 {rule_path(), storage_cause(removal_error)});
-  }
+  std::string text(say.off);
+  if (!kept) text += fill(say.off_not_recorded, {storage_cause(kept.error().error)});
+  if (removal_error != 0) text += fill(say.rule_not_removed, {rule_path(), storage_cause(removal_error)});
   return text + what_off_did(files) + "\n";
 }
 
@@ -179,13 +165,11 @@ std::string auto_sync_lost_line(const RunFiles& files) {
   switch (rule_place()) {
     case RulePlace::Present: return {};
     case RulePlace::Missing:
-      return "Lumbra auto sync is gone (a firmware update removes it): choose Lumbra auto sync on to set it again.";
+      return std::string(auto_sync_sentences().gone);
     case RulePlace::Unavailable: break;
   }
   // "On" could not set it again: say what it would say.
-  return fill("Lumbra auto sync has stopped: a firmware update removed its rule, and the folder {} is now missing or "
-              "cannot be written. Choose Lumbra auto sync off to stop this note.",
-              {udev_rules_dir()});
+  return fill(auto_sync_sentences().stopped_no_folder, {udev_rules_dir()});
 }
 
 }  // namespace lumbra::companion

@@ -1,6 +1,7 @@
 #include "companion/automatic_record.h"
 
 #include "common/fill.h"
+#include "companion/sentences_auto_sync.h"
 #include "companion/words.h"
 
 namespace lumbra::companion {
@@ -22,7 +23,7 @@ std::vector<AutomaticNote> read_notes(const RunFiles& files) {
 
 // "10:05 on 2027-01-02"
 std::string moment(const std::string& started) {
-  return fill("{} on {}", {clock_of(started), started.substr(0, started.find(' '))});
+  return fill(auto_sync_sentences().moment, {clock_of(started), started.substr(0, started.find(' '))});
 }
 
 }  // namespace
@@ -52,9 +53,9 @@ std::string automatic_notes_line(const std::vector<AutomaticNote>& notes) {
   if (notes.empty()) return {};
   const AutomaticNote& last = notes.back();
   if (notes.size() == 1) {
-    return fill("Then an automatic sync at {}, when Wi-Fi connected, sent nothing: {}", {moment(last.started), last.why});
+    return fill(auto_sync_sentences().one_sent_nothing, {moment(last.started), last.why});
   }
-  return fill("Since then, {} automatic syncs sent nothing; the last, at {}: {}",
+  return fill(auto_sync_sentences().some_sent_nothing,
               {std::to_string(notes.size()), moment(last.started), last.why});
 }
 

@@ -28,6 +28,7 @@
 #include "companion/run_lock.h"
 #include "companion/run_log.h"
 #include "companion/runner.h"
+#include "companion/sentences_menu.h"
 #include "companion/sentences_network.h"
 #include "companion/summary.h"
 #include "companion/wifi.h"
@@ -40,10 +41,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::string no_wifi() { return std::string(network_sentences().wifi_not_connected.text) + "\n"; }
+// A whole dialog of one sentence: the sentence and the line feed that ends it.
+std::string dialog_line(std::string_view sentence) { return std::string(sentence) + "\n"; }
 
-constexpr std::string_view kChoices =
-    "sync, sync --dry-run, ping, --last, add-books, auto-sync on, auto-sync off or on-wifi";
+std::string no_wifi() { return dialog_line(network_sentences().wifi_not_connected); }
 
 std::int64_t now_seconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
@@ -70,26 +71,26 @@ std::string still_going(const RunFiles& files) {
   const LockInfo info = read_lock_info(files.lock());
   const std::string since = info.started_text.substr(info.started_text.rfind(' ') + 1);
   if (info.command.empty()) {
-    return "Lumbra: another run is still going. Choose Lumbra last result later to see how it went.\n";
+    return dialog_line(menu_sentences().another_run_going);
   }
-  return fill("Lumbra: the run \"{}\" started at {} is still going. It is ended after {} at the latest. Choose "
-              "Lumbra last result later to see how it went.\n",
-              {info.command, since, duration_words(max_run_seconds(files))});
+  return dialog_line(
+      fill(menu_sentences().run_still_going, {info.command, since, duration_words(max_run_seconds(files))}));
 }
 
-std::string nothing_run(int error) { return "Lumbra: nothing was run: " + storage_cause(error) + ".\n"; }
+std::string nothing_run(int error) { return dialog_line(fill(menu_sentences().nothing_run, {storage_cause(error)})); }
 
 // A note about the run before, when the bound ended it.
 std::string previous_note(const RunFiles& files) {
   const auto header = read_log_header(files.log());
   if (!header || !header->stopped_after) return {};
-  return fill("(The run before reached its time limit of {} and was ended.)", {duration_words(*header->stopped_after)});
+  return fill(menu_sentences().previous_bound, {duration_words(*header->stopped_after)});
 }
 
 std::string next_step(const std::string& command) {
-  if (command == "add-books") return "Choose Lumbra add unmatched books again to go on.";
-  if (command == "sync") return "Nothing is lost: choose Lumbra sync again.";
-  return "Choose it again.";
+  const MenuSentences& say = menu_sentences();
+  if (command == "add-books") return std::string(say.next_step_add_books);
+  if (command == "sync") return std::string(say.next_step_sync);
+  return std::string(say.next_step_other);
 }
 
 // The log of a run that is gone without recording its result (power loss,
@@ -106,9 +107,7 @@ std::string record_lost_run(const RunFiles& files) {
     (void)finish_late(files, *header, {info.result});
     return info.result;
   }
-  std::string text = fill("Lumbra: the run \"{}\" started at {} was cut off (power loss, restart or crash) before it "
-                          "finished.",
-                          {header->command, clock_of(header->started)});
+  std::string text = fill(menu_sentences().cut_off, {header->command, clock_of(header->started)});
   if (header->command == "add-books" && header->run) {
     if (std::string done = creations_of_run(files, *header->run); !done.empty()) text += " " + done;
   }
@@ -129,11 +128,10 @@ std::string result_under(const RunFiles& files, const std::expected<RunLock, Loc
   const auto notes = automatic_notes_after(files, header ? header->run : std::nullopt);
   const std::string notes_line = cut_to(automatic_notes_line(notes), kDialogLimit / 3);
   if (!header && notes.empty()) {
-    return "Lumbra: nothing has run yet. Choose Lumbra ping to check your token and the server, then Lumbra sync "
-           "for your first sync.\n";
+    return dialog_line(menu_sentences().nothing_run_yet);
   }
   if (header && !header->exit_status && !header->cut_off) {
-    return fill("Lumbra: \"{}\" ended without recording its result. See {}.\n", {header->command, files.log()});
+    return dialog_line(fill(menu_sentences().no_result_recorded, {header->command, files.log()}));
   }
   std::string head;
   if (header) {
@@ -176,22 +174,16 @@ Awaited await_head(const Fd& from, SteadyClock::time_point deadline) {
 std::string make_config(const RunFiles& files) {
   // The reader's own settings under a name the tool does not read: making a
   // second file would hide them for good.
+  const MenuSentences& say = menu_sentences();
   if (const std::string stray = settings_file_under_another_name(files.dir); !stray.empty()) {
-    return fill("Lumbra: there is no .adds/LumbraSync/config.ini, but there is {}: the text editor may have added to "
-                "its name. From a computer, rename {} to config.ini (on Windows, turn on \"File name extensions\" in "
-                "Explorer's View menu to see the whole name), then try again.\n",
-                {stray, stray});
+    return dialog_line(fill(say.settings_under_other_name, {stray, stray}));
   }
   const auto text = read_small_file(files.config_template(), 1 << 20);
-  if (!text) return fill("Lumbra: cannot read {}. Copy the package onto the Kobo again.\n", {files.config_template()});
+  if (!text) return dialog_line(fill(say.template_unreadable, {files.config_template()}));
   if (auto made = create_whole(files.config(), *text); !made) {
-    return "Lumbra: your settings file .adds/LumbraSync/config.ini could not be made, so nothing was run: " +
-           storage_cause(made.error().error) + ".\n";
+    return dialog_line(fill(say.settings_not_made, {storage_cause(made.error().error)}));
   }
-  return "Lumbra: created your settings file .adds/LumbraSync/config.ini. Put your sync token in it: connect the "
-         "Kobo to a computer, open that file in a text editor, and on the line \";authorization = lmb_...\" remove "
-         "the \";\" and write your token from the Lumbra app (Settings \u2192 Kobo sync) in place of lmb_..., "
-         "without quotes. Then choose Lumbra ping.\n";
+  return dialog_line(say.settings_made);
 }
 
 // --- parse: the menu's choice ---------------------------------------------------------
@@ -200,7 +192,8 @@ enum class Choice { Sync, DryRun, Ping, AddBooks, Last, OnWifi, AutoSyncOn, Auto
 
 // The choice the arguments name, or the dialog for arguments that name none.
 std::variant<Choice, std::string> parse_choice(const std::vector<std::string>& arguments) {
-  if (arguments.empty()) return "Lumbra: lumbra-sync needs a choice: " + std::string(kChoices) + ".\n";
+  const MenuSentences& say = menu_sentences();
+  if (arguments.empty()) return dialog_line(fill(say.needs_choice, {say.choices}));
   const std::string command = join(arguments);
   constexpr std::pair<std::string_view, Choice> kNames[] = {
       {"sync", Choice::Sync},           {"sync --dry-run", Choice::DryRun},        {"ping", Choice::Ping},
@@ -210,8 +203,7 @@ std::variant<Choice, std::string> parse_choice(const std::vector<std::string>& a
   for (const auto& [name, choice] : kNames) {
     if (command == name) return choice;
   }
-  return fill("Lumbra: \"{}\" is not a choice of lumbra-sync; it takes {}.\n",
-              {cut_to(squeeze(utf8::decode_lossy(command)), 60), kChoices});
+  return dialog_line(fill(say.not_a_choice, {cut_to(squeeze(utf8::decode_lossy(command)), 60), say.choices}));
 }
 
 // --- decide: whether a run can start, and what the dialog notes first ----------------
@@ -219,7 +211,7 @@ std::variant<Choice, std::string> parse_choice(const std::vector<std::string>& a
 // Why no run can start, or nothing when it can.
 std::optional<std::string> cannot_start(const RunFiles& files) {
   if (::access(files.tool().c_str(), X_OK) != 0) {
-    return fill("Lumbra: the program {} is missing or not executable.\n", {files.tool()});
+    return dialog_line(fill(menu_sentences().tool_missing, {files.tool()}));
   }
   if (!exists(files.config()) && exists(files.config_template())) return make_config(files);
   return std::nullopt;
@@ -233,8 +225,7 @@ std::string plain_http_note(const RunFiles& files) {
   if (url.size() < 7 || !equals_ignoring_ascii_case(std::string_view(url).substr(0, 7), "http://")) return {};
   const std::string host = facts::url_host(url);
   if (host == "localhost" || host.starts_with("127.") || host == "[::1]") return {};
-  return fill("(server_url starts with http://, so your token travels unencrypted to {}: write https:// there.)",
-              {cut_to(host, 80)});
+  return fill(menu_sentences().plain_http, {cut_to(host, 80)});
 }
 
 // What the dialog says before the run's own result: a run lost before, the
@@ -262,9 +253,8 @@ std::string dialog_of_run(const RunFiles& files, BackgroundRun run, SteadyClock:
                           const std::string& note, const RunRequest& request) {
   const Awaited awaited = await_head(run.head, deadline);
   if (!awaited.ended) {
-    return fill("Lumbra: \"{}\" is still running in the background and is ended after {} at the latest. "
-                "Choose Lumbra last result later to see how it went.\n",
-                {request.header.command, duration_words(request.bound_seconds)});
+    return dialog_line(fill(menu_sentences().running_in_background,
+                     {request.header.command, duration_words(request.bound_seconds)}));
   }
   if (awaited.head.empty()) {
     // The run ended without its head (it was killed): the program it ran
@@ -306,7 +296,8 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
     // Decided here when certain: the server would only refuse it, and a new
     // token pasted the same way would be refused too.
     const std::string fault = certain_token_fault(facts::config_facts(read_tool_config(files)),
-                                                  choice == Choice::AddBooks ? "add books" : run_name(command));
+                                                  choice == Choice::AddBooks ? std::string(menu_sentences().add_books_name)
+                                                                              : run_name(command));
     if (!fault.empty()) return with_note(fault);
   }
   const auto budget = std::chrono::seconds(env_seconds("LUMBRA_SYNC_WAIT", 7));
@@ -319,7 +310,7 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
   if (auto begun = begin_log(files, header); !begun) return with_note(nothing_run(begun.error().error));
   const RunRequest request{arguments, max_run_seconds(files), header, &lock, std::nullopt, head_room(note, files.log())};
   auto run = start_background_run(files, request, lock);
-  if (!run) return with_note("Lumbra: cannot start the run in the background.\n");
+  if (!run) return with_note(dialog_line(menu_sentences().cannot_start_background));
   // The run holds the lock now; this process lets go of its share.
   lock.let_go();
   return dialog_of_run(files, std::move(*run), started_clock + budget, note, request);

@@ -25,6 +25,7 @@
 #include "companion/run_lock.h"
 #include "companion/run_log.h"
 #include "companion/runner.h"
+#include "companion/sentences_auto_sync.h"
 #include "companion/wifi.h"
 #include "companion/words.h"
 
@@ -128,13 +129,14 @@ void record_not_run(const RunFiles& files, const RunRequest& request, const std:
   (void)add_automatic_note(files, request.header, why);
 }
 
-// The time of the last sync, when the clock then and now make it one worth
-// saying: not before the clock was set (1970), not after now (a clock since
-// set back).
-std::string last_sync_words(const Fingerprint& stored) {
+// "Nothing had changed", with the time of the last sync when the clock then
+// and now make it one worth saying: not before the clock was set (1970), not
+// after now (a clock since set back).
+std::string unchanged_since(const Fingerprint& stored) {
   constexpr std::int64_t kYear2010 = 1262304000;
-  if (!stored.synced || *stored.synced < kYear2010 || *stored.synced > now_seconds()) return "";
-  return fill(" (last sync: {})", {local_time_text(*stored.synced)});
+  const AutoSyncSentences& say = auto_sync_sentences();
+  if (!stored.synced || *stored.synced < kYear2010 || *stored.synced > now_seconds()) return std::string(say.unchanged);
+  return fill(say.unchanged_last_sync, {local_time_text(*stored.synced)});
 }
 
 // The digest the tool states for what a sync would send now, by a dry run;
@@ -215,9 +217,10 @@ void run_on_wifi(const RunFiles& files, const RunLock& auto_lock) {
     // Switched off, or a run that outlived its bound: the record says so.
     if (holder && auto_sync_wanted(files)) {
       (void)add_automatic_note(files, header,
-                               fill("It did not run: the run \"{}\" started at {} was still going after its time "
-                                    "limit.",
-                                    {holder->command.empty() ? "another" : holder->command, clock_of(holder->started_text)}));
+                               fill(auto_sync_sentences().held_past_bound,
+                                    {holder->command.empty() ? std::string(auto_sync_sentences().held_by_another)
+                                                             : holder->command,
+                                     clock_of(holder->started_text)}));
     }
     return;
   }
@@ -236,27 +239,23 @@ void run_on_wifi(const RunFiles& files, const RunLock& auto_lock) {
   lock->write_info({static_cast<long>(::getpid()), *header.run, header.started, std::string(kSyncing), ""});
   RunRequest request{{"sync"}, max_run_seconds(files), header, &*lock, std::nullopt, head_room("", files.log())};
 
+  const AutoSyncSentences& say = auto_sync_sentences();
   if (!connected) {
-    return record_not_run(files, request,
-                          fill("It did not run: Wi-Fi did not connect within {}.", {duration_words(wifi_wait_seconds())}));
+    return record_not_run(files, request, fill(say.wifi_not_within, {duration_words(wifi_wait_seconds())}));
   }
   const ConfigReading reading = read_tool_config(files);
   if (!has_sync_token(reading.config)) {
-    return record_not_run(files, request,
-                          "It did not run: no sync token is configured. Choose Lumbra ping to see what to do.");
+    return record_not_run(files, request, std::string(say.no_token_configured));
   }
   if (!exists(reading.config.sqlite_path)) {
-    return record_not_run(files, request,
-                          "It did not run: the Kobo library is not there (while the Kobo is connected to a computer "
-                          "it is not).");
+    return record_not_run(files, request, std::string(say.library_absent));
   }
 
   // The quick key only spares the dry run; the digest the tool states
   // decides, against what the last sync the server accepted sent.
   const Fingerprint stored = read_fingerprint(files);
   const std::string key = quick_key(files, reading);
-  const std::string unchanged =
-      "Nothing had changed since the last sync, so nothing was sent" + last_sync_words(stored) + ".";
+  const std::string unchanged = unchanged_since(stored);
   if (!key.empty() && key == stored.key) return record_not_run(files, request, unchanged);
   const auto began = SteadyClock::now();
   const auto selection = selection_now(files, *lock, reading, began + std::chrono::seconds(request.bound_seconds));

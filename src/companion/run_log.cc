@@ -2,12 +2,22 @@
 
 #include "common/ascii.h"
 #include "common/fill.h"
+#include "companion/sentences_auto_sync.h"
+#include "companion/sentences_storage.h"
 
 namespace lumbra::companion {
 namespace {
 
 // A log holds at most a megabyte of each stream and its header.
 constexpr std::size_t kLogReadLimit = std::size_t{8} << 20;
+// The header is a file format, read back by read_log_header: its keys
+// ("$ lumbra-kobo ", "started: ", "run: ", "finished: ", "exit status: ",
+// "summary: ") and the separator stay literal here, and so do the lines
+// read back by their whole text (kAutomatic, kCutOff) or by their start and
+// a number at a fixed place (the "stopped: no result after {} seconds"
+// line). "still running" marks the place of the exit status and is written
+// as such by the package's checks. What follows a key is the catalogue's
+// (storage_sentences()).
 constexpr std::string_view kStillRunning = "still running";
 constexpr std::string_view kAutomatic = "automatic: started when Wi-Fi connected";
 constexpr std::string_view kCutOff = "cut off: the run ended without recording its result (power loss, restart or crash)";
@@ -26,7 +36,7 @@ std::string body_of(const std::string& text) {
 std::string automatic_line(const LogHeader& header) {
   // The day too: the reader may look days later.
   const std::string day = header.started.substr(0, header.started.find(' '));
-  return fill("Automatic sync at {} on {}, when Wi-Fi connected:", {clock_of(header.started), day});
+  return fill(auto_sync_sentences().log_line, {clock_of(header.started), day});
 }
 
 std::string header_text(const LogHeader& header) {
@@ -105,7 +115,7 @@ WriteResult finish_log(const RunFiles& files, const LogHeader& header, const std
   auto whole = write_whole(files.log(), header_text(header) + body);
   if (whole) return whole;
   LogHeader shorter = header;
-  shorter.summary.push_back("the log is incomplete: " + storage_cause(whole.error().error) + ".");
+  shorter.summary.push_back(fill(storage_sentences().log_incomplete_summary, {storage_cause(whole.error().error)}));
   (void)write_whole(files.log(), header_text(shorter));
   return whole;
 }
@@ -113,7 +123,7 @@ WriteResult finish_log(const RunFiles& files, const LogHeader& header, const std
 WriteResult finish_late(const RunFiles& files, const LogHeader& header, const std::vector<std::string>& summary) {
   const std::string text = read_small_file(files.log(), kLogReadLimit).value_or("");
   LogHeader ended = header;
-  ended.exit_status = "not recorded (the storage could not be written when the run ended)";
+  ended.exit_status = std::string(storage_sentences().log_status_not_recorded);
   ended.summary = summary;
   return write_whole(files.log(), header_text(ended) + body_of(text));
 }

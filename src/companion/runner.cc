@@ -4,6 +4,8 @@
 
 #include "common/fill.h"
 #include "companion/add_books.h"
+#include "companion/sentences_result.h"
+#include "companion/sentences_storage.h"
 #include "companion/words.h"
 
 namespace lumbra::companion {
@@ -27,7 +29,7 @@ std::string record_fingerprint(const RunFiles& files, const Fingerprint& before,
   Fingerprint sent{"", tool.selection_digest ? selection_of(*tool.selection_digest, reading) : "", now_seconds()};
   if (!before.key.empty() && after == before.key) sent.key = before.key;
   if (auto written = write_fingerprint(files, sent); !written) {
-    return "fingerprint not written: " + storage_cause(written.error().error) + "\n";
+    return fill(storage_sentences().log_fingerprint_not_written, {storage_cause(written.error().error)}) + "\n";
   }
   return {};
 }
@@ -38,21 +40,25 @@ std::string take_library_facts(RunReport& report, UnmatchedState& state, bool& s
   std::string log_lines;
   if (!report.tool) return log_lines;
   const facts::ToolFacts& tool = *report.tool;
+  const StorageSentences& say = storage_sentences();
   if (const auto& selection = tool.selection) {
-    log_lines += fill("highlights sent: {}, left out: {}\n",
-                      {std::to_string(selection->highlights), std::to_string(selection->left_out_total())});
-    const char* causes[facts::kLeftOutCauses] = {"deleted", "page marks", "dated before 2000",
-                                                 "not sent by sync_bookmarks"};
+    log_lines += fill(say.log_highlights,
+                      {std::to_string(selection->highlights), std::to_string(selection->left_out_total())}) +
+                 "\n";
+    // In the order of facts::BookLeftOut::counts.
+    const std::string_view causes[facts::kLeftOutCauses] = {say.log_cause_deleted, say.log_cause_page_marks,
+                                                            say.log_cause_before_2000, say.log_cause_by_setting};
     for (const facts::BookLeftOut& book : selection->left_out_by_book) {
-      std::string line = "  " + (book.title.empty() ? book.content_id : book.title) + " (" + book.content_id + "):";
+      const std::string& title = book.title.empty() ? book.content_id : book.title;
+      std::string line = fill(say.log_book_left_out, {title, book.content_id});
       for (std::size_t i = 0; i < facts::kLeftOutCauses; ++i) {
-        if (book.counts[i] > 0) line += fill(" {} {}", {std::to_string(book.counts[i]), causes[i]});
+        if (book.counts[i] > 0) line += fill(say.log_book_cause, {std::to_string(book.counts[i]), causes[i]});
       }
       log_lines += line + "\n";
     }
     const auto listed = static_cast<std::int64_t>(selection->left_out_by_book.size());
     if (selection->books_with_left_out > listed) {
-      log_lines += fill("  and {} more books\n", {std::to_string(selection->books_with_left_out - listed)});
+      log_lines += fill(say.log_more_books, {std::to_string(selection->books_with_left_out - listed)}) + "\n";
     }
   }
   if (tool.outcome == facts::Outcome::Success && report.command == "sync" && tool.answer) {
@@ -65,17 +71,17 @@ std::string take_library_facts(RunReport& report, UnmatchedState& state, bool& s
     for (const UnmatchedBook& book : books_to_add(state)) report.unmatched_titles.push_back(book.title);
     for (const UnmatchedBook& book : created_but_unmatched(state)) report.created_unmatched_titles.push_back(book.title);
     for (const UnmatchedBook& book : state.unmatched) {
-      log_lines += (state.created(book.content_id) ? "added before, still not matched: " : "not matched: ") +
-                   book.title + " (" + book.content_id + ")\n";
+      log_lines += fill(state.created(book.content_id) ? say.log_added_not_matched : say.log_not_matched,
+                        {book.title, book.content_id}) +
+                   "\n";
     }
     if (tool.answer->unmatched_unknown > 0) {
-      log_lines += fill("not matched, naming no book of this library: {}\n",
-                        {std::to_string(tool.answer->unmatched_unknown)});
+      log_lines += fill(say.log_naming_no_book, {std::to_string(tool.answer->unmatched_unknown)}) + "\n";
     }
   }
   if (const auto& row = tool.row) {
-    log_lines += "unreadable row: \u201C" + row->title + "\u201D (" + row->content_id + ")" +
-                 (row->bookmark_id.empty() ? "" : ", highlight " + row->bookmark_id) + ": " + row->detail + "\n";
+    const std::string highlight = row->bookmark_id.empty() ? "" : fill(say.log_row_highlight, {row->bookmark_id});
+    log_lines += fill(say.log_unreadable_row, {row->title, row->content_id, highlight, row->detail}) + "\n";
   }
   return log_lines;
 }
@@ -123,17 +129,16 @@ std::string run_in_background(const RunFiles& add_on, const RunRequest& request)
   // is gone now went with the storage (the Kobo was connected to a computer),
   // not with a wrong sqlite_path.
   if (request.header.automatic && report.tool && report.tool->outcome == facts::Outcome::DatabaseNotFound) {
-    head = "Lumbra sync: nothing was sent: the Kobo library went away while the sync started (the Kobo was "
-           "connected to a computer). It syncs at the next Wi-Fi connection.";
+    head = std::string(result_sentences().library_went_away);
   }
   head = automatic + head;
   if (state_changed && state) {
     if (auto written = write_state_file(files.state(), unmatched); !written) {
-      head += " The list of unmatched books was not updated: " + storage_cause(written.error().error) + ".";
-      lines += "unmatched books state not written: " + storage_cause(written.error().error) + "\n";
+      head += fill(result_sentences().unmatched_not_updated, {storage_cause(written.error().error)});
+      lines += fill(storage_sentences().log_state_not_written, {storage_cause(written.error().error)}) + "\n";
     }
   }
-  if (!state) lines += "unmatched books state " + files.state() + " not used: " + state.error() + "\n";
+  if (!state) lines += fill(storage_sentences().log_state_not_used, {files.state(), state.error()}) + "\n";
 
   return conclude_run(files, request.end(), runs, head, lines, stopped);
 }

@@ -8,6 +8,8 @@
 //   sentences_add_books.h  adding the unmatched books: the tap, the outcome, causes, log lines
 //   sentences_storage.h    files that could not be written, and the log's own lines
 //   sentences_network.h    Wi-Fi
+//   sentences_auto_sync.h  auto sync: on and off, its rule gone, automatic runs that sent nothing
+//   sentences_menu.h       the menu: its choices, a run still going or cut off, the settings file
 //   sentences_words.h      durations
 //
 // Each family is a struct of Sentence<N> (N placeholders, checked when it
@@ -17,7 +19,9 @@
 // that language is chosen; a member left without a text does not compile.
 
 #include "companion/sentences_add_books.h"
+#include "companion/sentences_auto_sync.h"
 #include "companion/sentences_config.h"
+#include "companion/sentences_menu.h"
 #include "companion/sentences_network.h"
 #include "companion/sentences_result.h"
 #include "companion/sentences_storage.h"

@@ -31,6 +31,13 @@ struct ResultSentences {
   Sentence<1> out_of_memory;        ///< {run}
   Sentence<2> internal_fault;       ///< {run} {the tool's message}
   Sentence<2> failed;               ///< {run} {the tool's message}
+  Sentence<2> bad_server_url;       ///< {run} {file}
+  Sentence<1> not_understood;       ///< {run}
+  Sentence<5> row_unreadable;       ///< {run} {row_book or row_highlight} {title} {content id} {the damage}
+  Sentence<0> row_book;
+  Sentence<0> row_highlight;
+  Sentence<0> library_went_away;    ///< an automatic sync's head when the library left with the storage
+  Sentence<1> unmatched_not_updated;  ///< {the storage's cause}, after the head
 
   // --- runs that ended without the tool's own word
   Sentence<2> stopped_at_bound;  ///< {run} {the bound}
@@ -44,6 +51,7 @@ struct ResultSentences {
   Sentence<1> sync_done_no_progress;  ///< {highlights}
   Sentence<2> sync_done_counts;       ///< {highlights} {books}
   Sentence<0> dry_run_done;
+  Sentence<2> dry_run_would_send;  ///< {books} {highlights}, followed by what is left out
   Sentence<0> ping_ok;
   Sentence<1> command_done;  ///< {the command}
   Counted<1> highlights;

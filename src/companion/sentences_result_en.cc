@@ -26,6 +26,16 @@ constexpr ResultSentences kEnglish{
     .out_of_memory = "Lumbra {}: the program ran out of memory. Restart the Kobo and try again.",
     .internal_fault = "Lumbra {}: the program stopped on an internal fault ({}).",
     .failed = "Lumbra {} failed: {}",
+    .bad_server_url = "Lumbra {}: server_url in {} is not a usable address (it must start with https://).",
+    .not_understood = "Lumbra {}: the server's answer was not understood (a Wi-Fi sign-in page can cause this). Try "
+                      "again later.",
+    .row_unreadable = "Lumbra {}: the program cannot read {} \u201C{}\u201D ({}) in the Kobo library (its text is "
+                      "damaged: {}), so nothing was sent. Remove or repair that book and try again.",
+    .row_book = "the book",
+    .row_highlight = "a highlight of the book",
+    .library_went_away = "Lumbra sync: nothing was sent: the Kobo library went away while the sync started (the "
+                         "Kobo was connected to a computer). It syncs at the next Wi-Fi connection.",
+    .unmatched_not_updated = " The list of unmatched books was not updated: {}.",
 
     .stopped_at_bound = "Lumbra {}: no result within the run's time limit of {} (max_run_seconds in config.ini), so "
                         "the run was ended. Nothing is lost; try again later.",
@@ -41,6 +51,7 @@ constexpr ResultSentences kEnglish{
     .sync_done_no_progress = "Lumbra sync done: {} applied; no book's reading progress needed a change.",
     .sync_done_counts = "Lumbra sync done: {} and {} applied.",
     .dry_run_done = "Lumbra dry run: done.",
+    .dry_run_would_send = "Lumbra dry run: a sync would upload {} with reading progress and {}. Nothing was sent.",
     .ping_ok = "Lumbra ping OK: the token and the server work.",
     .command_done = "Lumbra: \"{}\" done.",
     .highlights = {.one = "{} highlight", .many = "{} highlights"},

@@ -26,6 +26,26 @@ constexpr StorageSentences kEnglish{
     .log_signal = "signal",
     .log_no_status = "none",
     .log_library_section = " the library",
+
+    .log_highlights = "highlights sent: {}, left out: {}",
+    .log_book_left_out = "  {} ({}):",
+    .log_book_cause = " {} {}",
+    .log_cause_deleted = "deleted",
+    .log_cause_page_marks = "page marks",
+    .log_cause_before_2000 = "dated before 2000",
+    .log_cause_by_setting = "not sent by sync_bookmarks",
+    .log_more_books = "  and {} more books",
+    .log_not_matched = "not matched: {} ({})",
+    .log_added_not_matched = "added before, still not matched: {} ({})",
+    .log_naming_no_book = "not matched, naming no book of this library: {}",
+    .log_unreadable_row = "unreadable row: \u201C{}\u201D ({}){}: {}",
+    .log_row_highlight = ", highlight {}",
+    .log_fingerprint_not_written = "fingerprint not written: {}",
+    .log_state_not_written = "unmatched books state not written: {}",
+    .log_state_not_used = "unmatched books state {} not used: {}",
+
+    .log_incomplete_summary = "the log is incomplete: {}.",
+    .log_status_not_recorded = "not recorded (the storage could not be written when the run ended)",
 };
 
 }  // namespace

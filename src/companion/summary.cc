@@ -15,7 +15,7 @@ using facts::Outcome;
 using facts::Transport;
 
 std::string server_of(const facts::ToolFacts& tool) {
-  return tool.config.server_host.empty() ? std::string("in server_url") : tool.config.server_host;
+  return tool.config.server_host.empty() ? std::string(network_sentences().server_unnamed) : tool.config.server_host;
 }
 
 // A 401: how the token is written, the host a redirect led to, or a new token.
@@ -57,50 +57,22 @@ bool nothing_left(facts::Transport transport) {
 std::string unreachable_text(const RunReport& report, const facts::ToolFacts& tool, const std::string& name) {
   const Transport transport = tool.server ? tool.server->transport : Transport::Other;
   const bool answered = transport == Transport::Redirect || transport == Transport::TooLarge;
-  if (!report.network_usable && nothing_left(transport)) {
-    return std::string(network_sentences().wifi_not_connected.text);
-  }
-  if (!report.network_usable && !answered && transport != Transport::Tls) {
-    return fill("Lumbra: Wi-Fi is not connected: it went away during the {}, and the server may have received the "
-                "request. Nothing is lost: the next sync sends it again.",
-                {name});
-  }
+  const NetworkSentences& say = network_sentences();
+  if (!report.network_usable && nothing_left(transport)) return std::string(say.wifi_not_connected);
+  if (!report.network_usable && !answered && transport != Transport::Tls) return fill(say.wifi_went_away, {name});
   const std::string host = server_of(tool);
   switch (transport) {
-    case Transport::NameNotResolved:
-      return fill("Lumbra {}: the server name {} could not be found. Check that Wi-Fi reaches the internet and that "
-                  "server_url in config.ini is spelled right; then try again. Nothing is lost.",
-                  {name, host});
-    case Transport::ConnectionRefused:
-      return fill("Lumbra {}: the server {} did not take the connection. Check server_url in config.ini (its port), "
-                  "or try again later. Nothing is lost.",
-                  {name, host});
-    case Transport::TimedOut:
-      return fill("Lumbra {}: the server {} did not answer in time; it may have received the request all the same. "
-                  "Check that Wi-Fi works and try again. Nothing is lost.",
-                  {name, host});
-    case Transport::Tls:
-      return fill("Lumbra {}: the secure connection to {} failed. Check that the Kobo's date and time are right "
-                  "(Settings \u2192 Date and time), then try again. Nothing is lost.",
-                  {name, host});
-    case Transport::Redirect:
-      return fill("Lumbra {}: server_url ({}) leads to an address the program does not follow (plain http or too "
-                  "many redirects). Write the server's https:// address in server_url in config.ini.",
-                  {name, host});
-    case Transport::Cut:
-      return fill("Lumbra {}: the connection broke off after the request left and before the server's whole answer "
-                  "came, so the server may have received it. Check that Wi-Fi works and try again. Nothing is lost.",
-                  {name});
-    case Transport::TooLarge:
-      return fill("Lumbra {}: the server's answer was larger than the program takes. Check server_url in "
-                  "config.ini. Nothing is lost.",
-                  {name});
+    case Transport::NameNotResolved: return fill(say.name_not_found, {name, host});
+    case Transport::ConnectionRefused: return fill(say.connection_refused, {name, host});
+    case Transport::TimedOut: return fill(say.timed_out, {name, host});
+    case Transport::Tls: return fill(say.secure_connection_failed, {name, host});
+    case Transport::Redirect: return fill(say.redirect_not_followed, {name, host});
+    case Transport::Cut: return fill(say.connection_broke_off, {name});
+    case Transport::TooLarge: return fill(say.answer_too_large, {name});
     case Transport::None:
     case Transport::Other: break;
   }
-  return fill("Lumbra {}: the server {} could not be reached. Check that Wi-Fi works, the Kobo's date is right "
-              "and server_url in config.ini; then try again. Nothing is lost.",
-              {name, host});
+  return fill(say.not_reachable, {name, host});
 }
 
 std::string failure_text(const RunReport& report, const facts::ToolFacts& tool, const std::string& name) {
@@ -112,23 +84,19 @@ std::string failure_text(const RunReport& report, const facts::ToolFacts& tool, 
       if (tool.server) return status_text(tool, name, file);
       break;
     case Outcome::BadServerUrl:
-      return fill("Lumbra {}: server_url in {} is not a usable address (it must start with https://).", {name, file});
+      return fill(say.bad_server_url, {name, file});
     case Outcome::NotReachable: return unreachable_text(report, tool, name);
     case Outcome::NotUnderstood:
-      return fill("Lumbra {}: the server's answer was not understood (a Wi-Fi sign-in page can cause this). "
-                  "Try again later.",
-                  {name});
+      return fill(say.not_understood, {name});
     case Outcome::DatabaseNotFound:
       return fill(say.database_not_found, {name, file});
     case Outcome::DatabaseBusy: return fill(say.database_busy, {name});
     case Outcome::RowUnreadable:
       if (tool.row) {
         const facts::RowFacts& row = *tool.row;
-        const std::string what = row.table == "bookmarks" ? "a highlight of the book" : "the book";
+        const std::string_view what = row.table == "bookmarks" ? say.row_highlight : say.row_book;
         const std::string title = row.title.empty() ? row.content_id : plain_title(row.title);
-        return fill("Lumbra {}: the program cannot read {} \u201C{}\u201D ({}) in the Kobo library (its text is "
-                    "damaged: {}), so nothing was sent. Remove or repair that book and try again.",
-                    {name, what, cut_to(title, 80), cut_to(row.content_id, 120), row.detail});
+        return fill(say.row_unreadable, {name, what, cut_to(title, 80), cut_to(row.content_id, 120), row.detail});
       }
       break;
     case Outcome::DatabaseUnreadable:
@@ -180,7 +148,7 @@ std::string success_text(const RunReport& report, const facts::ToolFacts& tool, 
   const ResultSentences& say = result_sentences();
   if (report.command == "sync --dry-run") {
     if (!tool.selection) return std::string(say.dry_run_done);
-    return fill("Lumbra dry run: a sync would upload {} with reading progress and {}. Nothing was sent.",
+    return fill(say.dry_run_would_send,
                 {counted(say.books, tool.selection->books), counted(say.highlights, tool.selection->highlights)}) +
            " " + left_out_sentence(*tool.selection, tool.config.sync_bookmarks, true);
   }
@@ -211,7 +179,7 @@ std::string short_cause(const RunReport& report) {
       if (tool.server && tool.server->status == 401) return std::string(say.short_token_refused);
       if (tool.server) return fill(say.short_status, {tool.server->status_text});
       break;
-    case Outcome::NotReachable: return "server not reachable";
+    case Outcome::NotReachable: return std::string(network_sentences().short_not_reachable);
     case Outcome::NotUnderstood: return std::string(say.short_not_understood);
     default: break;
   }

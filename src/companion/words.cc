@@ -6,12 +6,6 @@
 
 namespace lumbra::companion {
 
-std::string plural(std::int64_t count, std::string_view noun) {
-  std::string text = std::to_string(count) + " " + std::string(noun);
-  if (count != 1) text += "s";
-  return text;
-}
-
 std::string duration_words(std::int64_t seconds) {
   const WordSentences& say = word_sentences();
   if (seconds % 60 == 0 && seconds > 0) return counted(say.minutes, seconds / 60);

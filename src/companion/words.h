@@ -1,6 +1,7 @@
 #pragma once
-// Small pieces of the dialog's wording: counts with their nouns, durations,
-// and texts cut to the dialog's byte limit on whole UTF-8 characters.
+// Small pieces of the dialog's wording: durations, and texts cut to the
+// dialog's byte limit on whole UTF-8 characters. (Counts with their nouns
+// are the catalogue's Counted forms, sentence.h.)
 
 #include <cstdint>
 #include <string>
@@ -11,10 +12,6 @@ namespace lumbra::companion {
 
 /// The most a menu dialog shows, in bytes.
 inline constexpr std::size_t kDialogLimit = 500;
-
-/// "1 book", "2 books" (the plural adds "s"): English only. The sentences of
-/// the catalogue use Counted forms instead (sentence.h).
-std::string plural(std::int64_t count, std::string_view noun);
 
 /// "10 minutes", "1 minute", "45 seconds", "1 second".
 std::string duration_words(std::int64_t seconds);

@@ -103,6 +103,21 @@ TEST(Catalogue, UnmatchedSentenceIsItsHeadTitlesAndNextStep) {
             "2 books are not yet matched to a Lumbra book: Dune; Emma. Choose Lumbra add unmatched books to add them.");
 }
 
+TEST(Catalogue, WholeDialogsFitTheMenuAndLeaveTheirLineFeedToTheCode) {
+  // The menu adds the line feed after these; one inside would end the
+  // dialog early on the Kobo, one more byte than the limit would be cut.
+  const MenuSentences& menu = menu_sentences();
+  const AutoSyncSentences& automatic = auto_sync_sentences();
+  const std::string_view whole[] = {menu.another_run_going, menu.cannot_start_background, menu.settings_made,
+                                    menu.nothing_run_yet,   automatic.no_token_yet,       automatic.off,
+                                    automatic.gone,         network_sentences().wifi_not_connected};
+  for (const std::string_view text : whole) {
+    EXPECT_EQ(text.find('\n'), std::string_view::npos) << text;
+    EXPECT_LT(text.size(), kDialogLimit) << text;
+    EXPECT_TRUE(text.starts_with("Lumbra")) << text;
+  }
+}
+
 TEST(Catalogue, StorageCausesByError) {
   const StorageSentences& say = storage_sentences();
   struct Case {
