@@ -84,7 +84,7 @@ constexpr ResultSentences kEnglish{
     .title_separator = "; ",
     .and_more = " and {} more",
 
-    .short_bound = "ended at the run-time bound",
+    .short_bound = "ended at the run's time limit",
     .short_not_started = "the program could not be started",
     .short_stopped = "the program was stopped",
     .short_redirect_refused = "server_url leads to {}, not given the token (401)",

@@ -22,7 +22,7 @@ constexpr StorageSentences kEnglish{
     .log_standard_output = "standard output",
     .log_standard_error = "standard error",
     .log_exit_status = "exit status: {}",
-    .log_no_status_bound = "none (ended at the run-time bound)",
+    .log_no_status_bound = "none (ended at the run's time limit)",
     .log_signal = "signal",
     .log_no_status = "none",
     .log_library_section = " the library",
