@@ -139,6 +139,9 @@ std::string switch_auto_sync_on(const RunFiles& files) {
 }
 
 std::string switch_auto_sync_off(const RunFiles& files) {
+  // Seen before the switch changes: a waiting run ends the moment it reads
+  // "off", and then nothing would show that there was one.
+  const std::string did = what_off_did(files);
   // The choice is recorded first: an automatic run started by a rule that
   // cannot be removed reads it and does nothing.
   const WriteResult kept = set_switch(files, false);
@@ -153,7 +156,7 @@ std::string switch_auto_sync_off(const RunFiles& files) {
   std::string text(say.off);
   if (!kept) text += fill(say.off_not_recorded, {storage_cause(kept.error().error)});
   if (removal_error != 0) text += fill(say.rule_not_removed, {rule_path(), storage_cause(removal_error)});
-  return text + what_off_did(files) + "\n";
+  return text + (kept ? did : std::string()) + "\n";
 }
 
 bool auto_sync_wanted(const RunFiles& files) {
