@@ -110,8 +110,6 @@ void rewrite(std::string& text, const Changes& changes) {
   text.resize(write + text.size() - read);
 }
 
-char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // The length of the text at `at` that spells `secret`, or 0 when it does not.
 // A server that echoes a secret may change its form: a redirect target or an
 // error page percent-encodes it, a host name comes back in lower case. So
@@ -142,7 +140,7 @@ struct Span {
 // The first spelling of `secret` in `text` at or after `from`.
 std::optional<Span> next_spelling(std::string_view text, std::string_view secret, std::size_t from) {
   const char lower = ascii_lower(secret.front());
-  const char upper = lower >= 'a' && lower <= 'z' ? static_cast<char>(lower - 'a' + 'A') : lower;
+  const char upper = ascii_upper(lower);
   for (std::size_t at = from; at < text.size(); ++at) {
     const char c = text[at];
     if (c != lower && c != upper && c != '%') continue;

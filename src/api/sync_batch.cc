@@ -91,16 +91,21 @@ void write_bookmark_entry(json::Writer& writer, const KoboBookmarkView& bookmark
 SyncBatchBody::SyncBatchBody(ConflictResolution policy)
     : policy_(to_string(policy)),
       writer_(json::Style::Compact, [this](std::string_view chunk) { text_.append(chunk); }) {
-  writer_.begin_object();
-  writer_.key("bookmarks");
-  writer_.begin_array();
+  begin_selection(writer_);
 }
 
 void SyncBatchBody::add_bookmark(const KoboBookmarkView& bookmark) {
   write_bookmark_entry(writer_, bookmark);
 }
 
-void write_books_members(json::Writer& writer, std::span<const KoboBook> books, std::string_view policy) {
+void begin_selection(json::Writer& writer) {
+  writer.begin_object();
+  writer.key("bookmarks");
+  writer.begin_array();
+}
+
+void end_selection(json::Writer& writer, std::span<const KoboBook> books, std::string_view policy) {
+  writer.end_array();
   writer.key("books");
   writer.begin_array();
   for (const KoboBook& book : books) write_book_entry(writer, book, policy);
@@ -134,8 +139,7 @@ void write_books_members(json::Writer& writer, std::span<const KoboBook> books, 
 }
 
 void SyncBatchBody::finish(std::span<const KoboBook> books, std::int64_t synced_at_ms) {
-  writer_.end_array();
-  write_books_members(writer_, books, policy_);
+  end_selection(writer_, books, policy_);
   writer_.key("syncedAt");
   writer_.integer(synced_at_ms);
   writer_.end_object();

@@ -62,9 +62,12 @@ class SyncBatchBody {
 void write_book_entry(json::Writer& writer, const KoboBook& book, std::string_view policy);
 void write_bookmark_entry(json::Writer& writer, const KoboBookmarkView& bookmark);
 
-/// The members "books", "ratings" and "reviews" of the body, as `finish`
-/// writes them after the highlights' array.
-void write_books_members(json::Writer& writer, std::span<const KoboBook> books, std::string_view policy);
+/// The body's text before its time, in two steps, for SyncBatchBody and for
+/// whoever needs the same bytes (the digest of what a sync sends): the
+/// opening up to the highlights' array, then (after the highlights) the end
+/// of that array and the members "books", "ratings" and "reviews".
+void begin_selection(json::Writer& writer);
+void end_selection(json::Writer& writer, std::span<const KoboBook> books, std::string_view policy);
 
 /// Sends `body` (a complete body text, see SyncBatchBody) and checks the
 /// answer, which it holds as its text: what the sync command prints. Failures

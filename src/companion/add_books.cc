@@ -1,3 +1,4 @@
+#include "companion/run_files.h"
 #include "companion/add_books.h"
 
 #include <sys/stat.h>
@@ -24,11 +25,6 @@ namespace {
 const AddBooksSentences& say() { return add_books_sentences(); }
 
 constexpr const char* kStateShownPath = ".adds/LumbraSync/lumbra-sync.unmatched.json";
-
-bool exists(const std::string& path) {
-  struct stat status {};
-  return ::stat(path.c_str(), &status) == 0;
-}
 
 std::string unreadable_state(const std::string& why) {
   // A sync never replaces this file: it also holds the books added before,
@@ -377,7 +373,7 @@ std::string finish(const RunFiles& files, const RunRequest& request, const std::
 std::optional<std::string> add_books_first_tap(const RunFiles& files, std::int64_t now) {
   auto state = read_state_file(files.state());
   if (!state) return unreadable_state(state.error()) + "\n";
-  if (!exists(files.state())) return std::string(say().no_sync_yet) + "\n";
+  if (!path_exists(files.state())) return std::string(say().no_sync_yet) + "\n";
   const auto books = books_to_add(*state);
   if (books.empty()) {
     const auto stuck = created_but_unmatched(*state);

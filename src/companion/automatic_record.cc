@@ -21,11 +21,6 @@ std::vector<AutomaticNote> read_notes(const RunFiles& files) {
   return notes;
 }
 
-// "10:05 on 2027-01-02"
-std::string moment(const std::string& started) {
-  return fill(auto_sync_sentences().moment, {clock_of(started), started.substr(0, started.find(' '))});
-}
-
 }  // namespace
 
 WriteResult add_automatic_note(const RunFiles& files, const LogHeader& header, const std::string& why) {
@@ -53,10 +48,10 @@ std::string automatic_notes_line(const std::vector<AutomaticNote>& notes) {
   if (notes.empty()) return {};
   const AutomaticNote& last = notes.back();
   if (notes.size() == 1) {
-    return fill(auto_sync_sentences().one_sent_nothing, {moment(last.started), last.why});
+    return fill(auto_sync_sentences().one_sent_nothing, {moment_of(last.started), last.why});
   }
   return fill(auto_sync_sentences().some_sent_nothing,
-              {std::to_string(notes.size()), moment(last.started), last.why});
+              {std::to_string(notes.size()), moment_of(last.started), last.why});
 }
 
 }  // namespace lumbra::companion

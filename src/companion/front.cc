@@ -56,11 +56,6 @@ std::int64_t env_seconds(const char* name, std::int64_t fallback) {
   return (*end == '\0' && parsed >= 0 && parsed < 100000) ? parsed : fallback;
 }
 
-bool exists(const std::string& path) {
-  struct stat status {};
-  return ::stat(path.c_str(), &status) == 0;
-}
-
 std::string join(const std::vector<std::string>& words) {
   std::string text;
   for (const auto& word : words) text += (text.empty() ? "" : " ") + word;
@@ -213,15 +208,15 @@ std::optional<std::string> cannot_start(const RunFiles& files) {
   if (::access(files.tool().c_str(), X_OK) != 0) {
     return dialog_line(fill(menu_sentences().tool_missing, {files.tool()}));
   }
-  if (!exists(files.config()) && exists(files.config_template())) return make_config(files);
+  if (!path_exists(files.config()) && path_exists(files.config_template())) return make_config(files);
   return std::nullopt;
 }
 
 
 // server_url in plain http to another machine: the token and the reading
 // cross the network readable by anyone on the way.
-std::string plain_http_note(const RunFiles& files) {
-  const std::string url = read_tool_config(files).config.server_url;
+std::string plain_http_note(const ConfigReading& reading) {
+  const std::string& url = reading.config.server_url;
   if (url.size() < 7 || !equals_ignoring_ascii_case(std::string_view(url).substr(0, 7), "http://")) return {};
   const std::string host = facts::url_host(url);
   if (host == "localhost" || host.starts_with("127.") || host == "[::1]") return {};
@@ -229,12 +224,13 @@ std::string plain_http_note(const RunFiles& files) {
 }
 
 // What the dialog says before the run's own result: a run lost before, the
-// result of the run before, a bound that is not a number.
-std::string notes_before(const RunFiles& files) {
+// result of the run before, a bound that is not a number, a server_url in
+// plain http.
+std::string notes_before(const RunFiles& files, const ConfigReading& reading) {
   std::string note = record_lost_run(files);
   if (note.empty()) note = previous_note(files);
   if (const std::string bound = bound_setting_note(files); !bound.empty()) note += (note.empty() ? "" : "\n") + bound;
-  if (const std::string plain = plain_http_note(files); !plain.empty()) note += (note.empty() ? "" : "\n") + plain;
+  if (const std::string plain = plain_http_note(reading); !plain.empty()) note += (note.empty() ? "" : "\n") + plain;
   return note;
 }
 
@@ -287,7 +283,9 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
   const std::string started_text = local_time_text(started);
   lock.write_info({static_cast<long>(::getpid()), started, started_text, command, ""});
 
-  const std::string note = notes_before(files);
+  // config.ini as the tool will read it, for the notes and the token check.
+  const ConfigReading reading = read_tool_config(files);
+  const std::string note = notes_before(files, reading);
   const auto with_note = [&](const std::string& text) { return note.empty() ? text : note + "\n" + text; };
   if (choice == Choice::AddBooks) {
     if (auto dialog = add_books_first_tap(files, started)) return with_note(*dialog);
@@ -295,7 +293,7 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
   if (choice != Choice::DryRun) {
     // Decided here when certain: the server would only refuse it, and a new
     // token pasted the same way would be refused too.
-    const std::string fault = certain_token_fault(facts::config_facts(read_tool_config(files)),
+    const std::string fault = certain_token_fault(facts::config_facts(reading),
                                                   choice == Choice::AddBooks ? std::string(menu_sentences().add_books_name)
                                                                               : run_name(command));
     if (!fault.empty()) return with_note(fault);

@@ -1,3 +1,4 @@
+#include "companion/run_files.h"
 #include "companion/on_wifi.h"
 
 #include <fcntl.h>
@@ -116,11 +117,6 @@ std::optional<RunLock> take_run_lock(const RunFiles& files, const RunLock& auto_
   taken = RunLock::take_within(files.lock(), deadline, &off);
   if (taken) return std::move(*taken);
   return std::nullopt;
-}
-
-bool exists(const std::string& path) {
-  struct stat status {};
-  return ::stat(path.c_str(), &status) == 0;
 }
 
 // A run that sent nothing leaves the log of the last one that did something
@@ -247,7 +243,7 @@ void run_on_wifi(const RunFiles& files, const RunLock& auto_lock) {
   if (!has_sync_token(reading.config)) {
     return record_not_run(files, request, std::string(say.no_token_configured));
   }
-  if (!exists(reading.config.sqlite_path)) {
+  if (!path_exists(reading.config.sqlite_path)) {
     return record_not_run(files, request, std::string(say.library_absent));
   }
 

@@ -30,6 +30,11 @@ std::optional<std::string> read_small_file(const std::string& path, std::size_t 
   return text;
 }
 
+bool path_exists(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0;
+}
+
 std::string local_time_text(std::int64_t seconds) {
   const std::time_t time = static_cast<std::time_t>(seconds);
   std::tm parts{};

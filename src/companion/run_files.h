@@ -37,6 +37,9 @@ struct RunFiles {
 /// The file's first `limit` bytes; nothing when it cannot be read.
 std::optional<std::string> read_small_file(const std::string& path, std::size_t limit);
 
+/// True when something (of any kind) is at `path`.
+bool path_exists(const std::string& path);
+
 /// "2024-03-01 10:00:00" in local time.
 std::string local_time_text(std::int64_t seconds);
 

@@ -33,11 +33,12 @@ std::string body_of(const std::string& text) {
 
 }  // namespace
 
-std::string automatic_line(const LogHeader& header) {
+std::string moment_of(const std::string& local_time) {
   // The day too: the reader may look days later.
-  const std::string day = header.started.substr(0, header.started.find(' '));
-  return fill(auto_sync_sentences().log_line, {clock_of(header.started), day});
+  return fill(auto_sync_sentences().moment, {clock_of(local_time), local_time.substr(0, local_time.find(' '))});
 }
+
+std::string automatic_line(const LogHeader& header) { return fill(auto_sync_sentences().log_line, {moment_of(header.started)}); }
 
 std::string header_text(const LogHeader& header) {
   std::string text = "$ lumbra-kobo " + header.command + "\n";

@@ -34,6 +34,10 @@ struct LogHeader {
 /// line of an automatic run.
 std::string automatic_line(const LogHeader& header);
 
+/// "10:02 on 2027-01-02" of a local_time_text: when an automatic run began,
+/// with its day, as the reader is told it.
+std::string moment_of(const std::string& local_time);
+
 /// The header's lines, separator included.
 std::string header_text(const LogHeader& header);
 

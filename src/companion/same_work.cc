@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "common/ascii.h"
+
 namespace lumbra::companion {
 namespace {
 
@@ -96,7 +98,7 @@ std::string compare_form(std::string_view text) {
     if (space && !form.empty()) form += ' ';
     space = false;
     const char c = text.front();
-    form += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    form += ascii_lower(c);
     text.remove_prefix(1);
   }
   return form;

@@ -46,7 +46,7 @@ struct AutoSyncSentences {
   Sentence<1> unchanged_last_sync;  ///< {time of the last sync}
 
   // --- automatic runs told in the log and the last result
-  Sentence<2> log_line;             ///< {clock} {day}: an automatic run's first summary line
+  Sentence<1> log_line;             ///< {moment}: an automatic run's first summary line
   Sentence<2> moment;               ///< {clock} {day}
   Sentence<2> one_sent_nothing;     ///< {moment} {why}
   Sentence<3> some_sent_nothing;    ///< {count, at least 2} {moment of the last} {its why}

@@ -41,7 +41,7 @@ constexpr AutoSyncSentences kEnglish{
     .unchanged = "Nothing had changed since the last sync, so nothing was sent.",
     .unchanged_last_sync = "Nothing had changed since the last sync, so nothing was sent (last sync: {}).",
 
-    .log_line = "Automatic sync at {} on {}, when Wi-Fi connected:",
+    .log_line = "Automatic sync at {}, when Wi-Fi connected:",
     .moment = "{} on {}",
     .one_sent_nothing = "Then an automatic sync at {}, when Wi-Fi connected, sent nothing: {}",
     .some_sent_nothing = "Since then, {} automatic syncs sent nothing; the last, at {}: {}",

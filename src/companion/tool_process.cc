@@ -128,13 +128,12 @@ void close_on_exec_above(int highest) {
 }
 
 // Reads what is there into `stream`; false at the end of the stream.
-bool drain(int fd, CapturedStream& stream, std::size_t cap, const std::function<void(std::string_view)>& watch) {
+bool drain(int fd, CapturedStream& stream, std::size_t cap) {
   char buffer[65536];
   const ssize_t got = ::read(fd, buffer, sizeof buffer);
   if (got < 0) return errno == EINTR || errno == EAGAIN;
   if (got == 0) return false;
   const auto size = static_cast<std::size_t>(got);
-  if (watch) watch(std::string_view(buffer, size));
   stream.total += size;
   if (stream.kept.size() < cap) stream.kept.append(buffer, std::min(size, cap - stream.kept.size()));
   return true;
@@ -195,10 +194,15 @@ ToolProcess::ToolProcess(const std::string& program, const std::vector<std::stri
 }
 
 ToolProcess::~ToolProcess() {
-  if (pid_ <= 0 || reaped_) return;
+  if (pid_ > 0 && !reaped_) kill_and_reap();
+}
+
+void ToolProcess::kill_and_reap() {
+  // What the tool left running ends with it (it holds the lock and the pipes).
   end_group(SIGKILL);
-  while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+  while (::waitpid(pid_, &status_, 0) < 0 && errno == EINTR) {
   }
+  reaped_ = true;
 }
 
 void ToolProcess::end_group(int signal) const {
@@ -212,11 +216,7 @@ bool ToolProcess::reap_if_ended() {
   if (::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != pid_) {
     return false;
   }
-  // What the tool left running ends with it (it holds the lock and the pipes).
-  end_group(SIGKILL);
-  while (::waitpid(pid_, &status_, 0) < 0 && errno == EINTR) {
-  }
-  reaped_ = true;
+  kill_and_reap();
   return true;
 }
 
@@ -254,12 +254,7 @@ ChildOutcome ToolProcess::finish() {
     const int ready = ::poll(fds, count, timeout);
     if (ready < 0 && errno != EINTR) {
       // No way left to wait on events: the run ends here.
-      if (!reaped_) {
-        end_group(SIGKILL);
-        while (::waitpid(pid_, &status_, 0) < 0 && errno == EINTR) {
-        }
-        reaped_ = true;
-      }
+      if (!reaped_) kill_and_reap();
       break;
     }
     for (nfds_t i = 0; ready > 0 && i < count; ++i) {
@@ -267,11 +262,11 @@ ChildOutcome ToolProcess::finish() {
       if (fds[i].fd == wakeup) {
         clear_child_exit_wakeup();
       } else if (fds[i].fd == out_.get()) {
-        if (!drain(out_.get(), outcome_.out, limits_.out_cap, limits_.on_out)) out_.close();
+        if (!drain(out_.get(), outcome_.out, limits_.out_cap)) out_.close();
       } else if (fds[i].fd == err_.get()) {
-        if (!drain(err_.get(), outcome_.err, limits_.err_cap, nullptr)) err_.close();
+        if (!drain(err_.get(), outcome_.err, limits_.err_cap)) err_.close();
       } else if (fds[i].fd == facts_.get()) {
-        if (!drain(facts_.get(), outcome_.facts, limits_.facts_cap, nullptr)) facts_.close();
+        if (!drain(facts_.get(), outcome_.facts, limits_.facts_cap)) facts_.close();
       }
     }
   }

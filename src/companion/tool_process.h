@@ -18,7 +18,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,8 +56,6 @@ struct ChildLimits {
   std::size_t out_cap = kLogStreamLimit;
   std::size_t err_cap = kLogStreamLimit;
   std::size_t facts_cap = std::size_t{16} << 20;
-  /// When set, sees every piece of standard output as it arrives.
-  std::function<void(std::string_view)> on_out;
   /// After the bound: SIGTERM, then SIGKILL this much later. Also how long
   /// output is still read once the tool has ended (a writer that left its
   /// process group may hold a pipe open).
@@ -87,6 +84,7 @@ class ToolProcess {
 
  private:
   bool reap_if_ended();
+  void kill_and_reap();
   void end_group(int signal) const;
 
   ChildLimits limits_;

@@ -12,14 +12,12 @@ std::string join(const std::vector<std::string>& words) {
 }
 
 std::optional<ToolRun> run_tool(const RunFiles& files, std::vector<std::string> arguments,
-                                SteadyClock::time_point deadline, std::size_t out_cap,
-                                std::function<void(std::string_view)> on_out) {
+                                SteadyClock::time_point deadline, std::size_t out_cap) {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
   if (left <= std::chrono::milliseconds(0)) return std::nullopt;
   ChildLimits limits;
   limits.bound = left;
   limits.out_cap = out_cap;
-  limits.on_out = std::move(on_out);
   limits.lock = files.run_lock;
   ToolRun run{std::move(arguments), {}, {}, {}};
   run.outcome = run_child(files.tool(), run.arguments, limits);

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,12 +30,10 @@ struct ToolRun {
 
 /// Starts the tool with `arguments` within what is left until `deadline`,
 /// carrying the run lock of `files` on (tool_process.h); nothing when no
-/// time is left. Its standard output is kept up to
-/// `out_cap` (the log's share unless the caller reads the answer), and
-/// `on_out` sees all of it as it streams.
+/// time is left. Its standard output is kept up to `out_cap` (the log's
+/// share unless the caller reads the answer).
 std::optional<ToolRun> run_tool(const RunFiles& files, std::vector<std::string> arguments,
-                                SteadyClock::time_point deadline, std::size_t out_cap = kLogStreamLimit,
-                                std::function<void(std::string_view)> on_out = nullptr);
+                                SteadyClock::time_point deadline, std::size_t out_cap = kLogStreamLimit);
 
 /// What the dialog of a finished tool run is made from (the tool's facts,
 /// the network).

@@ -1,3 +1,4 @@
+#include "companion/run_files.h"
 #include "companion/wifi.h"
 
 #include <dirent.h>
@@ -11,11 +12,6 @@
 
 namespace lumbra::companion {
 namespace {
-
-bool exists(const std::string& path) {
-  struct stat status {};
-  return ::stat(path.c_str(), &status) == 0;
-}
 
 std::string first_word(const std::string& path) {
   std::ifstream file(path);
@@ -67,14 +63,14 @@ std::vector<std::string> wifi_interfaces(const NetworkPlaces& places) {
       const std::string name = entry->d_name;
       if (name == "." || name == "..") continue;
       const std::string base = places.net_dir + "/" + name;
-      if (exists(base + "/wireless") || exists(base + "/phy80211")) found.push_back(name);
+      if (path_exists(base + "/wireless") || path_exists(base + "/phy80211")) found.push_back(name);
     }
     ::closedir(dir);
   }
   std::sort(found.begin(), found.end());
   if (!found.empty()) return found;
   for (const char* name : {"eth0", "wlan0"}) {
-    if (exists(places.net_dir + "/" + name + "/operstate")) found.emplace_back(name);
+    if (path_exists(places.net_dir + "/" + name + "/operstate")) found.emplace_back(name);
   }
   return found;
 }

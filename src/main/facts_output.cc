@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "common/dispatch.h"
 #include "config/config_file.h"
 #include "config/config_reading.h"
 #include "facts/config_facts.h"
@@ -13,14 +14,6 @@
 
 namespace lumbra {
 namespace {
-
-template <typename... Handlers>
-struct Dispatch : Handlers... {
-  using Handlers::operator()...;
-};
-// clang before 17 does not deduce an aggregate's arguments by itself.
-template <typename... Handlers>
-Dispatch(Handlers...) -> Dispatch<Handlers...>;
 
 // The first `limit` bytes of `text`, never ending inside a character.
 std::string cut_at_character(std::string_view text, std::size_t limit) {

@@ -1,22 +1,12 @@
 #include "main/run.h"
 
 #include "api/tool_http_client.h"
+#include "common/dispatch.h"
 #include "config/config.h"
 #include "facts/recording.h"
 #include "main/commands.h"
 
 namespace lumbra {
-namespace {
-
-template <typename... Handlers>
-struct Dispatch : Handlers... {
-  using Handlers::operator()...;
-};
-// clang before 17 does not deduce an aggregate's arguments by itself.
-template <typename... Handlers>
-Dispatch(Handlers...) -> Dispatch<Handlers...>;
-
-}  // namespace
 
 Status run(const Command& command) {
   // The first access loads the file; help and parse errors never get here.

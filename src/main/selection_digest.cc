@@ -63,10 +63,7 @@ struct SelectionDigest::State {
 };
 
 SelectionDigest::SelectionDigest(ConflictResolution policy) : state_(std::make_unique<State>(policy)) {
-  // As SyncBatchBody begins.
-  state_->writer.begin_object();
-  state_->writer.key("bookmarks");
-  state_->writer.begin_array();
+  begin_selection(state_->writer);
 }
 
 SelectionDigest::~SelectionDigest() = default;
@@ -74,8 +71,7 @@ SelectionDigest::~SelectionDigest() = default;
 void SelectionDigest::add_bookmark(const KoboBookmarkView& bookmark) { write_bookmark_entry(state_->writer, bookmark); }
 
 std::string SelectionDigest::finish(std::span<const KoboBook> books) {
-  state_->writer.end_array();
-  write_books_members(state_->writer, books, state_->policy);
+  end_selection(state_->writer, books, state_->policy);
   // The body's bytes up to the comma before "syncedAt".
   state_->writer.flush();
   return state_->hash.hex();

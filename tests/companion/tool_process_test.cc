@@ -223,14 +223,14 @@ TEST_F(StartedTool, ThatIgnoresTheBoundsTermIsKilledWithWhatItStarted) {
 }
 
 TEST_F(StartedTool, IsEndedAndReapedWhenItsOwnerGoesByAnException) {
-  ChildLimits limits;
-  limits.on_out = [](std::string_view) { throw std::runtime_error("the reader failed"); };
   pid_t pid = -1;
   EXPECT_THROW(
       {
-        ToolProcess process(tool("echo hello\n" + gate_->shell()), {}, limits);
+        ToolProcess process(tool("echo hello\n" + gate_->shell()), {}, ChildLimits{});
         pid = process.pid();
-        (void)process.finish();
+        // The tool is running (it waits at the gate) when its owner leaves.
+        ASSERT_TRUE(gate_->await());
+        throw std::runtime_error("the owner failed");
       },
       std::runtime_error);
   ASSERT_GT(pid, 0);
