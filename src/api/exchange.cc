@@ -61,7 +61,9 @@ std::optional<std::int64_t> retry_after_seconds(std::string_view value) {
 
 void record_failure(const ExchangeTemplates& templates, const HttpFailure& failure) {
   facts::ToolFacts* facts = facts::recording();
-  if (facts == nullptr) return;
+  // A body that could not be made is no fault of the server: its maker
+  // records what it was.
+  if (facts == nullptr || failure.stage == HttpFailure::Stage::Source) return;
   facts::record_outcome(failure.cause == HttpFailure::Cause::BadRequest ? facts::Outcome::BadServerUrl
                         : failure.stage == HttpFailure::Stage::Build   ? facts::Outcome::Failed
                                                                        : facts::Outcome::NotReachable);
@@ -98,13 +100,14 @@ std::string server_text(std::string bytes) {
 
 Result<std::string> fetch(const HttpClient& client, const Config& config, HttpMethod method,
                           std::string_view path, std::optional<std::string> json_body,
-                          const ExchangeTemplates& templates) {
+                          const ExchangeTemplates& templates, BodyStream* json_stream = nullptr) {
   HttpRequest request;
   request.method = method;
   request.url = endpoint_url(config, path);
   request.headers.emplace_back("Authorization", "Bearer " + config.authorization);
-  if (json_body) {
+  if (json_body || json_stream != nullptr) {
     request.body = std::move(json_body);
+    request.body_stream = json_stream;
     request.headers.emplace_back("Content-Type", "application/json");
   }
 
@@ -115,6 +118,7 @@ Result<std::string> fetch(const HttpClient& client, const Config& config, HttpMe
     // text and may carry the token.
     failure.description = mask_secrets(std::move(failure.description), config);
     record_failure(templates, failure);
+    if (failure.stage == HttpFailure::Stage::Source) return fail(std::move(failure.description));
     if (failure.stage == HttpFailure::Stage::Build) {
       return fail("build http client failed: " + failure.description);
     }
@@ -152,6 +156,12 @@ Result<std::string> fetch_success_body(const HttpClient& client, const Config& c
                                        HttpMethod method, std::string_view path,
                                        std::string json_body, const ExchangeTemplates& templates) {
   return fetch(client, config, method, path, std::move(json_body), templates);
+}
+
+Result<std::string> fetch_success_body(const HttpClient& client, const Config& config,
+                                       HttpMethod method, std::string_view path,
+                                       BodyStream& json_body, const ExchangeTemplates& templates) {
+  return fetch(client, config, method, path, std::nullopt, templates, &json_body);
 }
 
 Result<json::TextDocument> exchange_document(const HttpClient& client, const Config& config,

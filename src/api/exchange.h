@@ -34,6 +34,12 @@ Result<std::string> fetch_success_body(const HttpClient& client, const Config& c
                                        HttpMethod method, std::string_view path,
                                        std::string json_body, const ExchangeTemplates& templates);
 
+/// The same with a body made while it is sent. When the stream stops the
+/// request, the failure is the stream's own message, unchanged.
+Result<std::string> fetch_success_body(const HttpClient& client, const Config& config,
+                                       HttpMethod method, std::string_view path,
+                                       BodyStream& json_body, const ExchangeTemplates& templates);
+
 /// fetch_success_body, then the body checked as one JSON document and held as
 /// its text, to be printed as received without being built; a body that is
 /// not JSON gives the decode template filled with the reader's description

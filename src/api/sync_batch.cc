@@ -138,18 +138,21 @@ void end_selection(json::Writer& writer, std::span<const KoboBook> books, std::s
   writer.end_array();
 }
 
+void end_body(json::Writer& writer, std::int64_t synced_at_ms) {
+  writer.key("syncedAt");
+  writer.integer(synced_at_ms);
+  writer.end_object();
+}
+
 void SyncBatchBody::finish(std::span<const KoboBook> books, std::int64_t synced_at_ms) {
   end_selection(writer_, books, policy_);
-  writer_.key("syncedAt");
-  writer_.integer(synced_at_ms);
-  writer_.end_object();
+  end_body(writer_, synced_at_ms);
   writer_.flush();
 }
 
-Result<SyncBatchAnswer> sync_batch_answer(const HttpClient& client, const Config& config,
-                                          std::string body) {
-  Result<std::string> text = fetch_success_body(client, config, HttpMethod::Post, "/koboSyncBatch",
-                                                std::move(body), kTemplates);
+namespace {
+
+Result<SyncBatchAnswer> read_answer(Result<std::string> text) {
   if (!text) return fail(std::move(text.error()));
 
   Result<SyncBatchAnswer> answer = SyncBatchAnswer::read(std::move(*text));
@@ -158,6 +161,18 @@ Result<SyncBatchAnswer> sync_batch_answer(const HttpClient& client, const Config
     return fail(fill_around(kTemplates.decode, {answer.error()}, std::move(*text)));
   }
   return answer;
+}
+
+}  // namespace
+
+Result<SyncBatchAnswer> sync_batch_answer(const HttpClient& client, const Config& config,
+                                          std::string body) {
+  return read_answer(
+      fetch_success_body(client, config, HttpMethod::Post, "/koboSyncBatch", std::move(body), kTemplates));
+}
+
+Result<SyncBatchAnswer> sync_batch_answer(const HttpClient& client, const Config& config, BodyStream& body) {
+  return read_answer(fetch_success_body(client, config, HttpMethod::Post, "/koboSyncBatch", body, kTemplates));
 }
 
 }  // namespace lumbra

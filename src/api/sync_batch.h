@@ -3,9 +3,11 @@
 // with ratings, reviews and the time of the sync, uploaded in one POST to
 // "/koboSyncBatch", and the service's answer.
 //
-// The body is written once, entry by entry, straight into its final text:
-// highlights as the scan reads them, then the books. Nothing else of the
-// batch is held, so a sync costs about the size of its body.
+// The body is written entry by entry in its final byte order: highlights as
+// the scan reads them, then the books. A sync writes it twice, through the
+// same writers: once to count its bytes (and take its digest), once while it
+// is sent (main/sync_body_stream.h), so that no more of it than one stretch
+// of highlights is ever held. SyncBatchBody holds it whole, in one text.
 
 #include <cstdint>
 #include <span>
@@ -68,6 +70,8 @@ void write_bookmark_entry(json::Writer& writer, const KoboBookmarkView& bookmark
 /// of that array and the members "books", "ratings" and "reviews".
 void begin_selection(json::Writer& writer);
 void end_selection(json::Writer& writer, std::span<const KoboBook> books, std::string_view policy);
+/// After end_selection: the member "syncedAt" and the end of the body.
+void end_body(json::Writer& writer, std::int64_t synced_at_ms);
 
 /// Sends `body` (a complete body text, see SyncBatchBody) and checks the
 /// answer, which it holds as its text: what the sync command prints. Failures
@@ -76,5 +80,9 @@ void end_selection(json::Writer& writer, std::span<const KoboBook> books, std::s
 /// response failed: {why}; body={body}".
 Result<SyncBatchAnswer> sync_batch_answer(const HttpClient& client, const Config& config,
                                           std::string body);
+
+/// The same with the body made while it is sent; a stream that stops the
+/// request fails it with the stream's own message.
+Result<SyncBatchAnswer> sync_batch_answer(const HttpClient& client, const Config& config, BodyStream& body);
 
 }  // namespace lumbra

@@ -7,6 +7,7 @@
 #include <exception>
 #include <limits>
 #include <mutex>
+#include <span>
 #include <string_view>
 
 #include "common/ascii.h"
@@ -126,6 +127,38 @@ size_t on_header(char* data, size_t size, size_t count, void* user) noexcept {
   }
 }
 
+// The body of a request made while it is sent (BodyStream).
+struct UploadState {
+  BodyStream* stream = nullptr;
+  bool failed = false;  // the stream stopped the request
+  std::exception_ptr exception;
+};
+
+size_t on_read(char* buffer, size_t size, size_t count, void* user) noexcept {
+  auto* upload = static_cast<UploadState*>(user);
+  try {
+    const std::ptrdiff_t given = upload->stream->read(std::span<char>(buffer, size * count));
+    if (given >= 0) return static_cast<size_t>(given);
+    upload->failed = true;
+  } catch (...) {
+    upload->exception = std::current_exception();
+  }
+  return CURL_READFUNC_ABORT;
+}
+
+// libcurl sends a body again from its start (a connection found closed when
+// it was reused); nothing else is ever asked of the stream.
+int on_seek(void* user, curl_off_t offset, int origin) noexcept {
+  auto* upload = static_cast<UploadState*>(user);
+  if (offset != 0 || origin != SEEK_SET) return CURL_SEEKFUNC_CANTSEEK;
+  try {
+    return upload->stream->rewind() ? CURL_SEEKFUNC_OK : CURL_SEEKFUNC_FAIL;
+  } catch (...) {
+    upload->exception = std::current_exception();
+    return CURL_SEEKFUNC_FAIL;
+  }
+}
+
 int on_socket(void*, curl_socket_t fd, curlsocktype purpose) noexcept {
   // A system that refuses the settings still gets its connection; the
   // keep-alive probes that libcurl set remain in force.
@@ -220,6 +253,8 @@ struct Hop {
   HeaderList headers;
   // The request's own body, not a copy: a batch can be tens of megabytes.
   const std::string* body = nullptr;
+  BodyStream* stream = nullptr;  // instead of `body`
+  bool has_body() const { return body != nullptr || stream != nullptr; }
 };
 
 // The request that a redirect to `target` asks for, or why it is not made.
@@ -234,6 +269,7 @@ std::expected<Hop, HttpFailure> follow(Hop hop, long status, const std::string& 
     // The request turns into a GET; what described its body goes with it.
     hop.method = HttpMethod::Get;
     hop.body = nullptr;
+    hop.stream = nullptr;
     std::erase_if(hop.headers, [](const auto& header) { return is_header(header, "Content-Type"); });
   }
   if (next->scheme != origin.scheme || next->host != origin.host || next->port != origin.port) {
@@ -300,6 +336,7 @@ struct HttpClient::Impl {
     std::string url;                     // the URL requested
     std::optional<std::string> redirect;  // the target, when the answer redirects
     TransferState state;
+    UploadState upload;
   };
   std::optional<Outcome> perform(const Hop& hop);
 };
@@ -319,7 +356,7 @@ std::optional<HttpClient::Impl::Outcome> HttpClient::Impl::perform(const Hop& ho
     built = built && add_header(value.empty() ? name + ";" : name + ": " + value);
   }
   // A large body would otherwise wait for "100 Continue" first.
-  if (hop.body) built = built && add_header("Expect:");
+  if (hop.has_body()) built = built && add_header("Expect:");
   if (!built) return std::nullopt;
 
   CURL* raw = handle.get();
@@ -331,7 +368,21 @@ std::optional<HttpClient::Impl::Outcome> HttpClient::Impl::perform(const Hop& ho
                set_option(raw, CURLOPT_PROXY, proxy) &&
                set_option(raw, CURLOPT_WRITEDATA, static_cast<void*>(&outcome.state)) &&
                set_option(raw, CURLOPT_HEADERDATA, static_cast<void*>(&outcome.state));
-  if (hop.method == HttpMethod::Post) {
+  if (hop.method == HttpMethod::Post && hop.stream != nullptr) {
+    // Every request that carries the body reads it from its first byte.
+    outcome.upload.stream = hop.stream;
+    if (!hop.stream->rewind()) {
+      outcome.upload.failed = true;
+      ready = false;
+    }
+    ready = ready && set_option(raw, CURLOPT_POST, 1L) &&
+            set_option(raw, CURLOPT_POSTFIELDS, static_cast<const char*>(nullptr)) &&
+            set_option(raw, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(hop.stream->size())) &&
+            set_option(raw, CURLOPT_READFUNCTION, &on_read) &&
+            set_option(raw, CURLOPT_READDATA, static_cast<void*>(&outcome.upload)) &&
+            set_option(raw, CURLOPT_SEEKFUNCTION, &on_seek) &&
+            set_option(raw, CURLOPT_SEEKDATA, static_cast<void*>(&outcome.upload));
+  } else if (hop.method == HttpMethod::Post) {
     const char* body = hop.body ? hop.body->c_str() : "";
     const std::size_t size = hop.body ? hop.body->size() : 0;
     ready = ready && set_option(raw, CURLOPT_POST, 1L) &&
@@ -356,6 +407,11 @@ std::optional<HttpClient::Impl::Outcome> HttpClient::Impl::perform(const Hop& ho
   set_option(raw, CURLOPT_POSTFIELDS, static_cast<const char*>(nullptr));
   set_option(raw, CURLOPT_WRITEDATA, static_cast<void*>(nullptr));
   set_option(raw, CURLOPT_HEADERDATA, static_cast<void*>(nullptr));
+  set_option(raw, CURLOPT_READFUNCTION, static_cast<curl_read_callback>(nullptr));
+  set_option(raw, CURLOPT_READDATA, static_cast<void*>(nullptr));
+  set_option(raw, CURLOPT_SEEKFUNCTION, static_cast<curl_seek_callback>(nullptr));
+  set_option(raw, CURLOPT_SEEKDATA, static_cast<void*>(nullptr));
+  if (outcome.upload.failed) return outcome;
   if (!ready) return std::nullopt;
   return outcome;
 }
@@ -380,12 +436,16 @@ std::expected<HttpResponse, HttpFailure> HttpClient::send(const HttpRequest& req
   // Redirects are followed here rather than inside libcurl, which would keep
   // the POST's Content-Type on the GET it turns into and would follow a
   // redirect from https to plain http.
-  Hop hop{request.method, *url, request.headers, request.body ? &*request.body : nullptr};
+  Hop hop{request.method, *url, request.headers, request.body ? &*request.body : nullptr, request.body_stream};
   for (int redirects = 0;; ++redirects) {
     std::optional<Impl::Outcome> outcome = impl_->perform(hop);
     if (!outcome) return failure(HttpFailure::Stage::Send, "builder error", Cause::Other);
     TransferState& state = outcome->state;
     if (state.exception) std::rethrow_exception(state.exception);
+    if (outcome->upload.exception) std::rethrow_exception(outcome->upload.exception);
+    if (outcome->upload.failed) {
+      return failure(HttpFailure::Stage::Source, outcome->upload.stream->failure(), Cause::Other);
+    }
     if (outcome->code != CURLE_OK || state.body_failure != BodyReader::Outcome::Ok) {
       return std::unexpected(describe_failure(state, outcome->code, outcome->url));
     }

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "http/body_stream.h"
+
 namespace lumbra {
 
 enum class HttpMethod { Get, Post };
@@ -24,6 +26,9 @@ struct HttpRequest {
   std::vector<std::pair<std::string, std::string>> headers;
   /// Sent as the request body when present (POST).
   std::optional<std::string> body;
+  /// Instead of `body`: a body made while it is sent (POST), read from its
+  /// first byte for every request that carries it. Not owned.
+  BodyStream* body_stream = nullptr;
 };
 
 /// The final answer after redirects: its status and its whole body, already
@@ -44,10 +49,12 @@ struct HttpResponse {
 /// - Body: "request or response body error" (also for a body larger than the
 ///   bound), "error decoding response body" (also for a gzip body cut short);
 /// - Build: "builder error", when the client could not be prepared for its
-///   first request (libcurl out of memory).
+///   first request (libcurl out of memory);
+/// - Source: the body stream's own failure() message, when it stopped the
+///   request before its body was whole (the server got no complete request).
 /// A password in a named URL is shown as "[password]".
 struct HttpFailure {
-  enum class Stage { Build, Send, Body };
+  enum class Stage { Build, Send, Body, Source };
   /// What went wrong, for a reader who must act on it; the description
   /// stays the same for several of them.
   enum class Cause { Other, BadRequest, NameNotResolved, ConnectionRefused, TimedOut, Tls, Redirect, Cut, TooLarge };

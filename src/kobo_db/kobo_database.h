@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -60,9 +62,50 @@ class KoboDatabase {
   /// failed: {}" or "ratings row decode failed: {}".
   Status visit_ratings(const std::function<void(const KoboRatingView&)>& visit);
 
+  /// Per book (VolumeID) the highlights the bookmark scan passes over, by
+  /// cause: hidden (deleted by the reader), without text (a page mark), dated
+  /// no later than 2000-01-01T00:00:00.000; and in `scanned` those the scan
+  /// reads. Each condition is the scan's own.
+  struct PassedOver {
+    std::string content_id;
+    std::array<std::int64_t, 3> counts{};
+    std::int64_t scanned = 0;
+  };
+
+  /// A stretch of the bookmark scan in rowid order, which can be read again
+  /// on its own: the rows after the previous run's last rowid and up to its
+  /// own, with a check of their values (row_check.h).
+  struct BookmarkRun {
+    std::int64_t last_rowid = 0;
+    std::uint32_t rows = 0;
+    std::uint64_t check = 0;
+  };
+  /// The rows of one run: a few tens of kilobytes of request body.
+  static constexpr std::uint32_t kRunRows = 256;
+
+  /// visit_bookmarks, in rowid order (the order SQLite's plain scan of the
+  /// table gives too), recording its runs of kRunRows rows in `runs`. With
+  /// `passed_over`, the same pass counts what the scan passes over, as
+  /// count_bookmarks_by_cause does (sorted by content id).
+  Status visit_bookmarks_in_runs(const std::function<void(const KoboBookmarkView&)>& visit,
+                                 std::vector<BookmarkRun>& runs, std::vector<PassedOver>* passed_over = nullptr);
+
+  /// Reads the run `runs[index]` again, in a read transaction that ends
+  /// before the call returns (so the e-reader's own writes wait for no more
+  /// than one run), handing each row to `visit`. The check comes after the
+  /// last row: fails with kBookmarksChangedMessage when the rows are not
+  /// those first read (another count, other values, a row that no longer
+  /// reads), and with the scan's messages when SQLite fails.
+  Status revisit_bookmark_run(std::span<const BookmarkRun> runs, std::size_t index,
+                              const std::function<void(const KoboBookmarkView&)>& visit);
+
+  /// The failure of a run read again that differs from its first reading.
+  static constexpr std::string_view kBookmarksChangedMessage =
+      "bookmarks changed while they were read a second time";
+
   /// What stopped the last scan that failed, as a kind and the row it stopped at.
   struct ScanFault {
-    enum class Kind { None, Busy, Unreadable, Row };
+    enum class Kind { None, Busy, Unreadable, Row, Changed };
     Kind kind = Kind::None;
     std::string table;        ///< "books", "bookmarks" or "ratings"
     std::string content_id;   ///< of a row that does not decode (VolumeID for a highlight), valid UTF-8
@@ -76,21 +119,19 @@ class KoboDatabase {
   /// when there is none or it cannot be read.
   std::string book_title(std::string_view content_id);
 
-  /// Per book (VolumeID) the highlights the bookmark scan passes over, by
-  /// cause: hidden (deleted by the reader), without text (a page mark), dated
-  /// no later than 2000-01-01T00:00:00.000; and in `scanned` those the scan
-  /// reads. Each condition is the scan's own.
-  struct PassedOver {
-    std::string content_id;
-    std::array<std::int64_t, 3> counts{};
-    std::int64_t scanned = 0;
-  };
+  /// The title of the book row with `content_id` as stored; nothing when
+  /// there is no such row, an empty text when it has no title or the title
+  /// cannot be read.
+  std::optional<std::string> find_book_title(std::string_view content_id);
+
+  /// The counts of PassedOver in a pass of their own.
   Result<std::vector<PassedOver>> count_bookmarks_by_cause();
 
  private:
   explicit KoboDatabase(kobo_db::Connection connection) : connection_(std::move(connection)) {}
 
   kobo_db::Connection connection_;
+  kobo_db::Statement run_statement_;  // revisit_bookmark_run's, prepared once; finalized first
   ScanFault fault_;
 };
 

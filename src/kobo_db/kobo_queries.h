@@ -61,6 +61,21 @@ inline constexpr std::string_view kCaseWhen = "CASE WHEN ";
 inline constexpr std::string_view kThen = " THEN ";
 inline constexpr std::string_view kCensusHead = "SELECT VolumeID,\n  ";
 inline constexpr std::string_view kCensusTail = " THEN -1 ELSE 2 END ELSE 1 END ELSE 0 END\nFROM Bookmark";
+inline constexpr std::string_view kOrderedColumns =
+    "SELECT\n"
+    "        BookmarkID,\n"
+    "        VolumeID,\n"
+    "        Text,\n"
+    "        Annotation,\n"
+    "        ChapterProgress,\n"
+    "        DateCreated,\n"
+    "        rowid";
+inline constexpr std::string_view kFromWhere = "\n      FROM Bookmark\n      WHERE ";
+inline constexpr std::string_view kComma = ",\n        ";
+inline constexpr std::string_view kCensusCaseTail = " THEN -1 ELSE 2 END ELSE 1 END ELSE 0 END";
+inline constexpr std::string_view kFromBookmark = "\n      FROM Bookmark";
+inline constexpr std::string_view kInRun = "\n        AND rowid > ?2 AND rowid <= ?3";
+inline constexpr std::string_view kByRowid = "\n      ORDER BY rowid";
 
 }  // namespace detail
 
@@ -89,6 +104,30 @@ inline constexpr std::string_view kBookmarkCausesQuery =
     detail::kJoined<detail::kCensusHead, detail::kCaseWhen, kBookmarkVisible, detail::kThen, detail::kCaseWhen,
                     kBookmarkHasText, detail::kThen, detail::kCaseWhen, kBookmarkModifiedInRange,
                     detail::kCensusTail>
+        .view();
+
+/// The bookmark scan's rows with their rowid last (column 6), in rowid
+/// order: the order of SQLite's plain scan of the table, which no index
+/// serves, now stated so that a stretch of it can be read again alone.
+inline constexpr std::string_view kBookmarksInOrderQuery =
+    detail::kJoined<detail::kOrderedColumns, detail::kFromWhere, kBookmarkVisible, detail::kAnd,
+                    kBookmarkModifiedInRange, detail::kAnd, kBookmarkHasText, detail::kByRowid>
+        .view();
+
+/// The rows of kBookmarksInOrderQuery with a rowid after ?2 and up to ?3.
+inline constexpr std::string_view kBookmarksRunQuery =
+    detail::kJoined<detail::kOrderedColumns, detail::kFromWhere, kBookmarkVisible, detail::kAnd,
+                    kBookmarkModifiedInRange, detail::kAnd, kBookmarkHasText, detail::kInRun, detail::kByRowid>
+        .view();
+
+/// Every row of the table in rowid order: the columns of
+/// kBookmarksInOrderQuery, then (column 7) the cause of
+/// kBookmarkCausesQuery, so that one pass both reads the highlights and
+/// counts those it passes over.
+inline constexpr std::string_view kBookmarksWithCausesQuery =
+    detail::kJoined<detail::kOrderedColumns, detail::kComma, detail::kCaseWhen, kBookmarkVisible, detail::kThen,
+                    detail::kCaseWhen, kBookmarkHasText, detail::kThen, detail::kCaseWhen, kBookmarkModifiedInRange,
+                    detail::kCensusCaseTail, detail::kFromBookmark, detail::kByRowid>
         .view();
 
 /// The value bound to ?1 on every run: earlier than any real highlight, so

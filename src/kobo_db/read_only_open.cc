@@ -50,8 +50,9 @@ Result<Connection> open_read_only(std::string_view path, std::chrono::millisecon
   use_plain_file_names();
   sqlite3_soft_heap_limit64(kSqliteHeapLimit);
   sqlite3* raw = nullptr;
-  // Read-only and nothing else: no CREATE (a missing file stays missing), no URI.
-  const int rc = sqlite3_open_v2(file_name.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  // Read-only and nothing else: no CREATE (a missing file stays missing), no
+  // URI. One thread uses a connection: SQLite's own mutexes would only cost.
+  const int rc = sqlite3_open_v2(file_name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
   Connection connection(raw);  // closes a failed handle too
   if (rc != SQLITE_OK) {
     if (!connection) return fail(fill(kOpenFailed, {path, path}));

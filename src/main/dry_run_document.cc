@@ -67,7 +67,9 @@ void write_bookmark_record(json::Writer& writer, const KoboBookmarkView& bookmar
 }
 
 DryRunDocument::DryRunDocument()
-    : writer_(json::Style::Indented, [this](std::string_view chunk) { text_.append(chunk); }) {
+    : DryRunDocument([this](std::string_view chunk) { text_.append(chunk); }) {}
+
+DryRunDocument::DryRunDocument(json::Writer::Sink sink) : writer_(json::Style::Indented, std::move(sink)) {
   writer_.begin_object();
   writer_.key("bookmarks");
   writer_.begin_array();

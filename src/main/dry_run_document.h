@@ -17,12 +17,19 @@ namespace lumbra {
 /// then `finish` adds the books. Neither copyable nor movable.
 class DryRunDocument {
  public:
+  /// Holds the document, for text().
   DryRunDocument();
+  /// Hands the document to `sink` in chunks instead, as it is written and
+  /// at each flush(); text() stays empty.
+  explicit DryRunDocument(json::Writer::Sink sink);
   DryRunDocument(const DryRunDocument&) = delete;
   DryRunDocument& operator=(const DryRunDocument&) = delete;
 
   void add_bookmark(const KoboBookmarkView& bookmark);
+  /// Adds the books and ends the document (flushed).
   void finish(std::span<const KoboBook> books);
+  /// Hands what was written so far to the sink.
+  void flush() { writer_.flush(); }
   /// The complete document without a trailing line feed, after `finish`.
   std::string_view text() const { return text_.view(); }
 

@@ -1,42 +1,45 @@
 #pragma once
-// The digest of what a sync sends, for the facts (facts/tool_facts.h): the
-// SHA-256 of the request body's bytes before its "syncedAt" member (the
-// time of sending is no part of what the library holds), in lower-case hex.
+// The first writing of a sync's body, which keeps none of its bytes: it
+// counts them (the length the request announces before the body is made a
+// second time, as it is sent) and, when asked, gives the digest the facts
+// state (facts/tool_facts.h): the SHA-256 of the body's bytes before its
+// "syncedAt" member (the time of sending is no part of what the library
+// holds), in lower-case hex.
 //
-// A sync takes it from the body it sends. A dry run, which builds no body,
-// writes the same bytes into the digest while it scans, holding none of
-// them, so that a dry run and a sync of the same library and settings give
-// the same digest.
+// A dry run writes the same body into a measure with the digest only, so
+// that a dry run and a sync of the same library and settings state the
+// same digest, made by the same writer.
 
+#include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
-#include <string_view>
 
-#include "config/config.h"
-#include "kobo_db/kobo_records.h"
+#include "json/json_writer.h"
 
 namespace lumbra {
 
-/// The digest of a complete body text (see SyncBatchBody).
-std::string digest_of_body(std::string_view body);
-
-/// The digest of the body a sync would send, fed as a dry run scans: the
-/// highlights one by one, then the books. Neither copyable nor movable.
-class SelectionDigest {
+/// Counts what its writer is given; with `with_digest`, also hashes it until
+/// digest() is asked for. Neither copyable nor movable.
+class BodyMeasure {
  public:
-  explicit SelectionDigest(ConflictResolution policy);
-  ~SelectionDigest();
-  SelectionDigest(const SelectionDigest&) = delete;
-  SelectionDigest& operator=(const SelectionDigest&) = delete;
+  explicit BodyMeasure(bool with_digest);
+  ~BodyMeasure();
+  BodyMeasure(const BodyMeasure&) = delete;
+  BodyMeasure& operator=(const BodyMeasure&) = delete;
 
-  void add_bookmark(const KoboBookmarkView& bookmark);
-  /// Adds the books and gives the digest.
-  std::string finish(std::span<const KoboBook> books);
+  /// Compact, as the body is sent.
+  json::Writer& writer() { return writer_; }
+  /// The digest of everything written so far; what is written afterwards
+  /// is counted but not hashed. Empty without `with_digest`.
+  std::string digest();
+  /// The bytes written so far.
+  std::uint64_t size();
 
  private:
-  struct State;
-  std::unique_ptr<State> state_;
+  struct Hash;
+  std::unique_ptr<Hash> hash_;  // while hashing
+  std::uint64_t size_ = 0;
+  json::Writer writer_;
 };
 
 /// Puts `digest` into the facts, when they are being recorded.

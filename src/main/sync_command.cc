@@ -1,5 +1,6 @@
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "api/sync_batch.h"
 #include "api/sync_batch_answer.h"
@@ -8,73 +9,119 @@
 #include "kobo_db/kobo_database.h"
 #include "main/commands.h"
 #include "main/console.h"
+#include "main/digest_road.h"
 #include "main/dry_run_document.h"
 #include "main/selection_digest.h"
+#include "main/sync_body_stream.h"
 #include "main/sync_facts.h"
 #include "main/sync_selection.h"
 
 namespace lumbra {
 namespace {
 
+// The end of the message of a dry run whose library changed while it printed.
+constexpr std::string_view kDocumentCutMessage = ": the document was cut off; run the dry run again";
+// What the document gathers before a write to standard output.
+constexpr std::size_t kPrintChunk = std::size_t{256} << 10;
+
 void log_selection(const Selection& selection) {
   debug_log("kobo sqlite scan: " + std::to_string(selection.books.size()) + " books, " +
             std::to_string(selection.bookmark_count) + " bookmarks");
 }
 
+// The dry-run document of a selection already read whole: the highlights
+// read again run by run, each run printed once it proved to be what the
+// first reading found, then the books held since.
+Status print_dry_run(KoboDatabase& database, const Selection& selection, const BookmarkFilter& filter) {
+  std::string pending;
+  DryRunDocument document([&](std::string_view chunk) { pending.append(chunk); });
+  for (std::size_t run = 0; run < selection.runs.size(); ++run) {
+    Status read = reread_run(database, selection, filter, run,
+                             [&](const KoboBookmarkView& bookmark) { document.add_bookmark(bookmark); });
+    document.flush();
+    if (!read) {
+      record_selection_failure(database);
+      if (database.last_fault().kind != KoboDatabase::ScanFault::Kind::Changed) return fail(std::move(read.error()));
+      return fail(read.error() + std::string(kDocumentCutMessage));
+    }
+    if (pending.size() >= kPrintChunk) {
+      write_stdout(pending);
+      pending.clear();
+    }
+  }
+  document.finish(selection.books);
+  pending.push_back('\n');
+  write_stdout(pending);
+  return {};
+}
+
 }  // namespace
 
-// All or nothing: the highlights are written into the document or the body as
-// they are scanned, and nothing is printed or sent before both scans succeeded.
+// All or nothing: the first reading of the library decodes and checks every
+// row before anything is printed or sent; the second writes the document or
+// the body as it goes out, holding no more than a run of highlights.
 Status sync_command(const HttpClient& client, const Config& config, const SyncArgs& args) {
-  // The connection stays open until the command ends, upload included.
+  // The connection stays open until the command ends, upload included; it
+  // holds no read transaction between two runs of highlights.
   auto database = KoboDatabase::open(config.sqlite_path);
   if (!database) {
     record_open_failure();
     return fail(database.error());
   }
-  BookTitles titles;
-  LeftOutCount left_out = LeftOutCount::start(config.sqlite_path);
+  const bool recording = facts::recording() != nullptr;
+  const DigestRoad road = DigestRoad::from_environment();
+  std::optional<std::vector<KoboDatabase::PassedOver>> passed_over;
+  if (recording) passed_over.emplace();
   const SelectionRules rules{.bookmarks = config.sync_bookmarks,
                              .ratings = config.sync_ratings,
-                             .on_book_row = titles.collector()};
+                             .on_book_row = nullptr,
+                             .passed_over = passed_over ? &*passed_over : nullptr};
+  const std::string_view policy = to_string(config.conflict_resolution);
+
+  // A sync counts its body; the digest is written by the same writer.
+  const bool with_digest = recording || road.wants_digest();
+  std::optional<BodyMeasure> measure;
+  if (!args.dry_run || with_digest) {
+    measure.emplace(with_digest);
+    begin_selection(measure->writer());
+  }
+  auto selection = read_selection(*database, rules, [&](const KoboBookmarkView& bookmark) {
+    if (measure) write_bookmark_entry(measure->writer(), bookmark);
+  });
+  if (!selection) {
+    record_selection_failure(*database);
+    return fail(selection.error());
+  }
+  const BookTitles titles(selection->books,
+                          [&](std::string_view id) { return database->find_book_title(id); });
+  record_selection(passed_over, *selection, rules, titles);
+  std::string digest;
+  if (measure) {
+    end_selection(measure->writer(), selection->books, policy);
+    digest = measure->digest();
+  }
+  if (with_digest) record_selection_digest(digest);
+  log_selection(*selection);
+  const BookmarkFilter filter(rules.bookmarks, selection->books);
 
   if (args.dry_run) {
-    DryRunDocument document;
-    // What a sync would send, for whoever reads the facts only.
-    std::optional<SelectionDigest> digest;
-    if (facts::recording() != nullptr) digest.emplace(config.conflict_resolution);
-    auto selection = read_selection(*database, rules, [&](const KoboBookmarkView& bookmark) {
-      document.add_bookmark(bookmark);
-      if (digest) digest->add_bookmark(bookmark);
-    });
-    if (!selection) {
-      record_selection_failure(*database, titles);
-      return fail(selection.error());
+    if (road.digest_only) {
+      print_digest(digest, false);
+      return {};
     }
-    record_selection(left_out, *selection, rules, titles);
-    if (digest) record_selection_digest(digest->finish(selection->books));
-    document.finish(selection->books);
-    log_selection(*selection);
-    print_json_text(document.text());
+    return print_dry_run(*database, *selection, filter);
+  }
+  if (road.unless && *road.unless == digest) {
+    print_digest(digest, true);
     return {};
   }
 
-  SyncBatchBody body(config.conflict_resolution);
-  auto selection = read_selection(*database, rules,
-                                  [&](const KoboBookmarkView& bookmark) { body.add_bookmark(bookmark); });
-  if (!selection) {
-    record_selection_failure(*database, titles);
-    return fail(selection.error());
-  }
-  record_selection(left_out, *selection, rules, titles);
-  body.finish(selection->books, unix_millis_now());
-  if (facts::recording() != nullptr) record_selection_digest(digest_of_body(body.text()));
-  log_selection(*selection);
-  // The records are no longer needed once the body holds them.
-  selection->books = {};
-
+  const std::int64_t synced_at = unix_millis_now();
+  end_body(measure->writer(), synced_at);
+  SyncBodyStream body(*database, *selection, filter, policy, synced_at, measure->size());
+  measure.reset();
   // The answer is printed straight from its text, whatever its size.
-  auto answer = sync_batch_answer(client, config, body.take_text());
+  auto answer = sync_batch_answer(client, config, body);
   // The message may quote a whole error page: moved, not copied.
   if (!answer) return fail(std::move(answer.error()));
   record_sync_answer(*answer, titles);

@@ -1,10 +1,9 @@
 #include "main/sync_facts.h"
 
 #include <cmath>
-#include <future>
+#include <algorithm>
 #include <set>
 #include <string_view>
-#include <system_error>
 
 #include "facts/recording.h"
 #include "json/json_number.h"
@@ -173,6 +172,7 @@ facts::Outcome outcome_of(KoboDatabase::ScanFault::Kind kind) {
   switch (kind) {
     case KoboDatabase::ScanFault::Kind::Busy: return facts::Outcome::DatabaseBusy;
     case KoboDatabase::ScanFault::Kind::Row: return facts::Outcome::RowUnreadable;
+    case KoboDatabase::ScanFault::Kind::Changed: return facts::Outcome::Failed;
     case KoboDatabase::ScanFault::Kind::Unreadable:
     case KoboDatabase::ScanFault::Kind::None: break;
   }
@@ -181,70 +181,50 @@ facts::Outcome outcome_of(KoboDatabase::ScanFault::Kind kind) {
 
 }  // namespace
 
+BookTitles::BookTitles(std::span<const KoboBook> selected, Lookup library)
+    : selected_(selected), library_(std::move(library)) {
+  by_id_.resize(selected_.size());
+  for (std::size_t i = 0; i < by_id_.size(); ++i) by_id_[i] = i;
+  std::sort(by_id_.begin(), by_id_.end(), [&](std::size_t a, std::size_t b) {
+    return selected_[a].kobo_content_id < selected_[b].kobo_content_id;
+  });
+}
+
 void BookTitles::add(const KoboBookView& row) {
   if (facts::recording() == nullptr) return;
-  titles_.emplace(std::string(row.kobo_content_id), std::string(row.title.value_or("")));
+  known_.emplace(std::string(row.kobo_content_id), std::string(row.title.value_or("")));
 }
 
-std::function<void(const KoboBookView&)> BookTitles::collector() {
-  if (facts::recording() == nullptr) return nullptr;
-  return [this](const KoboBookView& row) { add(row); };
+std::optional<std::string> BookTitles::find(const std::string& content_id) const {
+  if (const auto found = known_.find(content_id); found != known_.end()) return found->second;
+  const auto at = std::lower_bound(by_id_.begin(), by_id_.end(), content_id, [&](std::size_t i, const std::string& id) {
+    return selected_[i].kobo_content_id < id;
+  });
+  if (at != by_id_.end() && selected_[*at].kobo_content_id == content_id) {
+    return selected_[*at].title.value_or(std::string());
+  }
+  if (!library_) return std::nullopt;
+  // Asked once per book, however often the answer names it.
+  return known_.emplace(content_id, library_(content_id)).first->second;
 }
 
-std::string BookTitles::title_of(const std::string& content_id) const {
-  const auto found = titles_.find(content_id);
-  return found == titles_.end() ? std::string() : found->second;
-}
+std::string BookTitles::title_of(const std::string& content_id) const { return find(content_id).value_or(""); }
 
 void record_open_failure() { facts::record_outcome(facts::Outcome::DatabaseNotFound); }
 
-void record_selection_failure(KoboDatabase& database, const BookTitles& titles) {
+void record_selection_failure(KoboDatabase& database) {
   facts::ToolFacts* facts = facts::recording();
   if (facts == nullptr) return;
   const KoboDatabase::ScanFault& fault = database.last_fault();
   facts::record_outcome(outcome_of(fault.kind));
   if (fault.kind != KoboDatabase::ScanFault::Kind::Row) return;
   facts::RowFacts row{fault.table, fault.content_id, fault.title, fault.bookmark_id, fault.detail};
-  if (row.title.empty()) row.title = titles.knows(row.content_id) ? titles.title_of(row.content_id)
-                                                                  : database.book_title(row.content_id);
+  if (row.title.empty()) row.title = database.book_title(row.content_id);
   facts->row = std::move(row);
 }
 
-struct LeftOutCount::Task {
-  std::future<Result<std::vector<KoboDatabase::PassedOver>>> count;
-};
-
-LeftOutCount::LeftOutCount(std::unique_ptr<Task> task) : task_(std::move(task)) {}
-LeftOutCount::LeftOutCount(LeftOutCount&&) noexcept = default;
-// A count still going is waited for: its connection must not outlive the run.
-LeftOutCount::~LeftOutCount() {
-  if (task_ && task_->count.valid()) task_->count.wait();
-}
-
-LeftOutCount LeftOutCount::start(const std::string& path) {
-  if (facts::recording() == nullptr) return LeftOutCount(nullptr);
-  auto task = std::make_unique<Task>();
-  try {
-    task->count = std::async(std::launch::async, [path]() -> Result<std::vector<KoboDatabase::PassedOver>> {
-      auto database = KoboDatabase::open(path);
-      if (!database) return fail(std::move(database.error()));
-      return database->count_bookmarks_by_cause();
-    });
-  } catch (const std::system_error&) {
-    return LeftOutCount(nullptr);  // no thread to be had: the facts go without the count
-  }
-  return LeftOutCount(std::move(task));
-}
-
-std::optional<std::vector<KoboDatabase::PassedOver>> LeftOutCount::take() {
-  if (!task_ || !task_->count.valid()) return std::nullopt;
-  auto counted = task_->count.get();
-  if (!counted) return std::nullopt;
-  return std::move(*counted);
-}
-
-void record_selection(LeftOutCount& passed_over_count, const Selection& selection, const SelectionRules& rules,
-                      const BookTitles& titles) {
+void record_selection(const std::optional<std::vector<KoboDatabase::PassedOver>>& passed_over,
+                      const Selection& selection, const SelectionRules& rules, const BookTitles& titles) {
   facts::ToolFacts* facts = facts::recording();
   if (facts == nullptr) return;
   facts::SelectionFacts counts;
@@ -257,7 +237,6 @@ void record_selection(LeftOutCount& passed_over_count, const Selection& selectio
   // The highlights the scan reads and the policy drops are the ones of the
   // books its filter does not keep.
   const BookmarkFilter filter(rules.bookmarks, selection.books);
-  auto passed_over = passed_over_count.take();
   if (!passed_over) {
     facts->selection = std::move(counts);
     return;

@@ -8,8 +8,10 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <vector>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "api/sync_batch_answer.h"
 #include "kobo_db/kobo_database.h"
@@ -17,49 +19,45 @@
 
 namespace lumbra {
 
-/// Every book row's title by content id, as the scan read it.
+/// The titles of the e-reader's books by content id, looked up only for the
+/// books the facts name (a few of them, against thousands of rows): added
+/// ones first, then the selected books, then the library.
 class BookTitles {
  public:
-  /// Collects the title of `row` while recording; otherwise nothing.
+  /// Finds the title of a book row, nothing when there is no such row.
+  using Lookup = std::function<std::optional<std::string>(std::string_view content_id)>;
+
+  BookTitles() = default;
+  /// Looks in `selected` (the selection's books, which must outlive this)
+  /// and then asks `library`.
+  BookTitles(std::span<const KoboBook> selected, Lookup library);
+
+  /// Makes `row`'s title known while recording; otherwise nothing.
   void add(const KoboBookView& row);
-  /// What the scan calls with each book row: add while recording, nothing
-  /// at all otherwise (a plain run pays no call per row).
-  std::function<void(const KoboBookView&)> collector();
   std::string title_of(const std::string& content_id) const;
-  bool knows(const std::string& content_id) const { return titles_.contains(content_id); }
+  bool knows(const std::string& content_id) const { return find(content_id).has_value(); }
 
  private:
-  std::map<std::string, std::string, std::less<>> titles_;
+  std::optional<std::string> find(const std::string& content_id) const;
+
+  std::span<const KoboBook> selected_;
+  std::vector<std::size_t> by_id_;  // indexes of selected_, by content id
+  Lookup library_;
+  mutable std::map<std::string, std::optional<std::string>, std::less<>> known_;
 };
 
 /// A failed open of the library.
 void record_open_failure();
 
-/// A failed selection: the scan's fault as the outcome, and its row.
-void record_selection_failure(KoboDatabase& database, const BookTitles& titles);
-
-/// The count of the highlights the bookmark scan passes over, by cause and
-/// book, made on a connection of its own while the scan runs (another core
-/// does it meanwhile where there is one). Started only while recording.
-class LeftOutCount {
- public:
-  /// Starts counting in `path` when the facts are being recorded.
-  static LeftOutCount start(const std::string& path);
-  LeftOutCount(LeftOutCount&&) noexcept;
-  ~LeftOutCount();
-  /// Waits for the count; nothing when it was not started or failed.
-  std::optional<std::vector<KoboDatabase::PassedOver>> take();
-
- private:
-  struct Task;
-  explicit LeftOutCount(std::unique_ptr<Task> task);
-  std::unique_ptr<Task> task_;
-};
+/// A failed selection, or a failed second reading: the scan's fault as the
+/// outcome, and its row.
+void record_selection_failure(KoboDatabase& database);
 
 /// A selection made: its counts, and the highlights it leaves out by cause
-/// and book (`left_out`, see LeftOutCount).
-void record_selection(LeftOutCount& left_out, const Selection& selection, const SelectionRules& rules,
-                      const BookTitles& titles);
+/// and book (`passed_over`, counted by the same scan; nothing when it was
+/// not counted).
+void record_selection(const std::optional<std::vector<KoboDatabase::PassedOver>>& passed_over,
+                      const Selection& selection, const SelectionRules& rules, const BookTitles& titles);
 
 /// The server's answer to a sync: ok, applied counts, unmatched books. An
 /// element of `unlinked` names a book by being its content id (a text) or by

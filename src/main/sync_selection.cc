@@ -69,13 +69,22 @@ Result<Selection> read_selection(KoboDatabase& database, const SelectionRules& r
   if (rules.bookmarks == SyncBookmarksPolicy::Never) return selection;
 
   const BookmarkFilter filter(rules.bookmarks, selection.books);
-  Status bookmarks = database.visit_bookmarks([&](const KoboBookmarkView& bookmark) {
-    if (!filter.keeps(bookmark.kobo_content_id)) return;
-    ++selection.bookmark_count;
-    on_bookmark(bookmark);
-  });
+  Status bookmarks = database.visit_bookmarks_in_runs(
+      [&](const KoboBookmarkView& bookmark) {
+        if (!filter.keeps(bookmark.kobo_content_id)) return;
+        ++selection.bookmark_count;
+        on_bookmark(bookmark);
+      },
+      selection.runs, rules.passed_over);
   if (!bookmarks) return fail(std::move(bookmarks.error()));
   return selection;
+}
+
+Status reread_run(KoboDatabase& database, const Selection& selection, const BookmarkFilter& filter,
+                  std::size_t index, const std::function<void(const KoboBookmarkView&)>& on_bookmark) {
+  return database.revisit_bookmark_run(selection.runs, index, [&](const KoboBookmarkView& bookmark) {
+    if (filter.keeps(bookmark.kobo_content_id)) on_bookmark(bookmark);
+  });
 }
 
 }  // namespace lumbra

@@ -42,6 +42,9 @@ class BookmarkFilter {
 struct Selection {
   std::vector<KoboBook> books;
   std::size_t bookmark_count = 0;
+  /// The bookmark scan's runs, for reading its highlights again (none under
+  /// `never`).
+  std::vector<KoboDatabase::BookmarkRun> runs;
 };
 
 /// What a sync reads besides the books.
@@ -50,14 +53,23 @@ struct SelectionRules {
   bool ratings = false;  ///< read the `ratings` table into the books
   /// When set, called with every book row the scan reads, selected or not.
   std::function<void(const KoboBookView&)> on_book_row;
+  /// When set, the bookmark scan also counts what it passes over, here.
+  std::vector<KoboDatabase::PassedOver>* passed_over = nullptr;
 };
 
 /// Scans the books; with `rules.ratings`, reads the ratings table into the
 /// scanned books of the same content id; keeps the books worth sending, in
 /// scan order; then (unless the policy is `never`) scans the highlights and
-/// hands each selected one to `on_bookmark`, in scan order. Fails with the
-/// scans' messages; `on_bookmark` may have been called before a failure.
+/// hands each selected one to `on_bookmark`, in scan order, recording the
+/// scan's runs. Fails with the scans' messages; `on_bookmark` may have been
+/// called before a failure.
 Result<Selection> read_selection(KoboDatabase& database, const SelectionRules& rules,
                                  const std::function<void(const KoboBookmarkView&)>& on_bookmark);
+
+/// Reads the selection's run `index` again (KoboDatabase::revisit_bookmark_run)
+/// and hands the highlights `filter` keeps to `on_bookmark`: the same ones,
+/// in the same order, as the first reading did, or a failure.
+Status reread_run(KoboDatabase& database, const Selection& selection, const BookmarkFilter& filter,
+                  std::size_t index, const std::function<void(const KoboBookmarkView&)>& on_bookmark);
 
 }  // namespace lumbra

@@ -1,0 +1,165 @@
+// The bookmark scan in runs that can be read again (kobo_database.h): the
+// first reading records each run's last rowid, row count and check; a second
+// reading of one run compares what it finds before its bytes are used.
+
+#include <array>
+#include <limits>
+#include <map>
+#include <string>
+
+#include "kobo_db/column_rules.h"
+#include "kobo_db/kobo_database.h"
+#include "kobo_db/kobo_queries.h"
+#include "kobo_db/row_check.h"
+#include "kobo_db/row_decoders.h"
+#include "kobo_db/scan_steps.h"
+
+namespace lumbra {
+namespace {
+
+using kobo_db::kBookmarksTable;
+constexpr const kobo_db::ScanMessages& kMessages = kobo_db::kBookmarkScanMessages;
+constexpr int kRowidColumn = 6;
+constexpr int kCauseColumn = 7;
+constexpr std::int64_t kScanned = -1;  // the cause of a row the scan reads
+
+// A row of the ordered scan: the highlight, and whether the scan reads it
+// (a row of the counting form may be one it passes over).
+struct OrderedRow {
+  KoboBookmarkView bookmark;
+  std::int64_t rowid = 0;
+  std::int64_t cause = kScanned;
+  bool scanned() const { return cause == kScanned; }
+};
+
+// What the counting form tells of every row, kept by content id; a book's
+// highlights mostly follow one another, so the last book is tried first.
+class PassedOverCounts {
+ public:
+  void add(sqlite3_stmt* row, std::int64_t cause) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
+    const std::string_view raw =
+        text == nullptr ? std::string_view()
+                        : std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 1)));
+    if (last_ == by_volume_.end() || last_->first != raw) {
+      last_ = by_volume_.find(raw);
+      if (last_ == by_volume_.end()) {
+        std::string volume = kobo_db::lossy_column_text(row, 1);
+        last_ = by_volume_.emplace(volume, KoboDatabase::PassedOver{volume, {}, 0}).first;
+      }
+    }
+    if (cause == kScanned) {
+      ++last_->second.scanned;
+    } else if (cause >= 0 && cause < 3) {
+      ++last_->second.counts[static_cast<std::size_t>(cause)];
+    }
+  }
+  std::vector<KoboDatabase::PassedOver> take() {
+    std::vector<KoboDatabase::PassedOver> books;
+    books.reserve(by_volume_.size());
+    for (auto& [volume, counts] : by_volume_) books.push_back(std::move(counts));
+    return books;
+  }
+
+ private:
+  std::map<std::string, KoboDatabase::PassedOver, std::less<>> by_volume_;
+  std::map<std::string, KoboDatabase::PassedOver, std::less<>>::iterator last_ = by_volume_.end();
+};
+
+}  // namespace
+
+Status KoboDatabase::visit_bookmarks_in_runs(const std::function<void(const KoboBookmarkView&)>& visit,
+                                             std::vector<BookmarkRun>& runs, std::vector<PassedOver>* passed_over) {
+  runs.clear();
+  PassedOverCounts counts;
+  const bool counting = passed_over != nullptr;
+  // A row passed over is never decoded: its columns may hold anything.
+  const auto decode = [&](sqlite3_stmt* row, OrderedRow& ordered) -> Status {
+    ordered.rowid = sqlite3_column_int64(row, kRowidColumn);
+    ordered.cause = counting ? sqlite3_column_int64(row, kCauseColumn) : kScanned;
+    if (counting) counts.add(row, ordered.cause);
+    if (!ordered.scanned()) return {};
+    return kobo_db::decode_bookmark_row(row, ordered.bookmark);
+  };
+  kobo_db::RowCheck check;
+  BookmarkRun run;
+  const std::function<void(const OrderedRow&)> take_row = [&](const OrderedRow& ordered) {
+    if (!ordered.scanned()) return;
+    check.add(ordered.bookmark);
+    ++run.rows;
+    run.last_rowid = ordered.rowid;
+    visit(ordered.bookmark);
+    if (run.rows == kRunRows) {
+      run.check = check.value();
+      runs.push_back(run);
+      run = {};
+      check = {};
+    }
+  };
+  const std::array<std::string_view, 1> values{kobo_db::kBookmarksModifiedAfter};
+  const std::string_view sql = counting ? kobo_db::kBookmarksWithCausesQuery : kobo_db::kBookmarksInOrderQuery;
+  Status scanned = kobo_db::scan<OrderedRow>(connection_.get(), sql, values, kBookmarksTable, kMessages, decode,
+                                             take_row, fault_);
+  if (!scanned) return scanned;
+  if (run.rows > 0) {
+    run.check = check.value();
+    runs.push_back(run);
+  }
+  if (counting) *passed_over = counts.take();
+  return {};
+}
+
+Status KoboDatabase::revisit_bookmark_run(std::span<const BookmarkRun> runs, std::size_t index,
+                                          const std::function<void(const KoboBookmarkView&)>& visit) {
+  sqlite3* db = connection_.get();
+  fault_ = {};
+  if (run_statement_.get() == nullptr) {
+    auto prepared = kobo_db::prepare(db, kobo_db::kBookmarksRunQuery);
+    if (!prepared) {
+      fault_ = kobo_db::database_fault(db, kBookmarksTable, prepared.error());
+      return fail(fill(kMessages.prepare_failed, {prepared.error()}));
+    }
+    run_statement_ = std::move(*prepared);
+  }
+  sqlite3_stmt* row = run_statement_.get();
+  const BookmarkRun& run = runs[index];
+  const std::int64_t after = index == 0 ? std::numeric_limits<std::int64_t>::min() : runs[index - 1].last_rowid;
+  constexpr std::string_view kAfter = kobo_db::kBookmarksModifiedAfter;
+  if (sqlite3_bind_text(row, 1, kAfter.data(), static_cast<int>(kAfter.size()), SQLITE_STATIC) != SQLITE_OK ||
+      sqlite3_bind_int64(row, 2, after) != SQLITE_OK || sqlite3_bind_int64(row, 3, run.last_rowid) != SQLITE_OK) {
+    const std::string why = kobo_db::error_text(db);
+    fault_ = kobo_db::database_fault(db, kBookmarksTable, why);
+    return fail(fill(kMessages.execute_failed, {why}));
+  }
+
+  const auto changed = [&]() -> Status {
+    fault_ = {ScanFault::Kind::Changed, "bookmarks", {}, {}, {}, std::string(kBookmarksChangedMessage)};
+    return fail(std::string(kBookmarksChangedMessage));
+  };
+  kobo_db::RowCheck check;
+  std::uint32_t rows = 0;
+  KoboBookmarkView bookmark;
+  for (;;) {
+    const int rc = sqlite3_step(row);
+    if (rc == SQLITE_ROW) {
+      // The read transaction ends with the reset, on every path.
+      if (!kobo_db::decode_bookmark_row(row, bookmark) || ++rows > run.rows) {
+        sqlite3_reset(row);
+        return changed();
+      }
+      check.add(bookmark);
+      visit(bookmark);
+    } else if (rc == SQLITE_DONE) {
+      sqlite3_reset(row);
+      if (rows != run.rows || check.value() != run.check) return changed();
+      return {};
+    } else {
+      const std::string why = kobo_db::error_text(db);
+      fault_ = kobo_db::database_fault(db, kBookmarksTable, why);
+      sqlite3_reset(row);
+      return fail(fill(kMessages.row_failed, {why}));
+    }
+  }
+}
+
+}  // namespace lumbra

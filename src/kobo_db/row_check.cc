@@ -1,0 +1,53 @@
+#include "kobo_db/row_check.h"
+
+#include <cstring>
+
+namespace lumbra::kobo_db {
+
+// A multiply and a shift per eight bytes: far cheaper than the JSON written
+// from the same bytes, and every input bit reaches the whole state.
+void RowCheck::add_word(std::uint64_t word) {
+  state_ = (state_ ^ word) * 0x9E3779B97F4A7C15ULL;
+  state_ ^= state_ >> 29;
+}
+
+void RowCheck::add_text(std::string_view text) {
+  add_word(text.size());
+  const char* p = text.data();
+  std::size_t left = text.size();
+  for (; left >= 8; p += 8, left -= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    add_word(word);
+  }
+  if (left > 0) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, p, left);
+    add_word(word);
+  }
+}
+
+void RowCheck::add_text(const std::optional<std::string_view>& text) {
+  if (text) {
+    add_text(*text);
+  } else {
+    add_word(~std::uint64_t{0});
+  }
+}
+
+void RowCheck::add(const KoboBookmarkView& row) {
+  add_text(row.kobo_bookmark_id);
+  add_text(row.kobo_content_id);
+  add_text(row.text);
+  add_text(row.annotation);
+  if (row.chapter_progress) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &*row.chapter_progress, sizeof bits);
+    add_word(bits);
+  } else {
+    add_word(~std::uint64_t{0} - 1);
+  }
+  add_text(row.created_at);
+}
+
+}  // namespace lumbra::kobo_db

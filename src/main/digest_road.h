@@ -1,0 +1,39 @@
+#pragma once
+// The digest road, for a program that runs the tool to learn whether a sync
+// would send anything new (the menu companion's automatic run): environment
+// variables that make `sync` and `sync --dry-run` state the digest of what a
+// sync sends (main/selection_digest.h) instead of doing their whole work.
+// The command line, and the output of a run without them, stay as they are.
+//
+//   LUMBRA_DIGEST_ONLY=1 lumbra-kobo sync --dry-run
+//       reads the library as the dry run does and prints, instead of the
+//       document, {"selectionDigest": "<64 hex digits>"}.
+//   LUMBRA_SEND_UNLESS_DIGEST=<64 hex digits> lumbra-kobo sync
+//       reads the library; when the body to send has that digest, sends
+//       nothing and prints {"selectionDigest": "...", "sent": false};
+//       otherwise syncs as always (the answer printed as received).
+//
+// Both end, fail and record their facts as the command without them does.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lumbra {
+
+inline constexpr std::string_view kDigestOnlyVariable = "LUMBRA_DIGEST_ONLY";
+inline constexpr std::string_view kSendUnlessDigestVariable = "LUMBRA_SEND_UNLESS_DIGEST";
+
+struct DigestRoad {
+  bool digest_only = false;          ///< LUMBRA_DIGEST_ONLY is "1"
+  std::optional<std::string> unless;  ///< LUMBRA_SEND_UNLESS_DIGEST, when set and not empty
+
+  static DigestRoad from_environment();
+  bool wants_digest() const { return digest_only || unless.has_value(); }
+};
+
+/// What the road prints instead: {"selectionDigest": ...} and, for a sync
+/// that sent nothing, "sent": false.
+void print_digest(std::string_view digest, bool sync_not_sent);
+
+}  // namespace lumbra

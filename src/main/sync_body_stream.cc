@@ -1,0 +1,90 @@
+#include "main/sync_body_stream.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "api/sync_batch.h"
+#include "main/sync_facts.h"
+
+namespace lumbra {
+
+SyncBodyStream::SyncBodyStream(KoboDatabase& database, const Selection& selection, const BookmarkFilter& filter,
+                               std::string_view policy, std::int64_t synced_at_ms, std::uint64_t size)
+    : database_(database),
+      selection_(selection),
+      filter_(filter),
+      policy_(policy),
+      synced_at_ms_(synced_at_ms),
+      size_(size) {}
+
+bool SyncBodyStream::rewind() {
+  // A stream that failed once stays failed: its message is what the run reports.
+  if (!failure_.empty()) return false;
+  stage_ = Stage::Opening;
+  next_run_ = 0;
+  given_ = 0;
+  pending_.clear();
+  served_ = 0;
+  writer_.reset();
+  return true;
+}
+
+std::ptrdiff_t SyncBodyStream::stop(std::string message) {
+  failure_ = std::move(message);
+  return -1;
+}
+
+bool SyncBodyStream::produce() {
+  pending_.clear();
+  served_ = 0;
+  switch (stage_) {
+    case Stage::Opening:
+      writer_.emplace(json::Style::Compact, [this](std::string_view chunk) { pending_.append(chunk); });
+      begin_selection(*writer_);
+      stage_ = Stage::Runs;
+      break;
+    case Stage::Runs: {
+      if (next_run_ == selection_.runs.size()) {
+        stage_ = Stage::Closing;
+        return produce();
+      }
+      Status read = reread_run(database_, selection_, filter_, next_run_,
+                               [this](const KoboBookmarkView& bookmark) { write_bookmark_entry(*writer_, bookmark); });
+      if (!read) {
+        record_selection_failure(database_);
+        const bool changed = database_.last_fault().kind == KoboDatabase::ScanFault::Kind::Changed;
+        failure_ = changed ? read.error() + std::string(kStoppedMessage) : std::move(read.error());
+        return false;
+      }
+      ++next_run_;
+      break;
+    }
+    case Stage::Closing:
+      end_selection(*writer_, selection_.books, policy_);
+      end_body(*writer_, synced_at_ms_);
+      stage_ = Stage::Done;
+      break;
+    case Stage::Done: return true;
+  }
+  writer_->flush();
+  return true;
+}
+
+std::ptrdiff_t SyncBodyStream::read(std::span<char> buffer) {
+  if (!failure_.empty()) return -1;
+  while (served_ == pending_.size()) {
+    if (stage_ == Stage::Done) {
+      if (given_ != size_) return stop("the batch came out shorter than counted; run the sync again");
+      return 0;
+    }
+    if (!produce()) return -1;
+  }
+  const std::size_t length = std::min(buffer.size(), pending_.size() - served_);
+  if (given_ + length > size_) return stop("the batch came out longer than counted; run the sync again");
+  std::memcpy(buffer.data(), pending_.data() + served_, length);
+  served_ += length;
+  given_ += length;
+  return static_cast<std::ptrdiff_t>(length);
+}
+
+}  // namespace lumbra
