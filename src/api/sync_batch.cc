@@ -1,5 +1,6 @@
 #include "api/sync_batch.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -104,38 +105,58 @@ void begin_selection(json::Writer& writer) {
   writer.begin_array();
 }
 
+void write_rating_entry(json::Writer& writer, const KoboBook& book) {
+  if (!book.rating) return;
+  writer.begin_object();
+  writer.key("koboContentId");
+  writer.string(book.kobo_content_id);
+  writer.key("rating");
+  writer.number(static_cast<double>(*book.rating));
+  writer.end_object();
+}
+
+void write_review_entry(json::Writer& writer, const KoboBook& book) {
+  if (!book.review) return;
+  writer.begin_object();
+  writer.key("koboContentId");
+  writer.string(book.kobo_content_id);
+  writer.key("review");
+  writer.string(*book.review);
+  writer.end_object();
+}
+
+const std::array<BodySection, 3> kBooksSections{{
+    {"books", write_book_entry},
+    {"ratings", [](json::Writer& writer, const KoboBook& book, std::string_view) { write_rating_entry(writer, book); }},
+    {"reviews", [](json::Writer& writer, const KoboBook& book, std::string_view) { write_review_entry(writer, book); }},
+}};
+
+namespace {
+
+// The members after the highlights, for books held either way: `each(visit)`
+// hands every book to `visit` in order.
+template <typename Each>
+void write_books_part(json::Writer& writer, const Each& each, std::string_view policy) {
+  writer.end_array();
+  for (const BodySection& section : kBooksSections) {
+    writer.key(section.name);
+    writer.begin_array();
+    each([&](const KoboBook& book) { section.entry(writer, book, policy); });
+    writer.end_array();
+  }
+}
+
+}  // namespace
+
 void end_selection(json::Writer& writer, std::span<const KoboBook> books, std::string_view policy) {
-  writer.end_array();
-  writer.key("books");
-  writer.begin_array();
-  for (const KoboBook& book : books) write_book_entry(writer, book, policy);
-  writer.end_array();
+  write_books_part(writer, [&](const auto& visit) {
+    for (const KoboBook& book : books) visit(book);
+  }, policy);
+}
 
-  writer.key("ratings");
-  writer.begin_array();
-  for (const KoboBook& book : books) {
-    if (!book.rating) continue;
-    writer.begin_object();
-    writer.key("koboContentId");
-    writer.string(book.kobo_content_id);
-    writer.key("rating");
-    writer.number(static_cast<double>(*book.rating));
-    writer.end_object();
-  }
-  writer.end_array();
-
-  writer.key("reviews");
-  writer.begin_array();
-  for (const KoboBook& book : books) {
-    if (!book.review) continue;
-    writer.begin_object();
-    writer.key("koboContentId");
-    writer.string(book.kobo_content_id);
-    writer.key("review");
-    writer.string(*book.review);
-    writer.end_object();
-  }
-  writer.end_array();
+void end_selection(json::Writer& writer, const BookShelf& books, std::string_view policy) {
+  write_books_part(writer, [&](const std::function<void(const KoboBook&)>& visit) { books.for_each(visit); },
+                   policy);
 }
 
 void end_body(json::Writer& writer, std::int64_t synced_at_ms) {

@@ -9,6 +9,7 @@
 // is sent (main/sync_body_stream.h), so that no more of it than one stretch
 // of highlights is ever held. SyncBatchBody holds it whole, in one text.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -20,6 +21,7 @@
 #include "config/config.h"
 #include "json/growing_text.h"
 #include "json/json_writer.h"
+#include "kobo_db/book_shelf.h"
 #include "kobo_db/kobo_records.h"
 
 namespace lumbra {
@@ -60,9 +62,20 @@ class SyncBatchBody {
   json::Writer writer_;
 };
 
-/// The entries of the body, one writer per kind.
+/// The entries of the body, one writer per kind; the rating and review
+/// entries write nothing for a book without one.
 void write_book_entry(json::Writer& writer, const KoboBook& book, std::string_view policy);
 void write_bookmark_entry(json::Writer& writer, const KoboBookmarkView& bookmark);
+void write_rating_entry(json::Writer& writer, const KoboBook& book);
+void write_review_entry(json::Writer& writer, const KoboBook& book);
+
+/// The arrays after the highlights' in body order, each given the entries
+/// of every book in turn: "books", "ratings", "reviews".
+struct BodySection {
+  std::string_view name;
+  void (*entry)(json::Writer& writer, const KoboBook& book, std::string_view policy);
+};
+extern const std::array<BodySection, 3> kBooksSections;
 
 /// The body's text before its time, in two steps, for SyncBatchBody and for
 /// whoever needs the same bytes (the digest of what a sync sends): the
@@ -70,6 +83,7 @@ void write_bookmark_entry(json::Writer& writer, const KoboBookmarkView& bookmark
 /// of that array and the members "books", "ratings" and "reviews".
 void begin_selection(json::Writer& writer);
 void end_selection(json::Writer& writer, std::span<const KoboBook> books, std::string_view policy);
+void end_selection(json::Writer& writer, const BookShelf& books, std::string_view policy);
 /// After end_selection: the member "syncedAt" and the end of the body.
 void end_body(json::Writer& writer, std::int64_t synced_at_ms);
 

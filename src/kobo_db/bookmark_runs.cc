@@ -13,6 +13,7 @@
 #include "kobo_db/row_check.h"
 #include "kobo_db/row_decoders.h"
 #include "kobo_db/scan_steps.h"
+#include "utf8/utf8.h"
 
 namespace lumbra {
 namespace {
@@ -32,52 +33,31 @@ struct OrderedRow {
   bool scanned() const { return cause == kScanned; }
 };
 
-// What the counting form tells of every row, kept by content id; a book's
-// highlights mostly follow one another, so the last book is tried first.
-class PassedOverCounts {
- public:
-  void add(sqlite3_stmt* row, std::int64_t cause) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
-    const std::string_view raw =
-        text == nullptr ? std::string_view()
-                        : std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 1)));
-    if (last_ == by_volume_.end() || last_->first != raw) {
-      last_ = by_volume_.find(raw);
-      if (last_ == by_volume_.end()) {
-        std::string volume = kobo_db::lossy_column_text(row, 1);
-        last_ = by_volume_.emplace(volume, KoboDatabase::PassedOver{volume, {}, 0}).first;
-      }
-    }
-    if (cause == kScanned) {
-      ++last_->second.scanned;
-    } else if (cause >= 0 && cause < 3) {
-      ++last_->second.counts[static_cast<std::size_t>(cause)];
-    }
+// The content id of a row of the counting form as the census keeps it: its
+// bytes, made valid UTF-8 only when they are not.
+void count(PassedOverCensus& census, sqlite3_stmt* row, std::int64_t cause) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
+  const std::string_view raw =
+      text == nullptr ? std::string_view()
+                      : std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 1)));
+  if (utf8::is_valid(raw)) {
+    census.add(raw, cause);
+  } else {
+    census.add(kobo_db::lossy_column_text(row, 1), cause);
   }
-  std::vector<KoboDatabase::PassedOver> take() {
-    std::vector<KoboDatabase::PassedOver> books;
-    books.reserve(by_volume_.size());
-    for (auto& [volume, counts] : by_volume_) books.push_back(std::move(counts));
-    return books;
-  }
-
- private:
-  std::map<std::string, KoboDatabase::PassedOver, std::less<>> by_volume_;
-  std::map<std::string, KoboDatabase::PassedOver, std::less<>>::iterator last_ = by_volume_.end();
-};
+}
 
 }  // namespace
 
 Status KoboDatabase::visit_bookmarks_in_runs(const std::function<void(const KoboBookmarkView&)>& visit,
-                                             std::vector<BookmarkRun>& runs, std::vector<PassedOver>* passed_over) {
+                                             std::vector<BookmarkRun>& runs, PassedOverCensus* passed_over) {
   runs.clear();
-  PassedOverCounts counts;
   const bool counting = passed_over != nullptr;
   // A row passed over is never decoded: its columns may hold anything.
   const auto decode = [&](sqlite3_stmt* row, OrderedRow& ordered) -> Status {
     ordered.rowid = sqlite3_column_int64(row, kRowidColumn);
     ordered.cause = counting ? sqlite3_column_int64(row, kCauseColumn) : kScanned;
-    if (counting) counts.add(row, ordered.cause);
+    if (counting) count(*passed_over, row, ordered.cause);
     if (!ordered.scanned()) return {};
     return kobo_db::decode_bookmark_row(row, ordered.bookmark);
   };
@@ -105,7 +85,6 @@ Status KoboDatabase::visit_bookmarks_in_runs(const std::function<void(const Kobo
     run.check = check.value();
     runs.push_back(run);
   }
-  if (counting) *passed_over = counts.take();
   return {};
 }
 

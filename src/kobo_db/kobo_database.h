@@ -14,6 +14,7 @@
 
 #include "common/result.h"
 #include "kobo_db/kobo_records.h"
+#include "kobo_db/passed_over_census.h"
 #include "kobo_db/sqlite_handles.h"
 
 namespace lumbra {
@@ -86,9 +87,9 @@ class KoboDatabase {
   /// visit_bookmarks, in rowid order (the order SQLite's plain scan of the
   /// table gives too), recording its runs of kRunRows rows in `runs`. With
   /// `passed_over`, the same pass counts what the scan passes over, as
-  /// count_bookmarks_by_cause does (sorted by content id).
+  /// count_bookmarks_by_cause does (its content ids made valid UTF-8).
   Status visit_bookmarks_in_runs(const std::function<void(const KoboBookmarkView&)>& visit,
-                                 std::vector<BookmarkRun>& runs, std::vector<PassedOver>* passed_over = nullptr);
+                                 std::vector<BookmarkRun>& runs, PassedOverCensus* passed_over = nullptr);
 
   /// Reads the run `runs[index]` again, in a read transaction that ends
   /// before the call returns (so the e-reader's own writes wait for no more

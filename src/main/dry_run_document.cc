@@ -80,10 +80,14 @@ void DryRunDocument::add_bookmark(const KoboBookmarkView& bookmark) {
 }
 
 void DryRunDocument::finish(std::span<const KoboBook> books) {
+  finish(BookShelf(books));
+}
+
+void DryRunDocument::finish(const BookShelf& books) {
   writer_.end_array();
   writer_.key("books");
   writer_.begin_array();
-  for (const KoboBook& book : books) write_book_record(writer_, book);
+  books.for_each([this](const KoboBook& book) { write_book_record(writer_, book); });
   writer_.end_array();
   writer_.end_object();
   writer_.flush();

@@ -8,6 +8,7 @@
 
 #include "json/growing_text.h"
 #include "json/json_writer.h"
+#include "kobo_db/book_shelf.h"
 #include "kobo_db/kobo_records.h"
 
 namespace lumbra {
@@ -28,6 +29,7 @@ class DryRunDocument {
   void add_bookmark(const KoboBookmarkView& bookmark);
   /// Adds the books and ends the document (flushed).
   void finish(std::span<const KoboBook> books);
+  void finish(const BookShelf& books);
   /// Hands what was written so far to the sink.
   void flush() { writer_.flush(); }
   /// The complete document without a trailing line feed, after `finish`.

@@ -26,6 +26,8 @@ bool SyncBodyStream::rewind() {
   pending_.clear();
   served_ = 0;
   writer_.reset();
+  section_ = 0;
+  cursor_.reset();
   return true;
 }
 
@@ -45,7 +47,8 @@ bool SyncBodyStream::produce() {
       break;
     case Stage::Runs: {
       if (next_run_ == selection_.runs.size()) {
-        stage_ = Stage::Closing;
+        writer_->end_array();
+        stage_ = Stage::Books;
         return produce();
       }
       Status read = reread_run(database_, selection_, filter_, next_run_,
@@ -59,10 +62,28 @@ bool SyncBodyStream::produce() {
       ++next_run_;
       break;
     }
-    case Stage::Closing:
-      end_selection(*writer_, selection_.books, policy_);
-      end_body(*writer_, synced_at_ms_);
-      stage_ = Stage::Done;
+    case Stage::Books:
+      // Entries until the writer hands on a chunk, so that no more than one
+      // chunk of the books part is ever held.
+      while (pending_.empty() && section_ < kBooksSections.size()) {
+        const BodySection& section = kBooksSections[section_];
+        if (!cursor_) {
+          writer_->key(section.name);
+          writer_->begin_array();
+          cursor_.emplace(selection_.books);
+        }
+        if (cursor_->next(book_)) {
+          section.entry(*writer_, book_, policy_);
+          continue;
+        }
+        writer_->end_array();
+        cursor_.reset();
+        ++section_;
+      }
+      if (section_ == kBooksSections.size()) {
+        end_body(*writer_, synced_at_ms_);
+        stage_ = Stage::Done;
+      }
       break;
     case Stage::Done: return true;
   }

@@ -17,6 +17,7 @@
 
 #include "http/body_stream.h"
 #include "json/json_writer.h"
+#include "kobo_db/book_shelf.h"
 #include "kobo_db/kobo_database.h"
 #include "main/sync_selection.h"
 
@@ -41,7 +42,7 @@ class SyncBodyStream final : public BodyStream {
   const std::string& failure() const override { return failure_; }
 
  private:
-  enum class Stage { Opening, Runs, Closing, Done };
+  enum class Stage { Opening, Runs, Books, Done };
   // The next piece of the body into pending_; false (with failure_) when it
   // cannot be made as counted.
   bool produce();
@@ -60,6 +61,10 @@ class SyncBodyStream final : public BodyStream {
   std::string pending_;  // made and checked, not handed out yet; its memory is reused
   std::size_t served_ = 0;
   std::optional<json::Writer> writer_;
+  // The books part, written a writer's chunk at a time from the books held.
+  std::size_t section_ = 0;
+  std::optional<BookShelf::Cursor> cursor_;
+  KoboBook book_;
   std::string failure_;
 };
 

@@ -34,7 +34,14 @@ void log_selection(const Selection& selection) {
 // first reading found, then the books held since.
 Status print_dry_run(KoboDatabase& database, const Selection& selection, const BookmarkFilter& filter) {
   std::string pending;
-  DryRunDocument document([&](std::string_view chunk) { pending.append(chunk); });
+  bool checked = false;  // from the books on, nothing is read again: the text flows
+  DryRunDocument document([&](std::string_view chunk) {
+    pending.append(chunk);
+    if (checked && pending.size() >= kPrintChunk) {
+      write_stdout(pending);
+      pending.clear();
+    }
+  });
   for (std::size_t run = 0; run < selection.runs.size(); ++run) {
     Status read = reread_run(database, selection, filter, run,
                              [&](const KoboBookmarkView& bookmark) { document.add_bookmark(bookmark); });
@@ -49,6 +56,7 @@ Status print_dry_run(KoboDatabase& database, const Selection& selection, const B
       pending.clear();
     }
   }
+  checked = true;
   document.finish(selection.books);
   pending.push_back('\n');
   write_stdout(pending);
@@ -70,7 +78,7 @@ Status sync_command(const HttpClient& client, const Config& config, const SyncAr
   }
   const bool recording = facts::recording() != nullptr;
   const DigestRoad road = DigestRoad::from_environment();
-  std::optional<std::vector<KoboDatabase::PassedOver>> passed_over;
+  std::optional<PassedOverCensus> passed_over;
   if (recording) passed_over.emplace();
   const SelectionRules rules{.bookmarks = config.sync_bookmarks,
                              .ratings = config.sync_ratings,
@@ -92,9 +100,9 @@ Status sync_command(const HttpClient& client, const Config& config, const SyncAr
     record_selection_failure(*database);
     return fail(selection.error());
   }
-  const BookTitles titles(selection->books,
-                          [&](std::string_view id) { return database->find_book_title(id); });
-  record_selection(passed_over, *selection, rules, titles);
+  const BookTitles titles([&](std::string_view id) { return database->find_book_title(id); });
+  record_selection(passed_over ? &*passed_over : nullptr, *selection, rules, titles);
+  passed_over.reset();
   std::string digest;
   if (measure) {
     end_selection(measure->writer(), selection->books, policy);

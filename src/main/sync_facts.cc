@@ -181,15 +181,6 @@ facts::Outcome outcome_of(KoboDatabase::ScanFault::Kind kind) {
 
 }  // namespace
 
-BookTitles::BookTitles(std::span<const KoboBook> selected, Lookup library)
-    : selected_(selected), library_(std::move(library)) {
-  by_id_.resize(selected_.size());
-  for (std::size_t i = 0; i < by_id_.size(); ++i) by_id_[i] = i;
-  std::sort(by_id_.begin(), by_id_.end(), [&](std::size_t a, std::size_t b) {
-    return selected_[a].kobo_content_id < selected_[b].kobo_content_id;
-  });
-}
-
 void BookTitles::add(const KoboBookView& row) {
   if (facts::recording() == nullptr) return;
   known_.emplace(std::string(row.kobo_content_id), std::string(row.title.value_or("")));
@@ -197,12 +188,6 @@ void BookTitles::add(const KoboBookView& row) {
 
 std::optional<std::string> BookTitles::find(const std::string& content_id) const {
   if (const auto found = known_.find(content_id); found != known_.end()) return found->second;
-  const auto at = std::lower_bound(by_id_.begin(), by_id_.end(), content_id, [&](std::size_t i, const std::string& id) {
-    return selected_[i].kobo_content_id < id;
-  });
-  if (at != by_id_.end() && selected_[*at].kobo_content_id == content_id) {
-    return selected_[*at].title.value_or(std::string());
-  }
   if (!library_) return std::nullopt;
   // Asked once per book, however often the answer names it.
   return known_.emplace(content_id, library_(content_id)).first->second;
@@ -223,25 +208,25 @@ void record_selection_failure(KoboDatabase& database) {
   facts->row = std::move(row);
 }
 
-void record_selection(const std::optional<std::vector<KoboDatabase::PassedOver>>& passed_over,
-                      const Selection& selection, const SelectionRules& rules, const BookTitles& titles) {
+void record_selection(const PassedOverCensus* passed_over, const Selection& selection, const SelectionRules& rules,
+                      const BookTitles& titles) {
   facts::ToolFacts* facts = facts::recording();
   if (facts == nullptr) return;
   facts::SelectionFacts counts;
   counts.books = static_cast<std::int64_t>(selection.books.size());
   counts.highlights = static_cast<std::int64_t>(selection.bookmark_count);
-  for (const KoboBook& book : selection.books) {
+  selection.books.for_each([&](const KoboBook& book) {
     if (book.rating) ++counts.ratings;
     if (book.review) ++counts.reviews;
-  }
+  });
   // The highlights the scan reads and the policy drops are the ones of the
   // books its filter does not keep.
   const BookmarkFilter filter(rules.bookmarks, selection.books);
-  if (!passed_over) {
+  if (passed_over == nullptr) {
     facts->selection = std::move(counts);
     return;
   }
-  for (const KoboDatabase::PassedOver& book : *passed_over) {
+  passed_over->for_each_sorted([&](const PassedOverCensus::Book& book) {
     facts::LeftOutCounts left_out{book.counts[0], book.counts[1], book.counts[2],
                                   filter.keeps(book.content_id) ? 0 : book.scanned};
     std::int64_t total = 0;
@@ -249,12 +234,13 @@ void record_selection(const std::optional<std::vector<KoboDatabase::PassedOver>>
       counts.left_out[cause] += left_out[cause];
       total += left_out[cause];
     }
-    if (total == 0) continue;
+    if (total == 0) return;
     ++counts.books_with_left_out;
     if (counts.left_out_by_book.size() < facts::kLeftOutBooksListed) {
-      counts.left_out_by_book.push_back({book.content_id, titles.title_of(book.content_id), left_out});
+      const std::string id(book.content_id);
+      counts.left_out_by_book.push_back({id, titles.title_of(id), left_out});
     }
-  }
+  });
   facts->selection = std::move(counts);
 }
 

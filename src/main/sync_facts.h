@@ -20,17 +20,15 @@
 namespace lumbra {
 
 /// The titles of the e-reader's books by content id, looked up only for the
-/// books the facts name (a few of them, against thousands of rows): added
-/// ones first, then the selected books, then the library.
+/// books the facts name (a few of them, against thousands of rows): the
+/// added ones first, then the library, once per book.
 class BookTitles {
  public:
   /// Finds the title of a book row, nothing when there is no such row.
   using Lookup = std::function<std::optional<std::string>(std::string_view content_id)>;
 
   BookTitles() = default;
-  /// Looks in `selected` (the selection's books, which must outlive this)
-  /// and then asks `library`.
-  BookTitles(std::span<const KoboBook> selected, Lookup library);
+  explicit BookTitles(Lookup library) : library_(std::move(library)) {}
 
   /// Makes `row`'s title known while recording; otherwise nothing.
   void add(const KoboBookView& row);
@@ -40,8 +38,6 @@ class BookTitles {
  private:
   std::optional<std::string> find(const std::string& content_id) const;
 
-  std::span<const KoboBook> selected_;
-  std::vector<std::size_t> by_id_;  // indexes of selected_, by content id
   Lookup library_;
   mutable std::map<std::string, std::optional<std::string>, std::less<>> known_;
 };
@@ -56,8 +52,8 @@ void record_selection_failure(KoboDatabase& database);
 /// A selection made: its counts, and the highlights it leaves out by cause
 /// and book (`passed_over`, counted by the same scan; nothing when it was
 /// not counted).
-void record_selection(const std::optional<std::vector<KoboDatabase::PassedOver>>& passed_over,
-                      const Selection& selection, const SelectionRules& rules, const BookTitles& titles);
+void record_selection(const PassedOverCensus* passed_over, const Selection& selection, const SelectionRules& rules,
+                      const BookTitles& titles);
 
 /// The server's answer to a sync: ok, applied counts, unmatched books. An
 /// element of `unlinked` names a book by being its content id (a text) or by

@@ -1,29 +1,54 @@
 #include "main/sync_selection.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <string>
 
 namespace lumbra {
 namespace {
 
 constexpr std::int64_t kReadStatusFinished = 2;
 
-// Fills `rating` and `review` of the books whose content id has a row in the
-// ratings table; rows of other books are passed over.
-Status add_ratings(KoboDatabase& database, std::vector<KoboBook>& books) {
-  std::vector<std::size_t> by_id(books.size());
-  for (std::size_t i = 0; i < by_id.size(); ++i) by_id[i] = i;
-  const auto id_less = [&](std::size_t a, std::size_t b) { return books[a].kobo_content_id < books[b].kobo_content_id; };
-  std::sort(by_id.begin(), by_id.end(), id_less);
-  return database.visit_ratings([&](const KoboRatingView& row) {
-    const auto found = std::lower_bound(by_id.begin(), by_id.end(), row.kobo_content_id,
-                                        [&](std::size_t i, std::string_view id) { return books[i].kobo_content_id < id; });
-    for (auto at = found; at != by_id.end() && books[*at].kobo_content_id == row.kobo_content_id; ++at) {
-      KoboBook& book = books[*at];
-      book.rating = row.rating;
-      book.review = row.review ? std::optional<std::string>(*row.review) : std::nullopt;
-    }
+struct Rated {
+  std::optional<std::int64_t> rating;
+  std::optional<std::string> review;
+};
+using Ratings = std::map<std::string, Rated, std::less<>>;
+
+// The ratings table by content id; of two rows for one book the later counts.
+Result<Ratings> read_ratings(KoboDatabase& database) {
+  Ratings ratings;
+  Status read = database.visit_ratings([&](const KoboRatingView& row) {
+    ratings.insert_or_assign(std::string(row.kobo_content_id),
+                             Rated{row.rating, row.review ? std::optional<std::string>(*row.review) : std::nullopt});
   });
+  if (!read) return fail(std::move(read.error()));
+  return ratings;
+}
+
+// The record of a book row, made in `book` so that its texts keep their memory.
+void assign(KoboBook& book, const KoboBookView& row) {
+  const auto text = [](std::optional<std::string>& field, const std::optional<std::string_view>& value) {
+    if (value && field) {
+      field->assign(*value);
+    } else if (value) {
+      field.emplace(*value);
+    } else {
+      field.reset();
+    }
+  };
+  book.kobo_content_id.assign(row.kobo_content_id);
+  text(book.title, row.title);
+  text(book.author, row.author);
+  text(book.isbn, row.isbn);
+  book.percent_read = row.percent_read;
+  book.read_status = row.read_status;
+  book.time_spent_reading = row.time_spent_reading;
+  text(book.date_last_read, row.date_last_read);
+  text(book.date_added, row.date_added);
+  book.rating.reset();
+  book.review.reset();
 }
 
 }  // namespace
@@ -43,6 +68,14 @@ BookmarkFilter::BookmarkFilter(SyncBookmarksPolicy policy, std::span<const KoboB
   std::sort(finished_.begin(), finished_.end());
 }
 
+BookmarkFilter::BookmarkFilter(SyncBookmarksPolicy policy, const BookShelf& selected_books) : policy_(policy) {
+  if (policy != SyncBookmarksPolicy::Finished) return;
+  selected_books.for_each([&](const KoboBook& book) {
+    if (book.read_status == kReadStatusFinished) finished_.push_back(book.kobo_content_id);
+  });
+  std::sort(finished_.begin(), finished_.end());
+}
+
 bool BookmarkFilter::keeps(std::string_view kobo_content_id) const {
   switch (policy_) {
     case SyncBookmarksPolicy::Always: return true;
@@ -54,18 +87,25 @@ bool BookmarkFilter::keeps(std::string_view kobo_content_id) const {
 Result<Selection> read_selection(KoboDatabase& database, const SelectionRules& rules,
                                  const std::function<void(const KoboBookmarkView&)>& on_bookmark) {
   Selection selection;
-  // A book without progress may still be sent for its rating, known only
-  // once the ratings are read: until then every book is kept.
+  Ratings ratings;
+  if (rules.ratings) {
+    // The books scan's faults come before those of the ratings table.
+    if (Status books = database.visit_books([](const KoboBookView&) {}); !books) return fail(std::move(books.error()));
+    auto read = read_ratings(database);
+    if (!read) return fail(std::move(read.error()));
+    ratings = std::move(*read);
+  }
+  KoboBook book;
   Status books = database.visit_books([&](const KoboBookView& row) {
     if (rules.on_book_row) rules.on_book_row(row);
-    KoboBook book = to_record(row);
-    if (rules.ratings || worth_sending(book)) selection.books.push_back(std::move(book));
+    assign(book, row);
+    if (const auto rated = ratings.find(row.kobo_content_id); rated != ratings.end()) {
+      book.rating = rated->second.rating;
+      book.review = rated->second.review;
+    }
+    if (worth_sending(book)) selection.books.add(book);
   });
   if (!books) return fail(std::move(books.error()));
-  if (rules.ratings) {
-    if (Status rated = add_ratings(database, selection.books); !rated) return fail(std::move(rated.error()));
-    std::erase_if(selection.books, [](const KoboBook& book) { return !worth_sending(book); });
-  }
   if (rules.bookmarks == SyncBookmarksPolicy::Never) return selection;
 
   const BookmarkFilter filter(rules.bookmarks, selection.books);

@@ -15,6 +15,7 @@
 
 #include "common/result.h"
 #include "config/config.h"
+#include "kobo_db/book_shelf.h"
 #include "kobo_db/kobo_database.h"
 #include "kobo_db/kobo_records.h"
 
@@ -31,6 +32,7 @@ bool worth_sending(const KoboBook& book);
 class BookmarkFilter {
  public:
   BookmarkFilter(SyncBookmarksPolicy policy, std::span<const KoboBook> selected_books);
+  BookmarkFilter(SyncBookmarksPolicy policy, const BookShelf& selected_books);
   bool keeps(std::string_view kobo_content_id) const;
 
  private:
@@ -40,7 +42,7 @@ class BookmarkFilter {
 
 /// What one reading of the library selected.
 struct Selection {
-  std::vector<KoboBook> books;
+  BookShelf books;
   std::size_t bookmark_count = 0;
   /// The bookmark scan's runs, for reading its highlights again (none under
   /// `never`).
@@ -54,11 +56,13 @@ struct SelectionRules {
   /// When set, called with every book row the scan reads, selected or not.
   std::function<void(const KoboBookView&)> on_book_row;
   /// When set, the bookmark scan also counts what it passes over, here.
-  std::vector<KoboDatabase::PassedOver>* passed_over = nullptr;
+  PassedOverCensus* passed_over = nullptr;
 };
 
-/// Scans the books; with `rules.ratings`, reads the ratings table into the
-/// scanned books of the same content id; keeps the books worth sending, in
+/// Scans the books; with `rules.ratings`, gives each the rating and review
+/// of the ratings table's row of the same content id (the table is read
+/// once the books scan was found to succeed, so that its faults come first,
+/// then the books are scanned again); keeps the books worth sending, in
 /// scan order; then (unless the policy is `never`) scans the highlights and
 /// hands each selected one to `on_bookmark`, in scan order, recording the
 /// scan's runs. Fails with the scans' messages; `on_bookmark` may have been
