@@ -122,7 +122,9 @@ Status KoboDatabase::revisit_bookmark_run(std::span<const BookmarkRun> runs, std
     const int rc = sqlite3_step(row);
     if (rc == SQLITE_ROW) {
       // The read transaction ends with the reset, on every path.
-      if (!kobo_db::decode_bookmark_row(row, bookmark) || ++rows > run.rows) {
+      // The texts were checked by the first reading; the comparison below
+      // tells whether these are the same.
+      if (!kobo_db::decode_bookmark_row(row, bookmark, kobo_db::Utf8Check::ComparedLater) || ++rows > run.rows) {
         sqlite3_reset(row);
         return changed();
       }

@@ -1,7 +1,6 @@
 #include "kobo_db/column_rules.h"
 
 #include <cstdint>
-#include <cstring>
 
 #include "common/fill.h"
 #include "utf8/utf8.h"
@@ -15,38 +14,13 @@ std::string type_error(sqlite3_stmt* row, int index, int type) {
               {storage_class_name(type), std::to_string(index), name ? name : ""});
 }
 
-// Whether `text` is valid UTF-8. Runs of ASCII (most of a library's text)
-// are passed over eight bytes at a time; only the stretches between them go
-// through the full check. An ASCII byte never sits inside a valid sequence,
-// so each stretch stands on its own.
-bool is_utf8(std::string_view text) {
-  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  while (p != end) {
-    while (end - p >= 8) {
-      std::uint64_t word;
-      std::memcpy(&word, p, sizeof word);
-      if (word & kHighBits) break;
-      p += 8;
-    }
-    while (p != end && static_cast<unsigned char>(*p) < 0x80) ++p;
-    const char* stretch = p;
-    while (p != end && static_cast<unsigned char>(*p) >= 0x80) ++p;
-    if (p != stretch && !utf8::is_valid(std::string_view(stretch, static_cast<std::size_t>(p - stretch)))) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // Reads a value already known to be TEXT. sqlite3_column_bytes must follow
 // sqlite3_column_text so that it counts the bytes of the text form.
-Result<std::string_view> text_value(sqlite3_stmt* row, int index) {
+Result<std::string_view> text_value(sqlite3_stmt* row, int index, Utf8Check check) {
   const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, index));
   const auto size = static_cast<std::size_t>(sqlite3_column_bytes(row, index));
   std::string_view text = bytes ? std::string_view(bytes, size) : std::string_view();
-  if (is_utf8(text)) return text;
+  if (check == Utf8Check::ComparedLater || utf8::is_valid(text)) return text;
   // The full check again, for the exact place and kind of the fault.
   const auto error = utf8::validate(text);
   return fail(fill("Conversion error from type Text at index: {}, {}",
@@ -65,17 +39,17 @@ std::string_view storage_class_name(int type) {
   }
 }
 
-Result<std::string_view> required_text(sqlite3_stmt* row, int index) {
+Result<std::string_view> required_text(sqlite3_stmt* row, int index, Utf8Check check) {
   const int type = sqlite3_column_type(row, index);
   if (type != SQLITE_TEXT) return fail(type_error(row, index, type));
-  return text_value(row, index);
+  return text_value(row, index, check);
 }
 
-Result<std::optional<std::string_view>> optional_text(sqlite3_stmt* row, int index) {
+Result<std::optional<std::string_view>> optional_text(sqlite3_stmt* row, int index, Utf8Check check) {
   const int type = sqlite3_column_type(row, index);
   if (type == SQLITE_NULL) return std::optional<std::string_view>();
   if (type != SQLITE_TEXT) return fail(type_error(row, index, type));
-  auto text = text_value(row, index);
+  auto text = text_value(row, index, check);
   if (!text) return fail(std::move(text.error()));
   if (text->empty()) return std::optional<std::string_view>();
   return std::optional<std::string_view>(*text);

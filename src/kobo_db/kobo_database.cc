@@ -55,7 +55,9 @@ Status KoboDatabase::visit_books(const std::function<void(const KoboBookView&)>&
 Status KoboDatabase::visit_bookmarks(const std::function<void(const KoboBookmarkView&)>& visit) {
   const std::array<std::string_view, 1> values{kobo_db::kBookmarksModifiedAfter};
   return scan<KoboBookmarkView>(connection_.get(), kobo_db::kBookmarksQuery, values, kBookmarksTable,
-                                kBookmarkMessages, kobo_db::decode_bookmark_row, visit, fault_);
+                                kBookmarkMessages,
+                                [](sqlite3_stmt* row, KoboBookmarkView& view) { return kobo_db::decode_bookmark_row(row, view); },
+                                visit, fault_);
 }
 
 Status KoboDatabase::visit_ratings(const std::function<void(const KoboRatingView&)>& visit) {

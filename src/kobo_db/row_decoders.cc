@@ -18,13 +18,13 @@ Status decode_book_row(sqlite3_stmt* row, KoboBookView& book) {
   return status;
 }
 
-Status decode_bookmark_row(sqlite3_stmt* row, KoboBookmarkView& bookmark) {
-  Status status = take(bookmark.kobo_bookmark_id, required_text(row, 0));
-  if (status) status = take(bookmark.kobo_content_id, required_text(row, 1));
-  if (status) status = take(bookmark.text, required_text(row, 2));
-  if (status) status = take(bookmark.annotation, optional_text(row, 3));
+Status decode_bookmark_row(sqlite3_stmt* row, KoboBookmarkView& bookmark, Utf8Check check) {
+  Status status = take(bookmark.kobo_bookmark_id, required_text(row, 0, check));
+  if (status) status = take(bookmark.kobo_content_id, required_text(row, 1, check));
+  if (status) status = take(bookmark.text, required_text(row, 2, check));
+  if (status) status = take(bookmark.annotation, optional_text(row, 3, check));
   bookmark.chapter_progress = optional_number(row, 4);
-  if (status) status = take(bookmark.created_at, optional_text(row, 5));
+  if (status) status = take(bookmark.created_at, optional_text(row, 5, check));
   return status;
 }
 

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include "common/result.h"
+#include "kobo_db/column_rules.h"
 #include "kobo_db/kobo_records.h"
 
 namespace lumbra::kobo_db {
@@ -21,7 +22,7 @@ Status take(Field& field, Result<Field> value) {
 
 /// A row of kBooksQuery.
 Status decode_book_row(sqlite3_stmt* row, KoboBookView& book);
-/// A row of kBookmarksQuery.
-Status decode_bookmark_row(sqlite3_stmt* row, KoboBookmarkView& bookmark);
+/// A row of kBookmarksQuery (or of the queries with the same first columns).
+Status decode_bookmark_row(sqlite3_stmt* row, KoboBookmarkView& bookmark, Utf8Check check = Utf8Check::Checked);
 
 }  // namespace lumbra::kobo_db

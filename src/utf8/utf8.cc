@@ -1,5 +1,8 @@
 #include "utf8/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace lumbra::utf8 {
 namespace {
 
@@ -72,6 +75,36 @@ std::optional<Utf8Error> validate(std::string_view bytes) {
     pos += length;
   }
   return std::nullopt;
+}
+
+bool is_valid(std::string_view bytes) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const unsigned char* const end = p + bytes.size();
+  while (p != end) {
+    while (end - p >= 16) {
+      std::uint64_t first;
+      std::uint64_t second;
+      std::memcpy(&first, p, sizeof first);
+      std::memcpy(&second, p + 8, sizeof second);
+      if (((first | second) & kHighBits) != 0) break;
+      p += 16;
+    }
+    if (p == end) break;
+    if (*p < 0x80) {
+      ++p;
+      continue;
+    }
+    const unsigned char lead = *p;
+    const std::size_t length = sequence_length(lead);
+    if (length == 0 || static_cast<std::size_t>(end - p) < length) return false;
+    if (!valid_second_byte(lead, p[1])) return false;
+    for (std::size_t i = 2; i < length; ++i) {
+      if (!is_continuation(p[i])) return false;
+    }
+    p += length;
+  }
+  return true;
 }
 
 std::string decode_lossy(std::string_view bytes) {

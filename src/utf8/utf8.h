@@ -22,7 +22,10 @@ struct Utf8Error {
 /// The first error in `bytes`, or nothing when all of it is valid UTF-8.
 std::optional<Utf8Error> validate(std::string_view bytes);
 
-inline bool is_valid(std::string_view bytes) { return !validate(bytes).has_value(); }
+/// Whether all of `bytes` is valid UTF-8: validate() without its report,
+/// made for the texts of a library, mostly ASCII: runs of ASCII are passed
+/// over sixteen bytes at a time, a sequence is checked where it stands.
+bool is_valid(std::string_view bytes);
 
 /// Decodes `bytes`, replacing each maximal invalid subsequence by U+FFFD.
 std::string decode_lossy(std::string_view bytes);
