@@ -277,8 +277,14 @@ struct ServerConnection {
 
 namespace {
 
+// A pause in the middle of a request body (TestHttpServer::pause_request_bodies).
+struct BodyPause {
+  std::size_t after_bytes = 0;
+  std::function<void()> during;
+};
+
 // Reads one request; nothing when the client closed the connection.
-std::optional<RecordedRequest> read_request(ServerConnection& connection) {
+std::optional<RecordedRequest> read_request(ServerConnection& connection, const BodyPause& pause) {
   std::optional<std::string> line;
   do {  // tolerate blank lines between requests
     line = connection.read_line();
@@ -327,9 +333,17 @@ std::optional<RecordedRequest> read_request(ServerConnection& connection) {
       request.body.append(*chunk, 0, size);
     }
   } else if (const auto length = request.header("Content-Length")) {
-    auto body = connection.read_exactly(std::strtoul(length->c_str(), nullptr, 10));
+    std::size_t left = std::strtoul(length->c_str(), nullptr, 10);
+    if (pause.during && left > pause.after_bytes) {
+      auto start = connection.read_exactly(pause.after_bytes);
+      if (!start) return std::nullopt;
+      request.body = std::move(*start);
+      left -= pause.after_bytes;
+      pause.during();
+    }
+    auto body = connection.read_exactly(left);
     if (!body) return std::nullopt;
-    request.body = std::move(*body);
+    request.body += *body;
   }
   return request;
 }
@@ -520,6 +534,15 @@ void TestHttpServer::set_reply(Reply reply) {
   set_handler([reply = std::move(reply)](const RecordedRequest&) { return reply; });
 }
 
+void TestHttpServer::pause_request_bodies(std::size_t after_bytes, std::function<void()> during) {
+  // A small receive window keeps the client's bytes in flight few.
+  const int buffer = 4096;
+  ::setsockopt(listen_fd_, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+  std::lock_guard lock(mutex_);
+  pause_after_ = after_bytes;
+  pause_ = std::move(during);
+}
+
 std::vector<RecordedRequest> TestHttpServer::requests() const {
   std::lock_guard lock(mutex_);
   return requests_;
@@ -580,7 +603,12 @@ void TestHttpServer::serve(std::shared_ptr<ServerConnection> connection) {
     }
   }
   while (!stopping_) {
-    auto request = read_request(*connection);
+    BodyPause pause;
+    {
+      std::lock_guard lock(mutex_);
+      pause = {pause_after_, pause_};
+    }
+    auto request = read_request(*connection, pause);
     if (!request) break;
     request->client_port = connection->client_port;
     request->connection = connection->serial;

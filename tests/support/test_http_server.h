@@ -125,6 +125,13 @@ class TestHttpServer {
   /// Every following request gets `reply`.
   void set_reply(Reply reply);
 
+  /// From now on, a request body longer than `after_bytes` (with a
+  /// Content-Length) is read in two steps: its first `after_bytes`, then
+  /// `during()` runs while the client still sends, then the rest. The
+  /// connections accepted from now on take in little at a time, so that a
+  /// client sending a large body is still at its start while `during()` runs.
+  void pause_request_bodies(std::size_t after_bytes, std::function<void()> during);
+
   std::vector<RecordedRequest> requests() const;
   std::size_t request_count() const;
   /// The most recent request; fails the current test when there was none.
@@ -143,6 +150,8 @@ class TestHttpServer {
 
   mutable std::mutex mutex_;
   Handler handler_;
+  std::size_t pause_after_ = 0;
+  std::function<void()> pause_;
   std::vector<RecordedRequest> requests_;
   std::vector<std::shared_ptr<ServerConnection>> connections_;
   std::vector<std::thread> connection_threads_;
