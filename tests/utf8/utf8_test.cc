@@ -85,6 +85,24 @@ TEST_P(Utf8Table, ValidateDescribeAndDecodeLossy) {
 INSTANTIATE_TEST_SUITE_P(ByteStrings, Utf8Table, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Utf8Case>& tested) { return tested.param.name; });
 
+// is_valid passes over runs of ASCII sixteen bytes at a time: every case
+// of the table, placed after and before ASCII of every length around that
+// step, is judged as validate judges it (a run ending exactly at the end of
+// the text was once read one byte past it).
+TEST(Utf8IsValid, AgreesWithValidateWhereverTheTextStands) {
+  for (const Utf8Case& c : kCases) {
+    for (std::size_t before = 0; before <= 33; ++before) {
+      for (const std::size_t after : {0u, 1u, 15u, 16u, 17u}) {
+        const std::string text = std::string(before, 'a') + c.bytes + std::string(after, 'b');
+        EXPECT_EQ(is_valid(text), !validate(text).has_value()) << c.name << " after " << before << ", before " << after;
+        // The same bytes inside a larger buffer: nothing past the end counts.
+        const std::string padded = text + "\xC3";
+        EXPECT_EQ(is_valid(std::string_view(padded).substr(0, text.size())), !validate(text).has_value()) << c.name;
+      }
+    }
+  }
+}
+
 // A page in Latin-1 (an error page, say) decodes to more bytes than it has:
 // the text is made in memory of its decoded size, not in memory grown by
 // doubling past it.
