@@ -131,7 +131,7 @@ void append_quoted(std::string& out, std::string_view text) {
     if (p == end) break;
     const auto byte = static_cast<unsigned char>(*p);
     if (!kNeedsEscape[byte]) continue;
-    out.append(run, p);
+    out.append(run, static_cast<std::size_t>(p - run));
     run = p + 1;
     switch (byte) {
       case '"': out += "\\\""; break;
@@ -147,15 +147,44 @@ void append_quoted(std::string& out, std::string_view text) {
       }
     }
   }
-  out.append(run, p);
+  out.append(run, static_cast<std::size_t>(p - run));
   out.push_back('"');
+}
+
+std::size_t quoted_length(std::string_view text) {
+  std::size_t length = text.size() + 2;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p != end) {
+    while (end - p >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, sizeof word);
+      if (needs_escape(word)) break;
+      p += 8;
+    }
+    if (p == end) break;
+    const auto byte = static_cast<unsigned char>(*p++);
+    if (!kNeedsEscape[byte]) continue;
+    // The short forms \" \\ \b \t \n \f \r, or \u00XX.
+    const bool short_form = byte == '"' || byte == '\\' || byte == '\b' || byte == '\t' || byte == '\n' ||
+                            byte == '\f' || byte == '\r';
+    length += short_form ? 1 : 5;
+  }
+  return length;
 }
 
 Writer::Writer(Style style, Sink sink) : style_(style), sink_(std::move(sink)) {
   if (sink_) out_.reserve(kChunk + kChunk / 4);
 }
 
+Writer::Writer(Style style, CountOnly) : style_(style), counting_(true) { out_.reserve(kChunk + kChunk / 4); }
+
 void Writer::flush() {
+  if (counting_) {
+    counted_ += out_.size();
+    out_.clear();
+    return;
+  }
   if (!sink_ || out_.empty()) return;
   sink_(out_);
   out_.clear();
@@ -185,7 +214,11 @@ void Writer::begin_object() {
 
 void Writer::key(std::string_view name) {
   before_value();
-  append_quoted(out_, name);
+  if (counting_) {
+    counted_ += quoted_length(name);
+  } else {
+    append_quoted(out_, name);
+  }
   if (style_ == Style::Indented) {
     out_ += ": ";
   } else {
@@ -238,7 +271,11 @@ void Writer::number(double d) {
 
 void Writer::string(std::string_view text) {
   before_value();
-  append_quoted(out_, text);
+  if (counting_) {
+    counted_ += quoted_length(text);
+  } else {
+    append_quoted(out_, text);
+  }
   after_value();
 }
 

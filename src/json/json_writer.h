@@ -30,12 +30,20 @@ std::string format_double(double value);
 /// Appends `text` as a JSON string literal, quotes included.
 void append_quoted(std::string& out, std::string_view text);
 
+/// The length of `text` as a JSON string literal, quotes included, without
+/// making it.
+std::size_t quoted_length(std::string_view text);
+
 class Writer {
  public:
   /// Receives the text in order, chunk by chunk.
   using Sink = std::function<void(std::string_view)>;
+  /// A writer that only counts the bytes it would write (strings are
+  /// measured, not copied): see counted().
+  struct CountOnly {};
 
   explicit Writer(Style style, Sink sink = {});
+  Writer(Style style, CountOnly);
 
   void begin_object();
   /// Starts a member of the current object; the next call writes its value.
@@ -55,6 +63,9 @@ class Writer {
   /// Hands everything written so far to the sink (nothing without one).
   void flush();
 
+  /// A counting writer: the bytes written so far.
+  std::uint64_t counted() const { return counted_ + out_.size(); }
+
   /// Without a sink: the whole text written so far.
   const std::string& text() const { return out_; }
   std::string take() { return std::move(out_); }
@@ -64,7 +75,7 @@ class Writer {
   void close(char bracket);
   void new_line();
   void after_value() {
-    if (sink_ && out_.size() >= kChunk) flush();
+    if ((sink_ || counting_) && out_.size() >= kChunk) flush();
   }
 
   static constexpr std::size_t kChunk = 64 * 1024;
@@ -75,6 +86,8 @@ class Writer {
   /// One entry per open array or object: whether it has an element yet.
   std::vector<bool> levels_;
   bool after_key_ = false;
+  bool counting_ = false;
+  std::uint64_t counted_ = 0;
 };
 
 }  // namespace lumbra::json

@@ -15,6 +15,22 @@ void RowCheck::add_text(std::string_view text) {
   add_word(text.size());
   const char* p = text.data();
   std::size_t left = text.size();
+  // Two words at a time on two states, joined after: the multiplies of one
+  // do not wait for those of the other.
+  if (left >= 16) {
+    std::uint64_t other = state_ ^ 0x6A09E667F3BCC908ULL;
+    for (; left >= 16; p += 16, left -= 16) {
+      std::uint64_t first;
+      std::uint64_t second;
+      std::memcpy(&first, p, sizeof first);
+      std::memcpy(&second, p + 8, sizeof second);
+      state_ = (state_ ^ first) * 0x9E3779B97F4A7C15ULL;
+      other = (other ^ second) * 0xC2B2AE3D27D4EB4FULL;
+      state_ ^= state_ >> 29;
+      other ^= other >> 31;
+    }
+    add_word(other);
+  }
   for (; left >= 8; p += 8, left -= 8) {
     std::uint64_t word;
     std::memcpy(&word, p, sizeof word);

@@ -7,7 +7,8 @@
 //
 //   LUMBRA_DIGEST_ONLY=1 lumbra-kobo sync --dry-run
 //       reads the library as the dry run does and prints, instead of the
-//       document, {"selectionDigest": "<64 hex digits>"}.
+//       document, {"selectionDigest": "<64 hex digits>"}; its facts hold
+//       the selection's counts but not the highlights it passes over.
 //   LUMBRA_SEND_UNLESS_DIGEST=<64 hex digits> lumbra-kobo sync
 //       reads the library; when the body to send has that digest, sends
 //       nothing and prints {"selectionDigest": "...", "sent": false};

@@ -40,12 +40,16 @@ struct BodyMeasure::Hash {
   std::unique_ptr<EVP_MD_CTX, ContextFree> context;
 };
 
+// Without the digest nothing needs the bytes themselves: the writer only
+// counts them, measuring each text instead of copying it.
 BodyMeasure::BodyMeasure(bool with_digest)
     : hash_(with_digest ? std::make_unique<Hash>() : nullptr),
-      writer_(json::Style::Compact, [this](std::string_view chunk) {
-        size_ += chunk.size();
-        if (hash_) hash_->add(chunk);
-      }) {}
+      writer_(with_digest ? json::Writer(json::Style::Compact,
+                                         [this](std::string_view chunk) {
+                                           size_ += chunk.size();
+                                           if (hash_) hash_->add(chunk);
+                                         })
+                          : json::Writer(json::Style::Compact, json::Writer::CountOnly{})) {}
 
 BodyMeasure::~BodyMeasure() = default;
 
@@ -59,7 +63,7 @@ std::string BodyMeasure::digest() {
 
 std::uint64_t BodyMeasure::size() {
   writer_.flush();
-  return size_;
+  return size_ + writer_.counted();
 }
 
 void record_selection_digest(std::string digest) {

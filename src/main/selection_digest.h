@@ -18,8 +18,9 @@
 
 namespace lumbra {
 
-/// Counts what its writer is given; with `with_digest`, also hashes it until
-/// digest() is asked for. Neither copyable nor movable.
+/// Counts what its writer is given (without making the bytes, unless they
+/// are hashed); with `with_digest`, also hashes it until digest() is asked
+/// for. Neither copyable nor movable.
 class BodyMeasure {
  public:
   explicit BodyMeasure(bool with_digest);

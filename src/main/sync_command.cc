@@ -78,8 +78,9 @@ Status sync_command(const HttpClient& client, const Config& config, const SyncAr
   }
   const bool recording = facts::recording() != nullptr;
   const DigestRoad road = DigestRoad::from_environment();
+  // The digest alone (an automatic check) needs no count of what is passed over.
   std::optional<PassedOverCensus> passed_over;
-  if (recording) passed_over.emplace();
+  if (recording && !(args.dry_run && road.digest_only)) passed_over.emplace();
   const SelectionRules rules{.bookmarks = config.sync_bookmarks,
                              .ratings = config.sync_ratings,
                              .on_book_row = nullptr,

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "support/case_names.h"
 
@@ -148,6 +150,59 @@ TEST(JsonWriterTest, StreamingWriterKeepsDeclarationOrder) {
   EXPECT_EQ(writer.text(),
             "{\n  \"ok\": true,\n  \"logId\": null,\n  \"applied\": {\n    \"a\": 2,\n    \"z\": 1\n"
             "  },\n  \"unlinked\": []\n}");
+}
+
+}  // namespace
+}  // namespace lumbra::json
+
+namespace lumbra::json {
+namespace {
+
+// A writer that only counts gives the length the writing writer makes, for
+// every byte that needs an escape (short form or \u00XX) at every offset
+// around the eight-byte step, and for whole documents of every kind of value.
+TEST(CountingWriterTest, CountsWhatTheWriterWrites) {
+  std::vector<std::string> texts = {"", "plain", std::string(40, 'a'), "quote \" back \\ slash", "caf\xC3\xA9 \xE2\x80\xA8"};
+  for (int byte = 0; byte < 256; ++byte) {
+    for (const std::size_t at : {0u, 3u, 7u, 8u, 9u, 15u, 16u}) {
+      std::string text(20, 'x');
+      text.insert(at, 1, static_cast<char>(byte));
+      texts.push_back(text);
+    }
+  }
+  for (const std::string& text : texts) {
+    std::string quoted;
+    append_quoted(quoted, text);
+    ASSERT_EQ(quoted_length(text), quoted.size()) << quoted;
+  }
+
+  for (const Style style : {Style::Compact, Style::Indented}) {
+    Writer writing(style);
+    Writer counting(style, Writer::CountOnly{});
+    for (Writer* writer : {&writing, &counting}) {
+      writer->begin_object();
+      writer->key("texts \"all\"");
+      writer->begin_array();
+      for (int round = 0; round < 2; ++round) {
+        for (const std::string& text : texts) writer->string(text);
+      }
+      writer->end_array();
+      writer->key("values");
+      writer->begin_array();
+      writer->number(0.1);
+      writer->number(-1e300);
+      writer->integer(-42);
+      writer->boolean(true);
+      writer->null();
+      writer->begin_object();
+      writer->end_object();
+      writer->end_array();
+      writer->end_object();
+      writer->flush();
+    }
+    EXPECT_GT(writing.text().size(), 64u * 1024u);  // past the counting writer's chunk
+    EXPECT_EQ(counting.counted(), writing.text().size());
+  }
 }
 
 }  // namespace
