@@ -4,7 +4,6 @@
 
 #include <array>
 #include <limits>
-#include <map>
 #include <string>
 
 #include "kobo_db/column_rules.h"

@@ -85,45 +85,6 @@ std::optional<std::string> KoboDatabase::find_book_title(std::string_view conten
   return kobo_db::lossy_column_text(statement->get(), 0);
 }
 
-Result<std::vector<KoboDatabase::PassedOver>> KoboDatabase::count_bookmarks_by_cause() {
-  sqlite3* db = connection_.get();
-  auto statement = kobo_db::prepare(db, kobo_db::kBookmarkCausesQuery);
-  if (!statement) return fail(statement.error());
-  sqlite3_stmt* row = statement->get();
-  const std::array<std::string_view, 1> values{kobo_db::kBookmarksModifiedAfter};
-  if (auto bound = kobo_db::bind_texts(db, row, values); !bound) return fail(bound.error());
-  // Counted here rather than grouped by SQLite, which would sort the table
-  // or walk it in the order of its VolumeID index.
-  std::map<std::string, PassedOver, std::less<>> by_volume;
-  auto last = by_volume.end();
-  int rc = SQLITE_OK;
-  while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
-    const std::string_view raw =
-        text == nullptr ? std::string_view() : std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
-    // A book's highlights mostly follow one another: the last one is tried first.
-    if (last == by_volume.end() || last->first != raw) {
-      last = by_volume.find(raw);
-      if (last == by_volume.end()) {
-        std::string volume = kobo_db::lossy_column_text(row, 0);
-        last = by_volume.emplace(volume, PassedOver{volume, {}, 0}).first;
-      }
-    }
-    auto found = last;
-    const std::int64_t cause = sqlite3_column_int64(row, 1);
-    if (cause < 0) {
-      ++found->second.scanned;
-    } else if (cause < 3) {
-      ++found->second.counts[static_cast<std::size_t>(cause)];
-    }
-  }
-  std::vector<PassedOver> books;
-  books.reserve(by_volume.size());
-  for (auto& [volume, counts] : by_volume) books.push_back(std::move(counts));
-  if (rc != SQLITE_DONE) return fail(error_text(db));
-  return books;
-}
-
 Result<std::vector<KoboBook>> KoboDatabase::scan_books() {
   std::vector<KoboBook> books;
   Status scanned = visit_books([&](const KoboBookView& book) { books.push_back(to_record(book)); });

@@ -63,16 +63,6 @@ class KoboDatabase {
   /// failed: {}" or "ratings row decode failed: {}".
   Status visit_ratings(const std::function<void(const KoboRatingView&)>& visit);
 
-  /// Per book (VolumeID) the highlights the bookmark scan passes over, by
-  /// cause: hidden (deleted by the reader), without text (a page mark), dated
-  /// no later than 2000-01-01T00:00:00.000; and in `scanned` those the scan
-  /// reads. Each condition is the scan's own.
-  struct PassedOver {
-    std::string content_id;
-    std::array<std::int64_t, 3> counts{};
-    std::int64_t scanned = 0;
-  };
-
   /// A stretch of the bookmark scan in rowid order, which can be read again
   /// on its own: the rows after the previous run's last rowid and up to its
   /// own, with a check of their values (row_check.h).
@@ -86,8 +76,9 @@ class KoboDatabase {
 
   /// visit_bookmarks, in rowid order (the order SQLite's plain scan of the
   /// table gives too), recording its runs of kRunRows rows in `runs`. With
-  /// `passed_over`, the same pass counts what the scan passes over, as
-  /// count_bookmarks_by_cause does (its content ids made valid UTF-8).
+  /// `passed_over`, the same pass counts, by book, the highlights the scan
+  /// passes over by cause (each condition the scan's own) and those it reads
+  /// (its content ids made valid UTF-8).
   Status visit_bookmarks_in_runs(const std::function<void(const KoboBookmarkView&)>& visit,
                                  std::vector<BookmarkRun>& runs, PassedOverCensus* passed_over = nullptr);
 
@@ -124,9 +115,6 @@ class KoboDatabase {
   /// there is no such row, an empty text when it has no title or the title
   /// cannot be read.
   std::optional<std::string> find_book_title(std::string_view content_id);
-
-  /// The counts of PassedOver in a pass of their own.
-  Result<std::vector<PassedOver>> count_bookmarks_by_cause();
 
  private:
   explicit KoboDatabase(kobo_db::Connection connection) : connection_(std::move(connection)) {}

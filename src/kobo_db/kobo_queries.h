@@ -59,8 +59,6 @@ inline constexpr std::string_view kBookmarkColumns =
 inline constexpr std::string_view kAnd = "\n        AND ";
 inline constexpr std::string_view kCaseWhen = "CASE WHEN ";
 inline constexpr std::string_view kThen = " THEN ";
-inline constexpr std::string_view kCensusHead = "SELECT VolumeID,\n  ";
-inline constexpr std::string_view kCensusTail = " THEN -1 ELSE 2 END ELSE 1 END ELSE 0 END\nFROM Bookmark";
 inline constexpr std::string_view kOrderedColumns =
     "SELECT\n"
     "        BookmarkID,\n"
@@ -80,7 +78,8 @@ inline constexpr std::string_view kByRowid = "\n      ORDER BY rowid";
 }  // namespace detail
 
 /// The conditions a highlight must meet to be read by the bookmark scan;
-/// the scan and the count of what it passes over are both made of them.
+/// the scan and the form of it that also states each row's cause are both
+/// made of them.
 inline constexpr std::string_view kBookmarkVisible = "Hidden = 'false'";
 /// Modified after ?1, or carrying no modification date at all (most
 /// highlights of newer firmware).
@@ -94,16 +93,6 @@ inline constexpr std::string_view kBookmarkHasText =
 inline constexpr std::string_view kBookmarksQuery =
     detail::kJoined<detail::kBookmarkColumns, kBookmarkVisible, detail::kAnd, kBookmarkModifiedInRange, detail::kAnd,
                     kBookmarkHasText>
-        .view();
-
-/// Every row's VolumeID and cause: 0 not visible, 1 without text, 2
-/// modified no later than ?1, -1 read by the bookmark scan; checked in that
-/// order, each with the scan's own condition. One pass over the table, no
-/// sorting: the caller counts.
-inline constexpr std::string_view kBookmarkCausesQuery =
-    detail::kJoined<detail::kCensusHead, detail::kCaseWhen, kBookmarkVisible, detail::kThen, detail::kCaseWhen,
-                    kBookmarkHasText, detail::kThen, detail::kCaseWhen, kBookmarkModifiedInRange,
-                    detail::kCensusTail>
         .view();
 
 /// The bookmark scan's rows with their rowid last (column 6), in rowid
@@ -121,9 +110,10 @@ inline constexpr std::string_view kBookmarksRunQuery =
         .view();
 
 /// Every row of the table in rowid order: the columns of
-/// kBookmarksInOrderQuery, then (column 7) the cause of
-/// kBookmarkCausesQuery, so that one pass both reads the highlights and
-/// counts those it passes over.
+/// kBookmarksInOrderQuery, then (column 7) its cause: 0 not visible, 1
+/// without text, 2 modified no later than ?1, -1 read by the bookmark scan,
+/// checked in that order, each with the scan's own condition; so that one
+/// pass both reads the highlights and counts those it passes over.
 inline constexpr std::string_view kBookmarksWithCausesQuery =
     detail::kJoined<detail::kOrderedColumns, detail::kComma, detail::kCaseWhen, kBookmarkVisible, detail::kThen,
                     detail::kCaseWhen, kBookmarkHasText, detail::kThen, detail::kCaseWhen, kBookmarkModifiedInRange,

@@ -16,7 +16,7 @@ namespace lumbra {
 class PassedOverCensus {
  public:
   /// One book's counts: hidden, without text, dated no later than
-  /// 2000-01-01T00:00:00.000 (as KoboDatabase::PassedOver), and the rows the
+  /// 2000-01-01T00:00:00.000, each by the scan's own condition, and the rows the
   /// scan reads.
   struct Book {
     std::string_view content_id;

@@ -83,7 +83,6 @@ Status sync_command(const HttpClient& client, const Config& config, const SyncAr
   if (recording && !(args.dry_run && road.digest_only)) passed_over.emplace();
   const SelectionRules rules{.bookmarks = config.sync_bookmarks,
                              .ratings = config.sync_ratings,
-                             .on_book_row = nullptr,
                              .passed_over = passed_over ? &*passed_over : nullptr};
   const std::string_view policy = to_string(config.conflict_resolution);
 

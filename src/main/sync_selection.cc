@@ -97,7 +97,6 @@ Result<Selection> read_selection(KoboDatabase& database, const SelectionRules& r
   }
   KoboBook book;
   Status books = database.visit_books([&](const KoboBookView& row) {
-    if (rules.on_book_row) rules.on_book_row(row);
     assign(book, row);
     if (const auto rated = ratings.find(row.kobo_content_id); rated != ratings.end()) {
       book.rating = rated->second.rating;

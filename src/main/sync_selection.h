@@ -53,8 +53,6 @@ struct Selection {
 struct SelectionRules {
   SyncBookmarksPolicy bookmarks = SyncBookmarksPolicy::Always;
   bool ratings = false;  ///< read the `ratings` table into the books
-  /// When set, called with every book row the scan reads, selected or not.
-  std::function<void(const KoboBookView&)> on_book_row;
   /// When set, the bookmark scan also counts what it passes over, here.
   PassedOverCensus* passed_over = nullptr;
 };
