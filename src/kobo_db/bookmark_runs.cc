@@ -35,6 +35,7 @@ struct OrderedRow {
 // The content id of a row of the counting form as the census keeps it: its
 // bytes, made valid UTF-8 only when they are not.
 void count(PassedOverCensus& census, sqlite3_stmt* row, std::int64_t cause) {
+  if (cause == kScanned && !census.counts_read()) return;
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
   const std::string_view raw =
       text == nullptr ? std::string_view()
@@ -85,6 +86,18 @@ Status KoboDatabase::visit_bookmarks_in_runs(const std::function<void(const Kobo
     runs.push_back(run);
   }
   return {};
+}
+
+Status KoboDatabase::count_passed_over(PassedOverCensus& census) {
+  // Nothing is decoded: a row that would not read is only counted.
+  const auto decode = [&](sqlite3_stmt* row, bool&) -> Status {
+    count(census, row, sqlite3_column_int64(row, kCauseColumn));
+    return {};
+  };
+  const std::array<std::string_view, 1> values{kobo_db::kBookmarksModifiedAfter};
+  ScanFault ignored;
+  return kobo_db::scan<bool>(connection_.get(), kobo_db::kBookmarksWithCausesQuery, values, kBookmarksTable,
+                             kMessages, decode, [](const bool&) {}, ignored);
 }
 
 Status KoboDatabase::revisit_bookmark_run(std::span<const BookmarkRun> runs, std::size_t index,

@@ -82,6 +82,11 @@ class KoboDatabase {
   Status visit_bookmarks_in_runs(const std::function<void(const KoboBookmarkView&)>& visit,
                                  std::vector<BookmarkRun>& runs, PassedOverCensus* passed_over = nullptr);
 
+  /// Only the counts of visit_bookmarks_in_runs' `passed_over`, for a sync
+  /// that reads no highlight: no row is decoded, and a failure leaves
+  /// last_fault() as it was.
+  Status count_passed_over(PassedOverCensus& census);
+
   /// Reads the run `runs[index]` again, in a read transaction that ends
   /// before the call returns (so the e-reader's own writes wait for no more
   /// than one run), handing each row to `visit`. The check comes after the

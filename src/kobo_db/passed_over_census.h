@@ -24,6 +24,12 @@ class PassedOverCensus {
     std::int64_t scanned = 0;
   };
 
+  /// With `counts_read` false, the rows the scan reads are not counted
+  /// (nothing needs them when every highlight read is sent): they cost no
+  /// lookup then.
+  explicit PassedOverCensus(bool counts_read = true) : counts_read_(counts_read) {}
+
+  bool counts_read() const { return counts_read_; }
   /// Counts one row of `content_id` (valid UTF-8) with cause 0 to 2, or -1
   /// for a row the scan reads.
   void add(std::string_view content_id, std::int64_t cause);
@@ -42,6 +48,7 @@ class PassedOverCensus {
   std::uint32_t find_or_add(std::string_view content_id);
   void grow_index();
 
+  bool counts_read_;
   std::string ids_;
   std::vector<Entry> entries_;
   std::vector<std::uint32_t> slots_;  // index + 1 into entries_; 0 is empty

@@ -80,7 +80,10 @@ Status sync_command(const HttpClient& client, const Config& config, const SyncAr
   const DigestRoad road = DigestRoad::from_environment();
   // The digest alone (an automatic check) needs no count of what is passed over.
   std::optional<PassedOverCensus> passed_over;
-  if (recording && !(args.dry_run && road.digest_only)) passed_over.emplace();
+  // Under `always` every highlight read is sent: the rows read need no count.
+  if (recording && !(args.dry_run && road.digest_only)) {
+    passed_over.emplace(config.sync_bookmarks != SyncBookmarksPolicy::Always);
+  }
   const SelectionRules rules{.bookmarks = config.sync_bookmarks,
                              .ratings = config.sync_ratings,
                              .passed_over = passed_over ? &*passed_over : nullptr};
@@ -101,7 +104,8 @@ Status sync_command(const HttpClient& client, const Config& config, const SyncAr
     return fail(selection.error());
   }
   const BookTitles titles([&](std::string_view id) { return database->find_book_title(id); });
-  record_selection(passed_over ? &*passed_over : nullptr, *selection, rules, titles);
+  record_selection(passed_over && selection->passed_over_counted ? &*passed_over : nullptr, *selection, rules,
+                   titles);
   passed_over.reset();
   std::string digest;
   if (measure) {

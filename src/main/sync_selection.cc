@@ -105,7 +105,13 @@ Result<Selection> read_selection(KoboDatabase& database, const SelectionRules& r
     if (worth_sending(book)) selection.books.add(book);
   });
   if (!books) return fail(std::move(books.error()));
-  if (rules.bookmarks == SyncBookmarksPolicy::Never) return selection;
+  if (rules.bookmarks == SyncBookmarksPolicy::Never) {
+    // The highlights are not read; their count goes without them when it fails.
+    if (rules.passed_over != nullptr) {
+      selection.passed_over_counted = database.count_passed_over(*rules.passed_over).has_value();
+    }
+    return selection;
+  }
 
   const BookmarkFilter filter(rules.bookmarks, selection.books);
   Status bookmarks = database.visit_bookmarks_in_runs(
@@ -116,6 +122,7 @@ Result<Selection> read_selection(KoboDatabase& database, const SelectionRules& r
       },
       selection.runs, rules.passed_over);
   if (!bookmarks) return fail(std::move(bookmarks.error()));
+  selection.passed_over_counted = rules.passed_over != nullptr;
   return selection;
 }
 

@@ -47,13 +47,17 @@ struct Selection {
   /// The bookmark scan's runs, for reading its highlights again (none under
   /// `never`).
   std::vector<KoboDatabase::BookmarkRun> runs;
+  /// Whether SelectionRules::passed_over holds the counts (a count made
+  /// apart, under `never`, may fail without failing the selection).
+  bool passed_over_counted = false;
 };
 
 /// What a sync reads besides the books.
 struct SelectionRules {
   SyncBookmarksPolicy bookmarks = SyncBookmarksPolicy::Always;
   bool ratings = false;  ///< read the `ratings` table into the books
-  /// When set, the bookmark scan also counts what it passes over, here.
+  /// When set, the bookmark scan also counts what it passes over, here;
+  /// under `never` a pass of its own counts it.
   PassedOverCensus* passed_over = nullptr;
 };
 

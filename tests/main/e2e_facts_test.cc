@@ -229,6 +229,38 @@ TEST_F(E2EFactsTest, TheCountsAreThoseOfTheRequestSent) {
   EXPECT_EQ(facts.answer->unmatched_unknown, 1);
 }
 
+// What is left out is counted under every policy, by the scan itself; under
+// `never`, whose sync reads no highlight, every highlight the scan would
+// read counts as not sent by the setting (it once counted nothing).
+TEST_F(E2EFactsTest, TheHighlightsLeftOutAreCountedUnderEveryPolicy) {
+  struct PolicyCase {
+    const char* policy;
+    facts::LeftOutCounts total;
+    facts::LeftOutCounts dune;
+    facts::LeftOutCounts emma;
+  };
+  const PolicyCase cases[] = {
+      {"always", {1, 1, 1, 0}, {1, 1, 0, 0}, {0, 0, 1, 0}},
+      // Dune is not finished; Emma is, but without progress it is not sent.
+      {"finished", {1, 1, 1, 2}, {1, 1, 0, 1}, {0, 0, 1, 1}},
+      {"never", {1, 1, 1, 2}, {1, 1, 0, 1}, {0, 0, 1, 1}},
+  };
+  server_.set_reply(Reply::json(R"({"ok":true,"applied":{"books":1,"bookmarks":1}})"));
+  for (const PolicyCase& c : cases) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"sync"}, {"sync", "--dry-run"}}) {
+      SCOPED_TRACE(std::string(c.policy) + " " + args.back());
+      configure(std::string("sync_bookmarks = ") + c.policy + "\n");
+      const ToolFacts facts = same_run_with_facts(args);
+      ASSERT_EQ(facts.outcome, Outcome::Success) << facts.message;
+      ASSERT_TRUE(facts.selection);
+      EXPECT_EQ(facts.selection->left_out, c.total);
+      EXPECT_EQ(facts.selection->books_with_left_out, 2);
+      const std::vector<facts::BookLeftOut> by_book = {{kDune, "Dune", c.dune}, {kEmma, "Emma", c.emma}};
+      EXPECT_EQ(facts.selection->left_out_by_book, by_book);
+    }
+  }
+}
+
 // `unlinked` and `perBook` default to empty: an answer without them is read
 // with the facts on as without them (it once read past the answer's members).
 TEST_F(E2EFactsTest, AnAnswerWithoutUnlinkedIsReadWithTheFactsOn) {
