@@ -50,8 +50,8 @@ void count(PassedOverCensus& census, sqlite3_stmt* row, std::int64_t cause) {
 }  // namespace
 
 Status KoboDatabase::visit_bookmarks_in_runs(const std::function<void(const KoboBookmarkView&)>& visit,
-                                             std::vector<BookmarkRun>& runs, PassedOverCensus* passed_over) {
-  runs.clear();
+                                             std::vector<BookmarkRun>* runs, PassedOverCensus* passed_over) {
+  if (runs != nullptr) runs->clear();
   const bool counting = passed_over != nullptr;
   // A row passed over is never decoded: its columns may hold anything.
   const auto decode = [&](sqlite3_stmt* row, OrderedRow& ordered) -> Status {
@@ -65,13 +65,14 @@ Status KoboDatabase::visit_bookmarks_in_runs(const std::function<void(const Kobo
   BookmarkRun run;
   const std::function<void(const OrderedRow&)> take_row = [&](const OrderedRow& ordered) {
     if (!ordered.scanned()) return;
+    visit(ordered.bookmark);
+    if (runs == nullptr) return;
     check.add(ordered.bookmark);
     ++run.rows;
     run.last_rowid = ordered.rowid;
-    visit(ordered.bookmark);
     if (run.rows == kRunRows) {
       run.check = check.value();
-      runs.push_back(run);
+      runs->push_back(run);
       run = {};
       check = {};
     }
@@ -83,7 +84,7 @@ Status KoboDatabase::visit_bookmarks_in_runs(const std::function<void(const Kobo
   if (!scanned) return scanned;
   if (run.rows > 0) {
     run.check = check.value();
-    runs.push_back(run);
+    runs->push_back(run);
   }
   return {};
 }

@@ -75,12 +75,13 @@ class KoboDatabase {
   static constexpr std::uint32_t kRunRows = 256;
 
   /// visit_bookmarks, in rowid order (the order SQLite's plain scan of the
-  /// table gives too), recording its runs of kRunRows rows in `runs`. With
+  /// table gives too), recording its runs of kRunRows rows in `runs` (none
+  /// when null: nothing will read them again). With
   /// `passed_over`, the same pass counts, by book, the highlights the scan
   /// passes over by cause (each condition the scan's own) and those it reads
   /// (its content ids made valid UTF-8).
   Status visit_bookmarks_in_runs(const std::function<void(const KoboBookmarkView&)>& visit,
-                                 std::vector<BookmarkRun>& runs, PassedOverCensus* passed_over = nullptr);
+                                 std::vector<BookmarkRun>* runs, PassedOverCensus* passed_over = nullptr);
 
   /// Only the counts of visit_bookmarks_in_runs' `passed_over`, for a sync
   /// that reads no highlight: no row is decoded, and a failure leaves

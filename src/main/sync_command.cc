@@ -86,7 +86,8 @@ Status sync_command(const HttpClient& client, const Config& config, const SyncAr
   }
   const SelectionRules rules{.bookmarks = config.sync_bookmarks,
                              .ratings = config.sync_ratings,
-                             .passed_over = passed_over ? &*passed_over : nullptr};
+                             .passed_over = passed_over ? &*passed_over : nullptr,
+                             .read_again = !(args.dry_run && road.digest_only)};
   const std::string_view policy = to_string(config.conflict_resolution);
 
   // A sync counts its body; the digest is written by the same writer.

@@ -120,7 +120,7 @@ Result<Selection> read_selection(KoboDatabase& database, const SelectionRules& r
         ++selection.bookmark_count;
         on_bookmark(bookmark);
       },
-      selection.runs, rules.passed_over);
+      rules.read_again ? &selection.runs : nullptr, rules.passed_over);
   if (!bookmarks) return fail(std::move(bookmarks.error()));
   selection.passed_over_counted = rules.passed_over != nullptr;
   return selection;

@@ -59,6 +59,8 @@ struct SelectionRules {
   /// When set, the bookmark scan also counts what it passes over, here;
   /// under `never` a pass of its own counts it.
   PassedOverCensus* passed_over = nullptr;
+  /// Whether the highlights will be read again (Selection::runs).
+  bool read_again = true;
 };
 
 /// Scans the books; with `rules.ratings`, gives each the rating and review
