@@ -30,7 +30,6 @@ struct DigestRoad {
   std::optional<std::string> unless;  ///< LUMBRA_SEND_UNLESS_DIGEST, when set and not empty
 
   static DigestRoad from_environment();
-  bool wants_digest() const { return digest_only || unless.has_value(); }
 };
 
 /// What the road prints instead: {"selectionDigest": ...} and, for a sync

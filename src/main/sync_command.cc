@@ -90,11 +90,14 @@ Status sync_command(const HttpClient& client, const Config& config, const SyncAr
                              .read_again = !(args.dry_run && road.digest_only)};
   const std::string_view policy = to_string(config.conflict_resolution);
 
-  // A sync counts its body; the digest is written by the same writer.
-  const bool with_digest = recording || road.wants_digest();
+  // A sync counts its body. The digest is written by the body's writer:
+  // by the first writing when it decides what is done, otherwise (a sync
+  // with its facts) by the second, which makes the bytes anyway.
+  const bool digest_first = args.dry_run ? recording || road.digest_only : road.unless.has_value();
+  const bool digest_while_sent = !args.dry_run && recording && !digest_first;
   std::optional<BodyMeasure> measure;
-  if (!args.dry_run || with_digest) {
-    measure.emplace(with_digest);
+  if (!args.dry_run || digest_first) {
+    measure.emplace(digest_first);
     begin_selection(measure->writer());
   }
   auto selection = read_selection(*database, rules, [&](const KoboBookmarkView& bookmark) {
@@ -113,7 +116,7 @@ Status sync_command(const HttpClient& client, const Config& config, const SyncAr
     end_selection(measure->writer(), selection->books, policy);
     digest = measure->digest();
   }
-  if (with_digest) record_selection_digest(digest);
+  if (digest_first) record_selection_digest(digest);
   log_selection(*selection);
   const BookmarkFilter filter(rules.bookmarks, selection->books);
 
@@ -131,10 +134,16 @@ Status sync_command(const HttpClient& client, const Config& config, const SyncAr
 
   const std::int64_t synced_at = unix_millis_now();
   end_body(measure->writer(), synced_at);
-  SyncBodyStream body(*database, *selection, filter, policy, synced_at, measure->size());
+  SyncBodyStream body(*database, *selection, filter, policy, synced_at, measure->size(), digest_while_sent);
   measure.reset();
   // The answer is printed straight from its text, whatever its size.
   auto answer = sync_batch_answer(client, config, body);
+  if (digest_while_sent) {
+    // A body not made to its end (no answer came) is read once more for it.
+    std::optional<std::string> sent = body.digest();
+    if (!sent) sent = digest_by_reading_again(*database, *selection, filter, policy);
+    if (sent) record_selection_digest(std::move(*sent));
+  }
   // The message may quote a whole error page: moved, not copied.
   if (!answer) return fail(std::move(answer.error()));
   record_sync_answer(*answer, titles);

@@ -333,6 +333,25 @@ TEST_F(E2EFactsTest, TheSelectionDigestIsThatOfTheBodySentWithoutItsTime) {
     EXPECT_EQ(*changed_sync.selection_digest != before, change.sent);
     before = *changed_sync.selection_digest;
   }
+  // A sync whose body never went out (no server, or one that closes at
+  // once) states it too: a sync takes it from the body as it is sent.
+  for (const Reply& reply : {Reply::close_without_answer(), Reply::json(R"({"ok":true})", 503)}) {
+    server_.set_reply(reply);
+    const ToolFacts failed = same_run_with_facts({"sync"});
+    EXPECT_NE(failed.outcome, Outcome::Success);
+    EXPECT_EQ(failed.selection_digest, same_run_with_facts({"sync", "--dry-run"}).selection_digest);
+  }
+  std::string unreachable;
+  {
+    TestHttpServer freed;  // bind a port, then free it: nothing listens there now
+    unreachable = freed.url("/");
+  }
+  configure("sync_ratings = true\n", unreachable);
+  const ToolFacts refused = same_run_with_facts({"sync"});
+  EXPECT_EQ(refused.outcome, Outcome::NotReachable);
+  EXPECT_EQ(refused.selection_digest, same_run_with_facts({"sync", "--dry-run"}).selection_digest);
+  ASSERT_TRUE(refused.selection_digest);
+
   // A failed read of the library has none.
   configure("sqlite_path = /nonexistent/KoboReader.sqlite\n");
   EXPECT_FALSE(same_run_with_facts({"sync", "--dry-run"}).selection_digest);
