@@ -14,7 +14,9 @@
 //       nothing and prints {"selectionDigest": "...", "sent": false};
 //       otherwise syncs as always (the answer printed as received).
 //
-// Both end, fail and record their facts as the command without them does.
+// Each concerns its own command only (LUMBRA_DIGEST_ONLY changes nothing of
+// a sync, LUMBRA_SEND_UNLESS_DIGEST nothing of a dry run); both end, fail
+// and record their facts as the command without them does.
 
 #include <optional>
 #include <string>
