@@ -1,6 +1,7 @@
 #include "json/json_writer.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -102,15 +103,38 @@ std::string format_double(double value) {
 
 namespace {
 
-// Whether any of the eight bytes of `word` is below 0x20, '"' or '\\'.
-bool needs_escape(std::uint64_t word) {
+// The bytes of `word` below 0x20, '"' or '\\', each marked by its high bit.
+// A borrow can also mark a byte after a marked one, never one before it, so
+// the first mark is always a byte to escape.
+std::uint64_t escape_marks(std::uint64_t word) {
   constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
   constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-  auto has_zero_byte = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighBits; };
+  auto zero_bytes = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighBits; };
   // Below 0x20: the byte minus 0x20 borrows into its high bit (the bytes
   // at or above 0x80 are excluded by `~word`).
   const std::uint64_t control = (word - kOnes * 0x20) & ~word & kHighBits;
-  return (control | has_zero_byte(word ^ (kOnes * '"')) | has_zero_byte(word ^ (kOnes * '\\'))) != 0;
+  return control | zero_bytes(word ^ (kOnes * '"')) | zero_bytes(word ^ (kOnes * '\\'));
+}
+
+// The first byte at or after `p` to escape, or `end`. Plain stretches are
+// passed over eight bytes at a time, and the word that holds a byte to
+// escape says where it is.
+const char* next_escape(const char* p, const char* const end) {
+  while (end - p >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    const std::uint64_t marks = escape_marks(word);
+    if (marks == 0) {
+      p += 8;
+      continue;
+    }
+    // On a big-endian machine the first byte is the word's highest, where
+    // a borrow may have marked it: the bytes are looked at one by one.
+    if constexpr (std::endian::native == std::endian::little) return p + std::countr_zero(marks) / 8;
+    break;
+  }
+  while (p != end && !kNeedsEscape[static_cast<unsigned char>(*p)]) ++p;
+  return p;
 }
 
 }  // namespace
@@ -119,20 +143,12 @@ void append_quoted(std::string& out, std::string_view text) {
   out.push_back('"');
   const char* run = text.data();
   const char* const end = run + text.size();
-  const char* p = run;
-  for (; p != end; ++p) {
-    // Long plain stretches are passed over eight bytes at a time.
-    while (end - p >= 8) {
-      std::uint64_t word;
-      std::memcpy(&word, p, sizeof word);
-      if (needs_escape(word)) break;
-      p += 8;
-    }
-    if (p == end) break;
-    const auto byte = static_cast<unsigned char>(*p);
-    if (!kNeedsEscape[byte]) continue;
-    out.append(run, static_cast<std::size_t>(p - run));
-    run = p + 1;
+  for (;;) {
+    const char* at = next_escape(run, end);
+    out.append(run, static_cast<std::size_t>(at - run));
+    if (at == end) break;
+    const auto byte = static_cast<unsigned char>(*at);
+    run = at + 1;
     switch (byte) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
@@ -147,7 +163,6 @@ void append_quoted(std::string& out, std::string_view text) {
       }
     }
   }
-  out.append(run, static_cast<std::size_t>(p - run));
   out.push_back('"');
 }
 
@@ -155,16 +170,8 @@ std::size_t quoted_length(std::string_view text) {
   std::size_t length = text.size() + 2;
   const char* p = text.data();
   const char* const end = p + text.size();
-  while (p != end) {
-    while (end - p >= 8) {
-      std::uint64_t word;
-      std::memcpy(&word, p, sizeof word);
-      if (needs_escape(word)) break;
-      p += 8;
-    }
-    if (p == end) break;
+  while ((p = next_escape(p, end)) != end) {
     const auto byte = static_cast<unsigned char>(*p++);
-    if (!kNeedsEscape[byte]) continue;
     // The short forms \" \\ \b \t \n \f \r, or \u00XX.
     const bool short_form = byte == '"' || byte == '\\' || byte == '\b' || byte == '\t' || byte == '\n' ||
                             byte == '\f' || byte == '\r';

@@ -1,5 +1,6 @@
 #include "utf8/utf8.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -82,19 +83,26 @@ bool is_valid(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const unsigned char* const end = p + bytes.size();
   while (p != end) {
-    while (end - p >= 16) {
-      std::uint64_t first;
-      std::uint64_t second;
-      std::memcpy(&first, p, sizeof first);
-      std::memcpy(&second, p + 8, sizeof second);
-      if (((first | second) & kHighBits) != 0) break;
-      p += 16;
+    // Eight bytes at a time up to the first byte of a sequence, whose place
+    // in the word its high bit gives: a library's texts mix ASCII and other
+    // letters every few bytes.
+    while (end - p >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, sizeof word);
+      const std::uint64_t high = word & kHighBits;
+      if (high == 0) {
+        p += 8;
+        continue;
+      }
+      if constexpr (std::endian::native == std::endian::little) {
+        p += std::countr_zero(high) / 8;
+      } else {
+        p += std::countl_zero(high) / 8;
+      }
+      break;
     }
+    while (p != end && *p < 0x80) ++p;
     if (p == end) break;
-    if (*p < 0x80) {
-      ++p;
-      continue;
-    }
     const unsigned char lead = *p;
     const std::size_t length = sequence_length(lead);
     if (length == 0 || static_cast<std::size_t>(end - p) < length) return false;

@@ -24,7 +24,7 @@ std::optional<Utf8Error> validate(std::string_view bytes);
 
 /// Whether all of `bytes` is valid UTF-8: validate() without its report,
 /// made for the texts of a library, mostly ASCII: runs of ASCII are passed
-/// over sixteen bytes at a time, a sequence is checked where it stands.
+/// over eight bytes at a time, a sequence is checked where it stands.
 bool is_valid(std::string_view bytes);
 
 /// Decodes `bytes`, replacing each maximal invalid subsequence by U+FFFD.

@@ -85,7 +85,7 @@ TEST_P(Utf8Table, ValidateDescribeAndDecodeLossy) {
 INSTANTIATE_TEST_SUITE_P(ByteStrings, Utf8Table, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Utf8Case>& tested) { return tested.param.name; });
 
-// is_valid passes over runs of ASCII sixteen bytes at a time: every case
+// is_valid passes over runs of ASCII eight bytes at a time: every case
 // of the table, placed after and before ASCII of every length around that
 // step, is judged as validate judges it (a run ending exactly at the end of
 // the text was once read one byte past it).
