@@ -69,6 +69,13 @@ class Writer {
   /// Without a sink: the whole text written so far.
   const std::string& text() const { return out_; }
   std::string take() { return std::move(out_); }
+  /// Without a sink: hands the text written so far over in `text` (whose
+  /// contents are dropped) and goes on in `text`'s memory, so that a text
+  /// taken in pieces is never copied to be taken.
+  void swap_text(std::string& text) {
+    text.clear();
+    text.swap(out_);
+  }
 
  private:
   void before_value();

@@ -44,11 +44,10 @@ std::ptrdiff_t SyncBodyStream::stop(std::string message) {
 }
 
 bool SyncBodyStream::produce() {
-  pending_.clear();
   served_ = 0;
   switch (stage_) {
     case Stage::Opening:
-      writer_.emplace(json::Style::Compact, [this](std::string_view chunk) { pending_.append(chunk); });
+      writer_.emplace(json::Style::Compact);
       begin_selection(*writer_);
       stage_ = Stage::Runs;
       break;
@@ -70,9 +69,9 @@ bool SyncBodyStream::produce() {
       break;
     }
     case Stage::Books:
-      // Entries until the writer hands on a chunk, so that no more than one
-      // chunk of the books part is ever held.
-      while (pending_.empty() && section_ < kBooksSections.size()) {
+      // Entries until a piece is made, so that no more than a piece of the
+      // books part is ever held.
+      while (writer_->text().size() < kPiece && section_ < kBooksSections.size()) {
         const BodySection& section = kBooksSections[section_];
         if (!cursor_) {
           writer_->key(section.name);
@@ -89,9 +88,8 @@ bool SyncBodyStream::produce() {
       }
       if (section_ == kBooksSections.size()) {
         // The digest covers the body up to its time of sending.
-        writer_->flush();
         if (hash_) {
-          hash_->add(pending_);
+          hash_->add(writer_->text());
           digest_ = hash_->hex();
           hash_.reset();
         }
@@ -101,7 +99,7 @@ bool SyncBodyStream::produce() {
       break;
     case Stage::Done: return true;
   }
-  writer_->flush();
+  writer_->swap_text(pending_);
   if (hash_) hash_->add(pending_);
   return true;
 }

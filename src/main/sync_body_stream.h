@@ -66,7 +66,9 @@ class SyncBodyStream final : public BodyStream {
   Stage stage_ = Stage::Opening;
   std::size_t next_run_ = 0;
   std::uint64_t given_ = 0;
-  std::string pending_;  // made and checked, not handed out yet; its memory is reused
+  // Made and checked, not handed out yet; its memory and the writer's take turns.
+  std::string pending_;
+  static constexpr std::size_t kPiece = std::size_t{64} << 10;
   std::size_t served_ = 0;
   std::optional<json::Writer> writer_;
   // The books part, written a writer's chunk at a time from the books held.
