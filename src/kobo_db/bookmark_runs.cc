@@ -53,8 +53,15 @@ Status KoboDatabase::visit_bookmarks_in_runs(const std::function<void(const Kobo
                                              std::vector<BookmarkRun>* runs, PassedOverCensus* passed_over) {
   if (runs != nullptr) runs->clear();
   const bool counting = passed_over != nullptr;
+  // Taken within the reading's transaction, at its first row.
+  first_reading_version_.reset();
+  bool first_row = true;
   // A row passed over is never decoded: its columns may hold anything.
   const auto decode = [&](sqlite3_stmt* row, OrderedRow& ordered) -> Status {
+    if (first_row) {
+      first_row = false;
+      first_reading_version_ = data_version();
+    }
     ordered.rowid = sqlite3_column_int64(row, kRowidColumn);
     ordered.cause = counting ? sqlite3_column_int64(row, kCauseColumn) : kScanned;
     if (counting) count(*passed_over, row, ordered.cause);
@@ -130,22 +137,28 @@ Status KoboDatabase::revisit_bookmark_run(std::span<const BookmarkRun> runs, std
   };
   kobo_db::RowCheck check;
   std::uint32_t rows = 0;
+  bool compared = true;
   KoboBookmarkView bookmark;
   for (;;) {
     const int rc = sqlite3_step(row);
     if (rc == SQLITE_ROW) {
       // The read transaction ends with the reset, on every path.
+      if (rows == 0) {
+        // Within this transaction: nothing committed since the first reading?
+        const std::optional<std::int64_t> version = data_version();
+        compared = !version || !first_reading_version_ || *version != *first_reading_version_;
+      }
       // The texts were checked by the first reading; the comparison below
       // tells whether these are the same.
       if (!kobo_db::decode_bookmark_row(row, bookmark, kobo_db::Utf8Check::ComparedLater) || ++rows > run.rows) {
         sqlite3_reset(row);
         return changed();
       }
-      check.add(bookmark);
+      if (compared) check.add(bookmark);
       visit(bookmark);
     } else if (rc == SQLITE_DONE) {
       sqlite3_reset(row);
-      if (rows != run.rows || check.value() != run.check) return changed();
+      if (rows != run.rows || (compared && check.value() != run.check)) return changed();
       return {};
     } else {
       const std::string why = kobo_db::error_text(db);
@@ -154,6 +167,19 @@ Status KoboDatabase::revisit_bookmark_run(std::span<const BookmarkRun> runs, std
       return fail(fill(kMessages.row_failed, {why}));
     }
   }
+}
+
+std::optional<std::int64_t> KoboDatabase::data_version() {
+  if (version_statement_.get() == nullptr) {
+    auto prepared = kobo_db::prepare(connection_.get(), "PRAGMA data_version");
+    if (!prepared) return std::nullopt;
+    version_statement_ = std::move(*prepared);
+  }
+  sqlite3_stmt* statement = version_statement_.get();
+  std::optional<std::int64_t> version;
+  if (sqlite3_step(statement) == SQLITE_ROW) version = sqlite3_column_int64(statement, 0);
+  sqlite3_reset(statement);
+  return version;
 }
 
 }  // namespace lumbra

@@ -93,7 +93,10 @@ class KoboDatabase {
   /// than one run), handing each row to `visit`. The check comes after the
   /// last row: fails with kBookmarksChangedMessage when the rows are not
   /// those first read (another count, other values, a row that no longer
-  /// reads), and with the scan's messages when SQLite fails.
+  /// reads), and with the scan's messages when SQLite fails. While no other
+  /// connection has committed since the first reading (SQLite's
+  /// data_version), the rows are those first read and their values need no
+  /// comparison.
   Status revisit_bookmark_run(std::span<const BookmarkRun> runs, std::size_t index,
                               const std::function<void(const KoboBookmarkView&)>& visit);
 
@@ -125,8 +128,16 @@ class KoboDatabase {
  private:
   explicit KoboDatabase(kobo_db::Connection connection) : connection_(std::move(connection)) {}
 
+  // SQLite's count of the commits of other connections, as the read
+  // transaction in course sees it; nothing when it cannot be read.
+  std::optional<std::int64_t> data_version();
+
   kobo_db::Connection connection_;
-  kobo_db::Statement run_statement_;  // revisit_bookmark_run's, prepared once; finalized first
+  // Prepared once, and finalized before the connection closes.
+  kobo_db::Statement run_statement_;      // revisit_bookmark_run's
+  kobo_db::Statement version_statement_;  // data_version's
+  // data_version during the first reading of the highlights.
+  std::optional<std::int64_t> first_reading_version_;
   ScanFault fault_;
 };
 
