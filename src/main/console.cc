@@ -78,24 +78,6 @@ void print_json_with(const std::function<void(json::Writer&)>& write) {
   write_stdout("\n");
 }
 
-void print_json_text(std::string_view indented_text) {
-  // A short text and its line feed in one write; a long one in large chunks
-  // and no copy.
-  constexpr std::size_t kChunk = std::size_t{1} << 20;
-  if (indented_text.size() < kChunk) {
-    std::string out(indented_text);
-    out.push_back('\n');
-    write_stdout(out);
-    return;
-  }
-  while (!indented_text.empty()) {
-    const std::size_t length = std::min(kChunk, indented_text.size());
-    write_stdout(indented_text.substr(0, length));
-    indented_text.remove_prefix(length);
-  }
-  write_stdout("\n");
-}
-
 void debug_log(std::string_view message) {
   if (!config().debug) return;
   std::string line = "[lumbra-kobo] ";

@@ -40,10 +40,6 @@ void print_json(const json::Value& value);
 /// from the text they came in).
 void print_json_with(const std::function<void(json::Writer&)>& write);
 
-/// Writes an already indented JSON text and one line feed (for typed records
-/// whose members keep their declaration order).
-void print_json_text(std::string_view indented_text);
-
 /// With `debug` configured, writes "[lumbra-kobo] " + message + line feed to
 /// standard error; otherwise nothing.
 void debug_log(std::string_view message);

@@ -78,9 +78,10 @@ Status sync_command(const HttpClient& client, const Config& config, const SyncAr
   }
   const bool recording = facts::recording() != nullptr;
   const DigestRoad road = DigestRoad::from_environment();
-  // The digest alone (an automatic check) needs no count of what is passed over.
+  // The digest alone (an automatic check) needs no count of what is passed
+  // over; under `always` every highlight read is sent, so the rows read need
+  // no count either.
   std::optional<PassedOverCensus> passed_over;
-  // Under `always` every highlight read is sent: the rows read need no count.
   if (recording && !(args.dry_run && road.digest_only)) {
     passed_over.emplace(config.sync_bookmarks != SyncBookmarksPolicy::Always);
   }
