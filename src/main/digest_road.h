@@ -7,12 +7,14 @@
 //
 //   LUMBRA_DIGEST_ONLY=1 lumbra-kobo sync --dry-run
 //       reads the library as the dry run does and prints, instead of the
-//       document, {"selectionDigest": "<64 hex digits>"}; its facts hold
-//       the selection's counts but not the highlights it passes over.
+//       document, {"selectionDigest": "<64 hex digits>"}; its facts are
+//       those of the dry run.
 //   LUMBRA_SEND_UNLESS_DIGEST=<64 hex digits> lumbra-kobo sync
 //       reads the library; when the body to send has that digest, sends
-//       nothing and prints {"selectionDigest": "...", "sent": false};
-//       otherwise syncs as always (the answer printed as received).
+//       nothing and prints {"selectionDigest": "...", "sent": false} (its
+//       facts are a sync's without server or answer); otherwise syncs as
+//       always (the answer printed as received, the facts those of a sync),
+//       in the same one reading of the library.
 //
 // Each concerns its own command only (LUMBRA_DIGEST_ONLY changes nothing of
 // a sync, LUMBRA_SEND_UNLESS_DIGEST nothing of a dry run); both end, fail

@@ -78,13 +78,13 @@ Status sync_command(const HttpClient& client, const Config& config, const SyncAr
   }
   const bool recording = facts::recording() != nullptr;
   const DigestRoad road = DigestRoad::from_environment();
-  // The digest alone (an automatic check) needs no count of what is passed
-  // over; under `always` every highlight read is sent, so the rows read need
-  // no count either.
+  // What the scan passes over is counted by the scan that reads the rows
+  // (counted apart, a sync of the digest road that sends would cost more
+  // than a sync). Under `always` every highlight read is sent, so the rows
+  // read need no count.
+  const bool sends_unless_same = !args.dry_run && road.unless.has_value();
   std::optional<PassedOverCensus> passed_over;
-  if (recording && !(args.dry_run && road.digest_only)) {
-    passed_over.emplace(config.sync_bookmarks != SyncBookmarksPolicy::Always);
-  }
+  if (recording) passed_over.emplace(config.sync_bookmarks != SyncBookmarksPolicy::Always);
   const SelectionRules rules{.bookmarks = config.sync_bookmarks,
                              .ratings = config.sync_ratings,
                              .passed_over = passed_over ? &*passed_over : nullptr,
@@ -94,7 +94,7 @@ Status sync_command(const HttpClient& client, const Config& config, const SyncAr
   // A sync counts its body. The digest is written by the body's writer:
   // by the first writing when it decides what is done, otherwise (a sync
   // with its facts) by the second, which makes the bytes anyway.
-  const bool digest_first = args.dry_run ? recording || road.digest_only : road.unless.has_value();
+  const bool digest_first = args.dry_run ? recording || road.digest_only : sends_unless_same;
   const bool digest_while_sent = !args.dry_run && recording && !digest_first;
   std::optional<BodyMeasure> measure;
   if (!args.dry_run || digest_first) {
@@ -108,16 +108,17 @@ Status sync_command(const HttpClient& client, const Config& config, const SyncAr
     record_selection_failure(*database);
     return fail(selection.error());
   }
-  const BookTitles titles([&](std::string_view id) { return database->find_book_title(id); });
-  record_selection(passed_over && selection->passed_over_counted ? &*passed_over : nullptr, *selection, rules,
-                   titles);
-  passed_over.reset();
   std::string digest;
   if (measure) {
     end_selection(measure->writer(), selection->books, policy);
     digest = measure->digest();
   }
   if (digest_first) record_selection_digest(digest);
+  const bool unchanged = sends_unless_same && *road.unless == digest;
+  const BookTitles titles([&](std::string_view id) { return database->find_book_title(id); });
+  record_selection(passed_over && selection->passed_over_counted ? &*passed_over : nullptr, *selection, rules,
+                   titles);
+  passed_over.reset();
   log_selection(*selection);
   const BookmarkFilter filter(rules.bookmarks, selection->books);
 
@@ -128,7 +129,7 @@ Status sync_command(const HttpClient& client, const Config& config, const SyncAr
     }
     return print_dry_run(*database, *selection, filter);
   }
-  if (road.unless && *road.unless == digest) {
+  if (unchanged) {
     print_digest(digest, true);
     return {};
   }

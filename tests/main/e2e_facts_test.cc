@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <map>
 #include <regex>
 
 #include "facts/tool_facts.h"
@@ -83,10 +84,12 @@ class E2EFactsTest : public ::testing::Test {
                        "\nsqlite_path = " + library_.path() + "\n" + extra);
   }
 
-  ToolRun run(const std::vector<std::string>& args, bool with_facts) {
+  ToolRun run(const std::vector<std::string>& args, bool with_facts,
+              const std::map<std::string, std::string>& environment = {}) {
     const std::size_t before = server_.request_count();
     ToolRun run;
     ProcessOptions options;
+    options.set_env = environment;
     const std::string facts_path = tool_.path("facts.json");
     int fd = -1;
     if (with_facts) {
@@ -106,9 +109,10 @@ class E2EFactsTest : public ::testing::Test {
 
   // Runs `args` without and with the facts, expects the same run, and
   // returns the facts read.
-  ToolFacts same_run_with_facts(const std::vector<std::string>& args) {
-    const ToolRun plain = run(args, false);
-    const ToolRun recorded = run(args, true);
+  ToolFacts same_run_with_facts(const std::vector<std::string>& args,
+                                const std::map<std::string, std::string>& environment = {}) {
+    const ToolRun plain = run(args, false, environment);
+    const ToolRun recorded = run(args, true, environment);
     EXPECT_EQ(recorded.result.out, plain.result.out);
     EXPECT_EQ(recorded.result.err, plain.result.err);
     EXPECT_EQ(recorded.result.exit_status, plain.result.exit_status);
@@ -258,6 +262,42 @@ TEST_F(E2EFactsTest, TheHighlightsLeftOutAreCountedUnderEveryPolicy) {
       const std::vector<facts::BookLeftOut> by_book = {{kDune, "Dune", c.dune}, {kEmma, "Emma", c.emma}};
       EXPECT_EQ(facts.selection->left_out_by_book, by_book);
     }
+  }
+}
+
+// The digest road's runs state the facts of the run they stand for: the
+// dry run without its document those of the dry run; a sync that sends
+// nothing those of its selection and no answer; one that sends those of a
+// sync.
+TEST_F(E2EFactsTest, TheDigestRoadStatesTheFactsOfWhatItDid) {
+  server_.set_reply(Reply::json(R"({"ok":true,"applied":{"books":1,"bookmarks":1}})"));
+  for (const char* policy : {"always", "finished"}) {
+    SCOPED_TRACE(policy);
+    configure(std::string("sync_bookmarks = ") + policy + "\n");
+    const ToolFacts dry = same_run_with_facts({"sync", "--dry-run"});
+    const ToolFacts sync = same_run_with_facts({"sync"});
+    ASSERT_TRUE(dry.selection && sync.selection && sync.selection_digest);
+    EXPECT_GT(sync.selection->left_out_total(), 0);
+
+    const ToolFacts check = same_run_with_facts({"sync", "--dry-run"}, {{"LUMBRA_DIGEST_ONLY", "1"}});
+    EXPECT_EQ(check.outcome, Outcome::Success);
+    EXPECT_EQ(check.selection, dry.selection);
+    EXPECT_EQ(check.selection_digest, sync.selection_digest);
+
+    const std::size_t sent = server_.request_count();
+    const ToolFacts same = same_run_with_facts({"sync"}, {{"LUMBRA_SEND_UNLESS_DIGEST", *sync.selection_digest}});
+    EXPECT_EQ(server_.request_count(), sent);
+    EXPECT_EQ(same.outcome, Outcome::Success);
+    EXPECT_FALSE(same.answer);
+    EXPECT_FALSE(same.server);
+    EXPECT_EQ(same.selection_digest, sync.selection_digest);
+    EXPECT_EQ(same.selection, sync.selection);
+
+    const ToolFacts other = same_run_with_facts({"sync"}, {{"LUMBRA_SEND_UNLESS_DIGEST", std::string(64, 'f')}});
+    EXPECT_EQ(server_.request_count(), sent + 2);
+    EXPECT_EQ(other.selection, sync.selection);
+    EXPECT_EQ(other.selection_digest, sync.selection_digest);
+    EXPECT_EQ(other.answer, sync.answer);
   }
 }
 
