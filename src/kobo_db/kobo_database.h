@@ -1,6 +1,7 @@
 #pragma once
 // Read-only access to the e-reader's library database (KoboReader.sqlite):
-// opening it and scanning its books and visible highlights into records.
+// opening it and scanning its books and visible highlights into records, and
+// reading the highlights again, run by run, as they were first read.
 
 #include <array>
 #include <chrono>
@@ -106,6 +107,7 @@ class KoboDatabase {
 
   /// What stopped the last scan that failed, as a kind and the row it stopped at.
   struct ScanFault {
+    /// Changed: a run read again was not what the first reading found.
     enum class Kind { None, Busy, Unreadable, Row, Changed };
     Kind kind = Kind::None;
     std::string table;        ///< "books", "bookmarks" or "ratings"
