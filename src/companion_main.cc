@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/no_secrets_out.h"
-#include "companion/front.h"
+#include "companion/menu/menu_choice.h"
 #include "config/config_file.h"
 
 int main(int argc, char** argv) {

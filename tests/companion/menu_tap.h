@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "companion/front.h"
+#include "companion/menu/menu_choice.h"
 #include "facts/tool_facts.h"
-#include "companion/run_files.h"
-#include "companion/run_lock.h"
+#include "companion/disk/run_files.h"
+#include "companion/disk/run_lock.h"
 #include "support/kobo_fixture.h"
 #include "support/scoped_environment.h"
 #include "support/tool_sandbox.h"

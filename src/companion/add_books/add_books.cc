@@ -1,0 +1,518 @@
+#include "companion/disk/run_files.h"
+#include "companion/add_books/add_books.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <ctime>
+#include <map>
+#include <set>
+
+#include "common/ascii.h"
+#include "common/fill.h"
+#include "companion/add_books/library_answer.h"
+#include "companion/add_books/library_facts.h"
+#include "companion/add_books/same_work.h"
+#include "companion/words/sentences_add_books.h"
+#include "companion/words/sentences_result.h"
+#include "companion/words/summary.h"
+#include "companion/words/words.h"
+#include "kobo_db/book_rows.h"
+#include "utf8/utf8.h"
+
+namespace lumbra::companion {
+namespace {
+
+const AddBooksSentences& say() { return add_books_sentences(); }
+
+constexpr const char* kStateShownPath = ".adds/LumbraSync/lumbra-sync.unmatched.json";
+
+std::string unreadable_state(const std::string& why) {
+  // A sync never replaces this file: it also holds the books added before,
+  // and without them those could be created a second time.
+  return fill(say().state_unreadable, {kStateShownPath, cut_to(squeeze(utf8::decode_lossy(why)), 60)});
+}
+
+// A title as the dialog shows it, at most 60 bytes.
+std::string shown(const std::string& title) { return cut_to(plain_title(title), 60); }
+
+std::vector<std::string> titles_of(const std::vector<UnmatchedBook>& books) {
+  std::vector<std::string> titles;
+  for (const auto& book : books) titles.push_back(book.title);
+  return titles;
+}
+
+// A book asked for and not confirmed, with its cause.
+struct Failure {
+  std::string content_id;
+  std::string text;      ///< "Title (cause)"
+  bool refused = false;  ///< the server answered ok: false
+  /// Whether a sync that no longer reports it unmatched shows it made: not
+  /// when the answer tied it to a library book that is not its own.
+  bool sync_confirms = true;
+};
+
+// What one confirmed run did, for the dialog and the log. Every book of the
+// run is in exactly one of these, as is every book of a run before that a
+// sync now shows made (the storage fault aside, which stops the run).
+struct Progress {
+  std::vector<std::string> added;      ///< confirmed by the server: its answer, a search or a sync
+  std::vector<Failure> failed;         ///< asked, not confirmed: looked up again on the next run
+  std::vector<std::string> to_match;   ///< the library does not single out one book: the reader matches it
+  std::vector<std::string> unchecked;  ///< could not be looked up: nothing asked
+  std::optional<std::string> in_flight;  ///< asked when the bound ended the run: looked up next time
+  std::string other_host;              ///< where server_url led a request that was refused there
+  std::size_t left = 0;                ///< not reached within the run-time bound
+  std::optional<WriteFailure> storage;
+  std::string log;
+};
+
+// The server's answer to a look-up of one book (its searches).
+struct LookUp {
+  enum class Kind { Stopped, Unchecked, Done };
+  Kind kind = Kind::Done;
+  WorkMatch match;
+  std::string cause;  ///< why it could not be looked up
+};
+
+class BookAdder {
+ public:
+  BookAdder(const RunFiles& files, UnmatchedState& state, std::int64_t run, SteadyClock::time_point deadline,
+            std::vector<ToolRun>& runs)
+      : files_(files), state_(state), run_(run), deadline_(deadline), runs_(runs) {}
+
+  // Adds one book: looked up first, every time (a second e-reader, a retry
+  // and a lost answer all take this road); linked to the library book that
+  // is the same work, created only when there is none. False when the run
+  // must stop (no time, no storage).
+  bool add(const UnmatchedBook& book, const BookRow* row, Progress& progress) {
+    const std::string title = book.title.empty() ? book.content_id : book.title;
+    const ReaderBook reader{book.content_id, book.title, row ? row->author : std::string(),
+                            row ? row->isbn : std::string()};
+    const LookUp found = look_up(reader, title);
+    switch (found.kind) {
+      case LookUp::Kind::Stopped: return stop(progress);
+      case LookUp::Kind::Unchecked:
+        progress.unchecked.push_back(fill(say().title_with_cause, {shown(title), found.cause}));
+        return true;
+      case LookUp::Kind::Done: break;
+    }
+    switch (found.match.kind) {
+      case WorkMatch::Kind::Linked:
+        progress.log += fill(say().log_already_in_library, {title, found.match.id}) + "\n";
+        return confirm(book.content_id, title, found.match.id, progress);
+      case WorkMatch::Kind::Same: return link(reader, title, found.match.id, progress);
+      case WorkMatch::Kind::Several:
+        progress.to_match.push_back(fill(say().title_with_cause, {shown(title), say().several_fit}));
+        progress.log += fill(say().log_several_fit, {title, book.content_id}) + "\n";
+        return true;
+      case WorkMatch::Kind::AuthorDiffers:
+        progress.to_match.push_back(fill(say().title_with_cause, {shown(title), say().other_author}));
+        progress.log += fill(say().log_other_author, {title, book.content_id}) + "\n";
+        return true;
+      case WorkMatch::Kind::None: break;
+    }
+    return create(reader, title, row, progress);
+  }
+
+ private:
+  // The answers of search and create-book are read here: they are kept
+  // whole up to this cap.
+  static constexpr std::size_t kAnswerCap = std::size_t{16} << 20;
+
+  // How a start of the tool went: answered, never started (no time left),
+  // or ended by the bound while its request may have been with the server.
+  enum class Ran { Answered, NotStarted, Stopped };
+
+  Ran tool(std::vector<std::string> arguments) {
+    auto run = run_tool(files_, std::move(arguments), deadline_, kAnswerCap);
+    if (!run) return Ran::NotStarted;
+    runs_.push_back(std::move(*run));
+    return runs_.back().outcome.stopped ? Ran::Stopped : Ran::Answered;
+  }
+
+  // The ISBN first, then the title; the rule sees the books of both answers.
+  LookUp look_up(const ReaderBook& book, const std::string& title) {
+    std::vector<std::string> queries;
+    if (auto isbn = normal_isbn(book.isbn)) queries.push_back(*isbn);
+    // As a reader would type it: a server need not trim the query.
+    queries.emplace_back(trim_ascii_blanks(title));
+    std::vector<LibraryBook> seen;
+    WorkMatch match;
+    for (const std::string& query : queries) {
+      if (tool({"search", "--", query}) != Ran::Answered) return {LookUp::Kind::Stopped, {}, {}};
+      const RunReport report = report_of(runs_.back());
+      if (!succeeded(report)) return {LookUp::Kind::Unchecked, {}, short_cause(report)};
+      auto answer = read_library_answer(runs_.back().outcome.out.kept);
+      if (!answer) return {LookUp::Kind::Unchecked, {}, std::string(result_sentences().short_not_understood)};
+      seen.insert(seen.end(), answer->books.begin(), answer->books.end());
+      match = match_work(book, seen);
+      if (match.kind == WorkMatch::Kind::Linked || match.kind == WorkMatch::Kind::Same ||
+          match.kind == WorkMatch::Kind::Several) {
+        break;
+      }
+    }
+    return {LookUp::Kind::Done, match, {}};
+  }
+
+  bool link(const ReaderBook& book, const std::string& title, const std::string& id, Progress& progress) {
+    if (SteadyClock::now() >= deadline_) return stop(progress);
+    // Asked from here on: a lost answer leaves a book the next run looks up.
+    if (!record(book.content_id, title, CreationState::BeingCreated, "", "", progress)) return false;
+    const Ran ran = tool({"link", "--kobo-content-id", book.content_id, "--lumbra-book-id", id});
+    if (ran == Ran::NotStarted) return stop(progress);
+    if (ran == Ran::Stopped) return in_flight(title, progress);
+    const RunReport linked = report_of(runs_.back());
+    if (!succeeded(linked)) {
+      note_other_host(linked, progress);
+      return fail(book.content_id, title, fill(say().link_failed, {id, short_cause(linked)}), false, progress);
+    }
+    const auto answer = read_library_answer(runs_.back().outcome.out.kept);
+    if (answer && answer->ok == false) {
+      return fail(book.content_id, title, fill(say().link_refused, {id}), true, progress);
+    }
+    const auto listing = answer ? books_listing(*answer, book.content_id) : std::set<std::string>{};
+    if (listing.size() == 1 && listing.contains(id)) {
+      progress.log += fill(say().log_linked, {title, id}) + "\n";
+      return confirm(book.content_id, title, id, progress);
+    }
+    if (!listing.empty()) {
+      return answered_wrongly(book.content_id, title, fill(say().link_shows_other, {id, *listing.begin()}),
+                              *listing.begin(), progress);
+    }
+    return fail(book.content_id, title, fill(say().link_not_shown, {id}), false, progress);
+  }
+
+  bool create(const ReaderBook& book, const std::string& title, const BookRow* row, Progress& progress) {
+    if (SteadyClock::now() >= deadline_) return stop(progress);
+    // Recorded before the request leaves: a lost answer or a power loss from
+    // here on leaves a book that the next run looks up first.
+    if (!record(book.content_id, title, CreationState::BeingCreated, "", "", progress)) return false;
+    std::vector<std::string> arguments{"create-book", "--kobo-content-id", book.content_id, "--title", title};
+    if (!book.author.empty()) arguments.insert(arguments.end(), {"--author", book.author});
+    if (!book.isbn.empty()) arguments.insert(arguments.end(), {"--isbn", book.isbn});
+    if (row && row->pages) arguments.insert(arguments.end(), {"--total-pages", std::to_string(*row->pages)});
+    const Ran ran = tool(std::move(arguments));
+    if (ran == Ran::NotStarted) return stop(progress);
+    if (ran == Ran::Stopped) return in_flight(title, progress);
+    const RunReport creation = report_of(runs_.back());
+    if (!succeeded(creation)) {
+      note_other_host(creation, progress);
+      return fail(book.content_id, title, short_cause(creation), false, progress);
+    }
+    const auto answer = read_library_answer(runs_.back().outcome.out.kept);
+    if (!answer) {
+      return fail(book.content_id, title, std::string(result_sentences().short_not_understood), false, progress);
+    }
+    if (answer->ok == false) return fail(book.content_id, title, std::string(say().create_refused), true, progress);
+    const auto listing = books_listing(*answer, book.content_id);
+    if (listing.empty()) return fail(book.content_id, title, std::string(say().create_shows_none), false, progress);
+    if (listing.size() > 1) {
+      return fail(book.content_id, title, fill(say().create_shows_several, {std::to_string(listing.size())}), false,
+                  progress);
+    }
+    const std::string id = *listing.begin();
+    // One id for two books: the server made no new book for this one.
+    for (const auto& [other, creation_record] : state_.creations) {
+      if (other != book.content_id && creation_record.state == CreationState::Created &&
+          creation_record.lumbra_book_id == id) {
+        return answered_wrongly(book.content_id, title,
+                                fill(say().answered_with_taken, {id, shown(creation_record.title)}), id, progress);
+      }
+    }
+    for (const LibraryBook& made : answer->books) {
+      if (made.id != id) continue;
+      const ReaderBook asked{book.content_id, title, book.author, book.isbn};
+      const WorkMatch same = match_work(asked, {LibraryBook{made.id, made.title, book.author, made.isbn, {}}});
+      if (same.kind != WorkMatch::Kind::Same) {
+        return answered_wrongly(book.content_id, title, fill(say().answered_with_other, {shown(made.title), id}), id,
+                                progress);
+      }
+    }
+    return confirm(book.content_id, title, id, progress);
+  }
+
+  // A request that redirects led to another host, which is rightly not
+  // given the token: server_url is what to fix, not the token.
+  static void note_other_host(const RunReport& report, Progress& progress) {
+    if (report.tool && report.tool->server && !report.tool->server->answered_by.empty()) {
+      progress.other_host = report.tool->server->answered_by;
+    }
+  }
+
+  bool stop(Progress& progress) {
+    ++progress.left;
+    return false;
+  }
+
+  bool in_flight(const std::string& title, Progress& progress) {
+    progress.in_flight = shown(title);
+    progress.log += fill(say().log_in_flight, {title}) + "\n";
+    return false;
+  }
+
+  bool confirm(const std::string& content_id, const std::string& title, const std::string& id, Progress& progress) {
+    if (!record(content_id, title, CreationState::Created, id, "", progress)) return false;
+    progress.added.push_back(shown(title));
+    return true;
+  }
+
+  bool fail(const std::string& content_id, const std::string& title, const std::string& cause, bool refused,
+            Progress& progress) {
+    progress.failed.push_back({content_id, fill(say().title_with_cause, {shown(title), cause}), refused, true});
+    return record(content_id, title, CreationState::Failed, "", cause, progress);
+  }
+
+  // Answered with a library book that is not this one's: its record keeps
+  // that book's id, so that no sync is taken to confirm it.
+  bool answered_wrongly(const std::string& content_id, const std::string& title, const std::string& cause,
+                        const std::string& wrong_id, Progress& progress) {
+    const std::string full = fill(say().check_in_app, {cause});
+    progress.failed.push_back({content_id, fill(say().title_with_cause, {shown(title), full}), false, false});
+    return record(content_id, title, CreationState::Failed, wrong_id, full, progress);
+  }
+
+  bool record(const std::string& content_id, const std::string& title, CreationState to, const std::string& id,
+              const std::string& cause, Progress& progress) {
+    state_.creations[content_id] = Creation{to, title, id, cause, run_};
+    if (to != CreationState::BeingCreated) {
+      progress.log += fill(to == CreationState::Created ? say().log_added : say().log_failed, {title, content_id});
+      if (!id.empty()) progress.log += fill(say().log_as_id, {id});
+      if (!cause.empty()) progress.log += fill(say().log_cause, {cause});
+      progress.log += "\n";
+    }
+    // Made and linked in one request: the sync's list from before no longer
+    // holds for it, and only a later sync may say it is still unmatched.
+    if (to == CreationState::Created) {
+      std::erase_if(state_.unmatched, [&](const UnmatchedBook& book) { return book.content_id == content_id; });
+    }
+    if (auto written = write_state_file(files_.state(), state_); !written) {
+      progress.storage = written.error();
+      return false;
+    }
+    return true;
+  }
+
+  const RunFiles& files_;
+  UnmatchedState& state_;
+  std::int64_t run_;
+  SteadyClock::time_point deadline_;
+  std::vector<ToolRun>& runs_;
+};
+
+bool listed(const std::vector<UnmatchedBook>& books, const std::string& content_id) {
+  return std::any_of(books.begin(), books.end(), [&](const UnmatchedBook& book) { return book.content_id == content_id; });
+}
+
+// A book asked for and not confirmed (by this run or one before) that the
+// server's sync no longer reports unmatched, while this e-reader still has
+// it: the server made or linked it. Recorded as created and counted added.
+// Only the books of `asked` when it is given; never one whose answer tied it
+// to a library book not its own (its failed record keeps that book's id).
+void confirm_by_sync(UnmatchedState& state, const std::optional<std::set<std::string>>& asked,
+                     const std::map<std::string, BookRow>& rows, std::int64_t run, Progress& progress) {
+  for (auto& [content_id, creation] : state.creations) {
+    if (creation.state == CreationState::Created || (asked && !asked->contains(content_id))) continue;
+    if (creation.state == CreationState::Failed && !creation.lumbra_book_id.empty()) continue;
+    if (listed(state.unmatched, content_id) || !rows.contains(content_id)) continue;
+    creation = Creation{CreationState::Created, creation.title, creation.lumbra_book_id, "", run};
+    progress.added.push_back(shown(creation.title));
+    progress.log += fill(say().log_matched_by_sync, {creation.title, content_id}) + "\n";
+    std::erase_if(progress.failed, [&](const Failure& failure) { return failure.content_id == content_id; });
+  }
+}
+
+// The head of the dialog: what happened to the books, then how to go on.
+std::string outcome_text(const Progress& progress, std::size_t not_confirmed, std::int64_t bound_seconds) {
+  const AddBooksSentences& words = say();
+  const ResultSentences& result = result_sentences();
+  std::string text(words.outcome_start);
+  if (progress.added.empty()) {
+    text += words.none_added;
+  } else {
+    text += fill(words.added, {counted(result.books, static_cast<std::int64_t>(progress.added.size()))});
+  }
+  if (!progress.failed.empty()) text += fill(words.failed_count, {std::to_string(progress.failed.size())});
+  if (!progress.to_match.empty()) text += fill(words.to_match_count, {std::to_string(progress.to_match.size())});
+  if (!progress.unchecked.empty()) {
+    text += counted(words.unchecked_count, static_cast<std::int64_t>(progress.unchecked.size()));
+  }
+  if (progress.left > 0) {
+    text += fill(words.left_at_bound, {std::to_string(progress.left), duration_words(bound_seconds)});
+  }
+  text += words.outcome_end;
+  if (progress.storage) text += fill(words.stopped_by_storage, {storage_cause(progress.storage->error)});
+  if (!progress.failed.empty() || !progress.unchecked.empty() || progress.left > 0 || progress.in_flight ||
+      not_confirmed > 0) {
+    text += words.go_on;
+  }
+  if (progress.in_flight) text += fill(words.in_flight, {duration_words(bound_seconds), *progress.in_flight});
+  if (!progress.other_host.empty()) text += fill(words.other_host, {progress.other_host});
+  const auto refused = std::count_if(progress.failed.begin(), progress.failed.end(),
+                                     [](const Failure& failure) { return failure.refused; });
+  if (refused == 1) text += words.refused_one;
+  if (refused > 1) text += fill(words.refused_many, {std::to_string(refused)});
+  // Each list within the dialog's room; the log's list of the books has them all.
+  if (!progress.to_match.empty()) text += fill(words.to_match_list, {title_list(progress.to_match, 200)});
+  if (!progress.added.empty()) text += fill(words.added_list, {title_list(progress.added, 200)});
+  if (!progress.failed.empty()) {
+    std::vector<std::string> failed;
+    for (const Failure& failure : progress.failed) failed.push_back(failure.text);
+    text += fill(words.failed_list, {title_list(failed, 200)});
+  }
+  if (!progress.unchecked.empty()) text += fill(words.unchecked_list, {title_list(progress.unchecked, 200)});
+  return text;
+}
+
+std::string finish(const RunFiles& files, const RunRequest& request, const std::vector<ToolRun>& runs,
+                   std::string head, const std::string& lines, bool stopped) {
+  return conclude_run(files, request.end(), runs, std::move(head), lines, stopped);
+}
+
+}  // namespace
+
+std::optional<std::string> add_books_first_tap(const RunFiles& files, std::int64_t now) {
+  auto state = read_state_file(files.state());
+  if (!state) return unreadable_state(state.error()) + "\n";
+  if (!path_exists(files.state())) return std::string(say().no_sync_yet) + "\n";
+  const auto books = books_to_add(*state);
+  if (books.empty()) {
+    const auto stuck = created_but_unmatched(*state);
+    if (!stuck.empty()) {
+      return fill(say().nothing_to_add, {created_unmatched_sentence(titles_of(stuck), 380)}) + "\n";
+    }
+    return std::string(say().no_unmatched_books) + "\n";
+  }
+  if (state->armed_at && now >= *state->armed_at && now - *state->armed_at <= kConfirmSeconds) return std::nullopt;
+  state->armed_at = now;
+  if (auto written = write_state_file(files.state(), *state); !written) {
+    return fill(say().nothing_added, {storage_cause(written.error().error)}) + "\n";
+  }
+  const std::string head =
+      fill(say().confirm_within, {counted(result_sentences().books, static_cast<std::int64_t>(books.size()))});
+  std::string list;
+  std::size_t shown = 0;
+  for (const auto& book : books) {
+    const std::string next =
+        std::string(shown == 0 ? std::string_view() : std::string_view(result_sentences().title_separator)) +
+        cut_to(plain_title(book.title), 80);
+    if (head.size() + list.size() + next.size() + 20 > kDialogLimit) break;
+    list += next;
+    ++shown;
+  }
+  if (shown < books.size()) list += fill(result_sentences().and_more, {std::to_string(books.size() - shown)});
+  return head + list + std::string(say().confirm_end) + "\n";
+}
+
+std::string add_books(const RunFiles& files, const RunRequest& request, SteadyClock::time_point deadline) {
+  std::vector<ToolRun> runs;
+  auto state = read_state_file(files.state());
+  if (!state) return finish(files, request, runs, unreadable_state(state.error()), "", false);
+  std::set<std::string> confirmed;
+  for (const auto& book : books_to_add(*state)) confirmed.insert(book.content_id);
+  // Closed before anything is created: a run that is lost never leaves a
+  // window in which one tap creates books without listing them first.
+  state->armed_at.reset();
+  if (auto written = write_state_file(files.state(), *state); !written) {
+    return finish(files, request, runs,
+                  fill(say().nothing_added, {storage_cause(written.error().error)}), "", false);
+  }
+
+  // A fresh list: the server may have matched books since the last sync.
+  auto first = run_tool(files, {"sync"}, deadline);
+  if (!first || first->outcome.stopped) {
+    if (first) runs.push_back(std::move(*first));
+    return finish(files, request, runs,
+                  fill(say().sync_before_stopped, {duration_words(request.bound_seconds)}),
+                  "", true);
+  }
+  runs.push_back(std::move(*first));
+  RunReport report = report_of(runs.back());
+  bool changed = false;
+  std::string lines = take_library_facts(report, *state, changed);
+  if (!succeeded(report)) {
+    return finish(files, request, runs,
+                  fill(say().sync_before_failed, {result_head(report, kDialogLimit)}),
+                  lines, false);
+  }
+  auto rows = read_book_rows(read_tool_config(files).config.sqlite_path);
+  if (!rows) {
+    return finish(files, request, runs, std::string(say().library_unreadable), lines, false);
+  }
+
+  std::vector<UnmatchedBook> to_add;
+  std::size_t not_confirmed = 0;
+  for (const auto& book : books_to_add(*state)) {
+    if (confirmed.contains(book.content_id)) to_add.push_back(book);
+    else ++not_confirmed;
+  }
+  Progress progress;
+  const std::int64_t run = request.header.run.value_or(0);
+  // Asked by an earlier run and not confirmed, now matched: made after all.
+  confirm_by_sync(*state, std::nullopt, *rows, run, progress);
+  if (auto written = write_state_file(files.state(), *state); !written) {
+    return finish(files, request, runs,
+                  fill(say().nothing_added, {storage_cause(written.error().error)}), lines, false);
+  }
+  BookAdder adder(files, *state, run, deadline, runs);
+  for (std::size_t i = 0; i < to_add.size(); ++i) {
+    const auto row = rows->find(to_add[i].content_id);
+    if (!adder.add(to_add[i], row == rows->end() ? nullptr : &row->second, progress)) {
+      if (!progress.storage) progress.left += to_add.size() - i - 1;
+      break;
+    }
+  }
+  bool stopped = progress.left > 0 || progress.in_flight.has_value();
+  std::string sync_head;
+  if (!progress.storage && !stopped) {
+    // The reading of the books now matched goes up at once; its list of
+    // unmatched books confirms the books whose answers did not.
+    if (auto last = run_tool(files, {"sync"}, deadline)) {
+      runs.push_back(std::move(*last));
+      stopped = runs.back().outcome.stopped;
+      RunReport final_report = report_of(runs.back());
+      if (stopped) {
+        final_report.stopped_after = request.bound_seconds;
+      } else {
+        progress.log += take_library_facts(final_report, *state, changed);
+        if (succeeded(final_report) && final_report.tool->answer && final_report.tool->answer->ok) {
+          std::set<std::string> asked;
+          for (const Failure& failure : progress.failed) {
+            if (failure.sync_confirms) asked.insert(failure.content_id);
+          }
+          confirm_by_sync(*state, asked, *rows, run, progress);
+          // The sentence of the sync counts the books it still reports.
+          final_report.unmatched_titles.clear();
+          for (const UnmatchedBook& book : books_to_add(*state)) final_report.unmatched_titles.push_back(book.title);
+        }
+      }
+      sync_head = " " + result_head(final_report, kDialogLimit);
+      if (auto written = write_state_file(files.state(), *state); !written) {
+        sync_head += fill(say().list_not_updated, {storage_cause(written.error().error)});
+      }
+    }
+  }
+  lines += progress.log;
+  const std::string head = outcome_text(progress, not_confirmed, request.bound_seconds) + sync_head;
+  return finish(files, request, runs, head, lines, stopped);
+}
+
+std::string creations_of_run(const RunFiles& files, std::int64_t run) {
+  const auto state = read_state_file(files.state());
+  if (!state) return {};
+  std::vector<std::string> added, adding;
+  for (const auto& [id, creation] : state->creations) {
+    if (creation.run != run) continue;
+    if (creation.state == CreationState::Created) added.push_back(shown(creation.title));
+    else adding.push_back(shown(creation.title));
+  }
+  std::string text;
+  if (!added.empty()) text += fill(say().had_added, {title_list(added, 200)});
+  if (!adding.empty()) {
+    if (!text.empty()) text += " ";
+    text += fill(say().was_adding.of(static_cast<std::int64_t>(adding.size())), {title_list(adding, 200)});
+  }
+  return text;
+}
+
+}  // namespace lumbra::companion

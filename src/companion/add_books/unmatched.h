@@ -1,0 +1,63 @@
+#pragma once
+// The books the server did not match, and the small state file beside the
+// log that carries them from one sync to the add-books entry: which books
+// were unmatched, the record of each creation add-books started (being
+// created, created with the library book's id, or failed with the cause),
+// and when a first add-books tap asked for confirmation.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/result.h"
+#include "companion/disk/durable_file.h"
+
+namespace lumbra::companion {
+
+struct UnmatchedBook {
+  std::string content_id;
+  std::string title;
+};
+
+/// Where one creation stands. Only `Created` is final: a book being created
+/// (its request may have reached the server) or whose creation failed (the
+/// server may still have made it) is asked about before it is created again.
+enum class CreationState { BeingCreated, Created, Failed };
+
+struct Creation {
+  CreationState state = CreationState::BeingCreated;
+  std::string title;
+  std::string lumbra_book_id;  ///< when known
+  std::string cause;           ///< why it failed
+  std::int64_t run = 0;        ///< the run that last changed it (its start, seconds since 1970)
+};
+
+struct UnmatchedState {
+  std::vector<UnmatchedBook> unmatched;        ///< as of the last sync
+  std::map<std::string, Creation> creations;   ///< by content id
+  std::optional<std::int64_t> armed_at;        ///< seconds since 1970 of a first add-books tap
+
+  bool created(const std::string& content_id) const;
+};
+
+/// The state in its file's JSON form, and back. Reading fails with a message
+/// naming what is wrong ("not JSON: ...", "not a state object"). Files of
+/// earlier versions (a list of created content ids) read as created books.
+std::string state_text(const UnmatchedState& state);
+Result<UnmatchedState> parse_state(std::string_view text);
+
+/// Reads the file; a missing file gives an empty state.
+Result<UnmatchedState> read_state_file(const std::string& path);
+/// Writes the file whole, or leaves it as it was.
+WriteResult write_state_file(const std::string& path, const UnmatchedState& state);
+
+/// The books still to add: unmatched and not created before.
+std::vector<UnmatchedBook> books_to_add(const UnmatchedState& state);
+/// Unmatched books that add-books created: the server still reports them.
+std::vector<UnmatchedBook> created_but_unmatched(const UnmatchedState& state);
+
+}  // namespace lumbra::companion

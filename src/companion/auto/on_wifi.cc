@@ -1,0 +1,262 @@
+#include "companion/disk/run_files.h"
+#include "companion/auto/on_wifi.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/inotify.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+
+#include "common/fd.h"
+#include "common/fill.h"
+#include "companion/auto/auto_state.h"
+#include "companion/disk/automatic_record.h"
+#include "companion/disk/fingerprint.h"
+#include "companion/network/network_wait.h"
+#include "companion/disk/run_lock.h"
+#include "companion/disk/run_log.h"
+#include "companion/run/lost_run.h"
+#include "companion/run/runner.h"
+#include "companion/tool/run_settings.h"
+#include "companion/words/sentences_auto_sync.h"
+#include "companion/network/wifi.h"
+#include "companion/words/words.h"
+
+namespace lumbra::companion {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::int64_t now_seconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+std::int64_t wifi_wait_seconds() {
+  const char* value = std::getenv("LUMBRA_AUTO_WIFI_WAIT");
+  if (value == nullptr || *value == '\0') return 60;
+  char* end = nullptr;
+  const long parsed = std::strtol(value, &end, 10);
+  return (*end == '\0' && parsed >= 0 && parsed < 100000) ? parsed : 60;
+}
+
+// Reading goes on while this runs: the CPU and the storage go to the reading
+// software first. Kernels without I/O priorities keep the nice value alone.
+void lower_priority() {
+  (void)::setpriority(PRIO_PROCESS, 0, 19);
+#ifdef SYS_ioprio_set
+  constexpr int kWhoProcess = 1;
+  constexpr int kClassIdle = 3;
+  constexpr int kClassShift = 13;
+  (void)::syscall(SYS_ioprio_set, kWhoProcess, 0, kClassIdle << kClassShift);
+#endif
+}
+
+// The forked run as udev must see it: in a session of its own, its
+// standard streams closed (udev reads them until they close), at low priority.
+void detach_from_udev(const RunFiles& files) {
+  ::setsid();
+  const int null = ::open("/dev/null", O_RDWR);
+  for (int fd = 0; fd < 3; ++fd) ::dup2(null, fd);
+  if (null > 2) ::close(null);
+  if (::chdir(files.dir.c_str()) != 0) ::_exit(1);
+  lower_priority();
+}
+
+// "Auto sync off" as an event: the switch file written (whole and renamed
+// into place) while the run waits. No signal is sent to end the run, so no
+// process that happens to have a pid the lock file once named is reached.
+class SwitchedOff {
+ public:
+  explicit SwitchedOff(const RunFiles& files)
+      : files_(files), watch_(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {
+    if (watch_) (void)::inotify_add_watch(watch_.get(), files.dir.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO);
+  }
+  /// For the waits: readable after the folder changed; came once the switch reads off.
+  WaitStop stop() const {
+    return WaitStop{watch_.get(), [this] {
+                      alignas(inotify_event) char events[4096];
+                      while (::read(watch_.get(), events, sizeof events) > 0) {
+                      }
+                      return !auto_sync_wanted(files_);
+                    }};
+  }
+
+ private:
+  const RunFiles& files_;
+  Fd watch_;
+};
+
+// The run lock, waiting for a run that holds it to end (within its bound):
+// a connection that comes during another run is served after it. Nothing
+// when switched off meanwhile, or when the run outlived its bound (then
+// `holder` says what held it).
+std::optional<RunLock> take_run_lock(const RunFiles& files, const RunLock& auto_lock, std::optional<LockInfo>& holder,
+                                     const WaitStop& off) {
+  auto taken = RunLock::take(files.lock());
+  if (taken) return std::move(*taken);
+  if (!taken.error().held) return std::nullopt;
+  holder = read_lock_info(files.lock());
+  say_stage(auto_lock, AutomaticStage::WaitingForRun);
+  const auto deadline = SteadyClock::now() + std::chrono::seconds(max_run_seconds(files) + 30);
+  taken = RunLock::take_within(files.lock(), deadline, &off);
+  if (taken) return std::move(*taken);
+  return std::nullopt;
+}
+
+// A run that sent nothing leaves the log of the last one that did something
+// in place: it adds its note to the record of automatic runs.
+void record_not_run(const RunFiles& files, const RunRequest& request, const std::string& why) {
+  (void)add_automatic_note(files, request.header, why);
+}
+
+// "Nothing had changed", with the time of the last sync when the clock then
+// and now make it one worth saying: not before the clock was set (1970), not
+// after now (a clock since set back).
+std::string unchanged_since(const Fingerprint& stored) {
+  constexpr std::int64_t kYear2010 = 1262304000;
+  const AutoSyncSentences& say = auto_sync_sentences();
+  if (!stored.synced || *stored.synced < kYear2010 || *stored.synced > now_seconds()) return std::string(say.unchanged);
+  return fill(say.unchanged_last_sync, {local_time_text(*stored.synced)});
+}
+
+// The digest the tool states for what a sync would send now, by a dry run;
+// nothing when the dry run did not state one.
+std::optional<std::string> selection_now(const RunFiles& files, const RunLock& lock, const ConfigReading& reading,
+                                         SteadyClock::time_point deadline) {
+  RunFiles carrying = files;
+  carrying.run_lock = lock.fd();
+  // The document itself is not needed: the facts state its digest.
+  auto dry = run_tool(carrying, {"sync", "--dry-run"}, deadline, 0);
+  if (!dry || !succeeded(report_of(*dry)) || !dry->facts || !dry->facts->selection_digest) return std::nullopt;
+  return selection_of(*dry->facts->selection_digest, reading);
+}
+
+// The one event kept while an automatic run that has read the library goes
+// on: it waits for that run to end, then runs as its own.
+void keep_pending_event(const RunFiles& files) {
+  auto pending = RunLock::take(files.auto_pending_lock());
+  if (!pending) return;  // one is kept already: it will see what this one brings
+  std::fflush(nullptr);
+  if (::fork() != 0) return;
+  detach_from_udev(files);
+  const SwitchedOff switched_off(files);
+  const WaitStop off = switched_off.stop();
+  const auto deadline = SteadyClock::now() + std::chrono::seconds(max_run_seconds(files) + wifi_wait_seconds() + 60);
+  auto auto_lock = RunLock::take_within(files.auto_lock(), deadline, &off);
+  if (!auto_lock) ::_exit(0);
+  say_stage(*auto_lock, AutomaticStage::Waiting);
+  // From here a new event finds this run waiting, and leaves it to this run.
+  pending->let_go();
+  run_on_wifi(files, *auto_lock);
+  ::_exit(0);
+}
+
+}  // namespace
+
+void start_on_wifi(const RunFiles& files) {
+  // Taken before returning, so that a second event finds it held at once.
+  auto auto_lock = RunLock::take(files.auto_lock());
+  if (!auto_lock) {
+    // A run still waiting (for Wi-Fi or another run) has not read the
+    // library yet and sees what this event brings; one past that has.
+    if (auto_lock.error().held && !automatic_run_waiting(read_lock_info(files.auto_lock()))) {
+      keep_pending_event(files);
+    }
+    return;
+  }
+  // Written before the run exists: the file never names a run before it.
+  say_stage(*auto_lock, AutomaticStage::Waiting);
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child != 0) return;
+  detach_from_udev(files);
+  run_on_wifi(files, *auto_lock);
+  ::_exit(0);
+}
+
+void run_on_wifi(const RunFiles& files, const RunLock& auto_lock) {
+  // Watched before the switch is read, so that no "off" goes unseen.
+  const SwitchedOff switched_off(files);
+  const WaitStop off = switched_off.stop();
+  if (!auto_sync_wanted(files)) return;
+  const auto wifi_deadline = SteadyClock::now() + std::chrono::seconds(wifi_wait_seconds());
+  const NetworkWait network = wait_for_network(network_places_from_environment(), wifi_deadline, &off);
+  if (network == NetworkWait::Stopped) return;
+  const bool connected = network == NetworkWait::Usable;
+
+  std::optional<LockInfo> holder;
+  std::optional<RunLock> lock = take_run_lock(files, auto_lock, holder, off);
+  LogHeader header;
+  header.command = "sync";
+  header.run = now_seconds();
+  header.started = local_time_text(*header.run);
+  header.automatic = true;
+  if (!lock) {
+    // Switched off, or a run that outlived its bound: the record says so.
+    if (holder && auto_sync_wanted(files)) {
+      (void)add_automatic_note(files, header,
+                               fill(auto_sync_sentences().held_past_bound,
+                                    {holder->command.empty() ? std::string(auto_sync_sentences().held_by_another)
+                                                             : holder->command,
+                                     clock_of(holder->started_text)}));
+    }
+    return;
+  }
+  // From here the run finishes its record, whoever asks it to stop. Said
+  // before the switch is read again, so that an "off" that still read
+  // "waiting" wrote the switch before this run reads it, and ends it.
+  ::signal(SIGTERM, SIG_IGN);
+  say_stage(auto_lock, AutomaticStage::Syncing);
+  if (!auto_sync_wanted(files)) return;  // switched off meanwhile
+  // A run lost before (power loss) keeps its record, marked as such.
+  (void)note_lost_run(files);
+
+  // Started once the lock is taken: a run it waited for is over.
+  header.run = now_seconds();
+  header.started = local_time_text(*header.run);
+  lock->write_info({static_cast<long>(::getpid()), *header.run, header.started, std::string(stage_words(AutomaticStage::Syncing)), ""});
+  RunRequest request{{"sync"}, max_run_seconds(files), header, &*lock, std::nullopt, head_room("", files.log())};
+
+  const AutoSyncSentences& say = auto_sync_sentences();
+  if (!connected) {
+    return record_not_run(files, request, fill(say.wifi_not_within, {duration_words(wifi_wait_seconds())}));
+  }
+  const ConfigReading reading = read_tool_config(files);
+  if (!has_sync_token(reading.config)) {
+    return record_not_run(files, request, std::string(say.no_token_configured));
+  }
+  if (!path_exists(reading.config.sqlite_path)) {
+    return record_not_run(files, request, std::string(say.library_absent));
+  }
+
+  // The quick key only spares the dry run; the digest the tool states
+  // decides, against what the last sync the server accepted sent.
+  const Fingerprint stored = read_fingerprint(files);
+  const std::string key = quick_key(files, reading);
+  const std::string unchanged = unchanged_since(stored);
+  if (!key.empty() && key == stored.key) return record_not_run(files, request, unchanged);
+  const auto began = SteadyClock::now();
+  const auto selection = selection_now(files, *lock, reading, began + std::chrono::seconds(request.bound_seconds));
+  if (selection && !stored.selection.empty() && *selection == stored.selection) {
+    Fingerprint kept = stored;
+    kept.key = key;
+    (void)write_fingerprint(files, kept);
+    return record_not_run(files, request, unchanged);
+  }
+  // A sync: its log follows the last one.
+  if (auto begun = begin_log(files, request.header); !begun) return;
+  // One bound for the whole run, the check included.
+  const auto spent = std::chrono::duration_cast<std::chrono::seconds>(SteadyClock::now() - began).count();
+  request.bound_seconds = std::max<std::int64_t>(1, request.bound_seconds - spent);
+  request.before = Fingerprint{key, "", std::nullopt};
+  (void)run_in_background(files, request);
+}
+
+}  // namespace lumbra::companion

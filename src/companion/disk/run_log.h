@@ -1,0 +1,64 @@
+#pragma once
+// The run log beside the program: its header (command, times, exit status,
+// how the run ended, the dialog's summary lines), then the tool's output.
+// A run writes its first lines before the tool starts and the whole log when
+// it ends, each time whole or not at all; the log before is kept as the
+// previous log until the new one exists.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "companion/disk/durable_file.h"
+#include "companion/disk/run_files.h"
+
+namespace lumbra::companion {
+
+/// The line between a log's header and the tool's output.
+inline constexpr std::string_view kLogSeparator = "--------";
+
+struct LogHeader {
+  std::string command;                       ///< "sync", "add-books", ...
+  std::string started;                       ///< local_time_text of the start
+  std::optional<std::int64_t> run;           ///< the start in seconds since 1970: names the run
+  std::optional<std::string> finished;
+  std::optional<std::string> exit_status;    ///< nothing while the run goes on (or when it was lost)
+  std::optional<std::int64_t> stopped_after; ///< the run-time bound, when it ended the run
+  bool cut_off = false;                      ///< found unfinished after its run had gone
+  bool automatic = false;                    ///< started by Wi-Fi connecting, not by a tap
+  std::vector<std::string> summary;
+};
+
+/// "Automatic sync at 10:02 on 2027-01-02, when Wi-Fi connected:", the first summary
+/// line of an automatic run.
+std::string automatic_line(const LogHeader& header);
+
+/// "10:02 on 2027-01-02" of a local_time_text: when an automatic run began,
+/// with its day, as the reader is told it.
+std::string moment_of(const std::string& local_time);
+
+/// The header's lines, separator included.
+std::string header_text(const LogHeader& header);
+
+std::optional<LogHeader> read_log_header(const std::string& path);
+
+/// Keeps the last log as the previous one (unless it never recorded its
+/// result) and writes the first lines of the run's log.
+WriteResult begin_log(const RunFiles& files, const LogHeader& header);
+
+/// Writes the whole log. When that cannot be done, writes the header alone
+/// with a line saying the output is missing; returns the first failure
+/// either way (the log is then incomplete or, if even that failed, as before).
+WriteResult finish_log(const RunFiles& files, const LogHeader& header, const std::string& body);
+
+/// Rewrites the log of a run that ended while the storage took no log, from
+/// the result it left in the lock file: ended, with `summary`, its exit
+/// status not known; the output so far stays. Never "cut off": it finished.
+WriteResult finish_late(const RunFiles& files, const LogHeader& header, const std::vector<std::string>& summary);
+
+/// Rewrites the log of a run that is gone without recording its result: its
+/// header says it was cut off, with `summary`; the output so far stays.
+WriteResult mark_cut_off(const RunFiles& files, const LogHeader& header, const std::vector<std::string>& summary);
+
+}  // namespace lumbra::companion

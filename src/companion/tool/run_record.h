@@ -1,0 +1,33 @@
+#pragma once
+// The end of a run in its log: the tool's starts with their output (as much
+// as the log keeps), the header filled in, and the dialog's head, which says
+// so when the log is incomplete. See run_log.h for the log file itself.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "companion/disk/run_files.h"
+#include "companion/disk/run_lock.h"
+#include "companion/disk/run_log.h"
+#include "companion/tool/tool_run.h"
+
+namespace lumbra::companion {
+
+/// What the run's end needs of its start.
+struct RunEnd {
+  LogHeader header;                ///< as begin_log wrote it
+  const RunLock* lock = nullptr;   ///< for a result the log cannot take
+  std::int64_t bound_seconds = 0;
+};
+
+/// The tool's runs as the log records them.
+std::string record_runs(const std::vector<ToolRun>& runs);
+
+/// Ends a run: writes its log (the header filled in from `runs`, `head` and
+/// `stopped`) and returns the dialog's head. When no log could be written at
+/// all, the result goes into the lock file, where the next tap finds it.
+std::string conclude_run(const RunFiles& files, const RunEnd& end, const std::vector<ToolRun>& runs, std::string head,
+                         const std::string& body_lines, bool stopped);
+
+}  // namespace lumbra::companion

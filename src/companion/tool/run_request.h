@@ -1,0 +1,33 @@
+#pragma once
+// What a run is asked to do, handed from the tap (or the automatic run) that
+// took the run lock to whatever runs the tool for it: the tool's arguments,
+// the run-time bound, the log header already written and the lock.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "companion/disk/fingerprint.h"
+#include "companion/disk/run_lock.h"
+#include "companion/disk/run_log.h"
+#include "companion/tool/run_record.h"
+#include "companion/words/words.h"
+
+namespace lumbra::companion {
+
+struct RunRequest {
+  std::vector<std::string> arguments;  ///< the tool's arguments; {"add-books"} for add-books
+  std::int64_t bound_seconds = 600;
+  LogHeader header;                    ///< as begin_log wrote it
+  const RunLock* lock = nullptr;       ///< the run's lock, for a result the log cannot take
+  /// For a sync: the quick key taken before it (an automatic run has it
+  /// from its check); a manual sync takes it.
+  std::optional<Fingerprint> before;
+  /// What the dialog leaves for the head beside its note (head_room).
+  std::size_t head_room = kDialogLimit;
+
+  RunEnd end() const { return RunEnd{header, lock, bound_seconds}; }
+};
+
+}  // namespace lumbra::companion
