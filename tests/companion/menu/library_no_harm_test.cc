@@ -282,6 +282,32 @@ TEST_F(LibraryNoHarm, AnUnlinkedObjectNamesItsBookByItsContentIdOnly) {
   EXPECT_EQ(server_.books_listing(kEmma.content_id).at(0).id, "lb_E");
 }
 
+// The book under a member of its own, beside why the server did not match it.
+TEST_F(LibraryNoHarm, AnUnlinkedObjectNamesItsBookByTheContentIdOfItsBook) {
+  server_.add_book({"lb_E", "Emma", "Jane Austen", "", {kEmma.content_id}});
+  a_.add(kDune);
+  a_.add(kFoundation);
+  server_.shape_unlinked([](const std::vector<std::string>& ids) {
+    std::string elements;
+    for (const std::string& id : ids) {
+      elements += (elements.empty() ? "" : ",") + ("{\"book\": {\"koboContentId\": \"" + id +
+                                                   "\", \"title\": \"?\"}, \"reason\": \"no_match\", "
+                                                   "\"candidates\": [{\"koboContentId\": \"" + kEmma.content_id +
+                                                   "\"}]}");
+    }
+    return elements;
+  });
+  const std::string sync = a_.tap({"sync"});
+  EXPECT_NE(sync.find("2 books are not yet matched to a Lumbra book: Dune; Foundation."), std::string::npos) << sync;
+  EXPECT_EQ(sync.find("name no book"), std::string::npos) << sync;
+  const std::string dialog = a_.add_books();
+  EXPECT_TRUE(dialog.starts_with("Lumbra add books: added 2 books.")) << dialog;
+  EXPECT_EQ(server_.books().size(), 3u);
+  EXPECT_EQ(server_.books_listing(kDune.content_id).size(), 1u);
+  EXPECT_EQ(server_.books_listing(kFoundation.content_id).size(), 1u);
+  EXPECT_EQ(server_.books_listing(kEmma.content_id).at(0).id, "lb_E");
+}
+
 TEST_F(LibraryNoHarm, ValuesThatNameNoBookAreCountedNotListed) {
   server_.add_book({"lb_D", "Dune", "Frank Herbert", "", {kDune.content_id}});
   a_.add(kDune);
