@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -93,7 +94,6 @@ std::string result_under(const RunFiles& files, const std::expected<RunLock, Loc
   // The automatic runs that sent nothing since the log's run, in one line
   // after it: the last run that did something stays first.
   const auto notes = automatic_notes_after(files, header ? header->run : std::nullopt);
-  const std::string notes_line = cut_to(automatic_notes_line(notes), kDialogLimit / 3);
   if (!header && notes.empty()) {
     return dialog_line(menu_sentences().nothing_run_yet);
   }
@@ -104,10 +104,16 @@ std::string result_under(const RunFiles& files, const std::expected<RunLock, Loc
   if (header) {
     for (const auto& line : header->summary) head += (head.empty() ? "" : "\n") + line;
   }
+  const std::string notes_line = automatic_notes_line(notes);
   if (notes_line.empty()) return compose_dialog("", head, files.log());
   if (head.empty()) return compose_dialog("", notes_line, files.automatic_record());
-  const std::size_t room = kDialogLimit - notes_line.size() - files.log().size() - 20;
-  return compose_dialog("", cut_between_sentences(head, room) + "\n" + notes_line, files.log());
+  // The notes take the room the head leaves, and at least a third of it
+  // when both do not fit; the head, what its own run did, the rest.
+  const std::size_t room = head_room("", files.log());
+  const std::size_t left = room > head.size() + 1 ? room - head.size() - 1 : 0;
+  const std::string notes_shown = cut_between_sentences(notes_line, std::max(left, room / 3));
+  const std::size_t head_left = room > notes_shown.size() + 1 ? room - notes_shown.size() - 1 : 0;
+  return compose_dialog("", cut_between_sentences(head, head_left) + "\n" + notes_shown, files.log());
 }
 
 std::string last_result(const RunFiles& files) { return result_under(files, RunLock::take(files.lock())); }
@@ -296,7 +302,7 @@ std::string run_menu_choice(const std::string& dir, const std::vector<std::strin
   if (!switch_choice && !dialog.empty()) {
     if (const std::string lost = auto_sync_lost_line(RunFiles{dir}); !lost.empty()) dialog = lost + "\n" + dialog;
   }
-  if (dialog.size() > kDialogLimit) dialog = cut_to(dialog, kDialogLimit - 1) + "\n";
+  if (dialog.size() > kDialogLimit) dialog = cut_to_bytes(dialog, kDialogLimit - 1) + "\n";
   return dialog;
 }
 

@@ -26,7 +26,7 @@ namespace {
   // head (add-books names every title) must not block the run's end with
   // the lock held: the dialog shows 500 bytes, a pipe takes 4 KiB at once.
   ::fcntl(to_front.get(), F_SETFL, O_NONBLOCK);
-  const std::string shown = cut_to(head, 4096);
+  const std::string shown = cut_to_bytes(head, 4096);
   (void)!::write(to_front.get(), shown.data(), shown.size());
   ::_exit(0);
 }

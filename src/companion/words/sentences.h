@@ -12,11 +12,12 @@
 //   sentences_menu.h       the menu: its choices, a run still going or cut off, the settings file
 //   sentences_words.h      durations
 //
-// Each family is a struct of Sentence<N> (N placeholders, checked when it
-// compiles) and Counted<N> members, reached through one function
-// (config_sentences(), ...). A second language is a second instance of each
-// struct, in a file beside the English one, returned by those functions when
-// that language is chosen; a member left without a text does not compile.
+// Each family is a struct of Sentence<N> (holes {1}..{N}, checked when it
+// compiles) and Counted<N> members (one template per plural form of the
+// language), reached through one function (config_sentences(), ...) that
+// returns the language in use's. Each language is one instance of each
+// struct, in sentences_<family>_<code>.cc; catalogue.h names the languages;
+// a member left without a text does not compile.
 
 #include "companion/words/sentences_add_books.h"
 #include "companion/words/sentences_auto_sync.h"

@@ -2,95 +2,91 @@
 
 #include "companion/words/sentences_add_books.h"
 
-namespace lumbra::companion {
-namespace {
+namespace lumbra::companion::catalogue_en {
 
-constexpr AddBooksSentences kEnglish{
+extern const AddBooksSentences add_books;
+constexpr AddBooksSentences add_books{
     .state_cannot_open = "cannot open it",
     .state_cannot_read = "cannot read it",
-    .state_not_json = "not JSON: {}",
+    .state_not_json = "not JSON: {1}",
     .state_not_object = "not a state object",
     .state_book_without_id = "an unmatched book without contentId",
     .state_creation_without_id = "a creation without contentId",
     .state_created_not_text = "a created book that is not a text",
     .state_unknown_creation = "a creation in an unknown state",
 
-    .state_unreadable = "Lumbra add books: nothing was added. {} cannot be read ({}). It also records the books "
+    .state_unreadable = "Lumbra add books: nothing was added. {1} cannot be read ({2}). It also records the books "
                         "added before, so a sync does not replace it. Connect the Kobo to a computer and delete that "
                         "file; then choose Lumbra sync, check in the Lumbra app that the books it names are not "
                         "there yet, and add them.",
     .no_sync_yet = "Lumbra add books: there was no sync yet. Choose Lumbra sync first.",
-    .nothing_to_add = "Lumbra add books: nothing to add. {}",
+    .nothing_to_add = "Lumbra add books: nothing to add. {1}",
     .no_unmatched_books = "Lumbra add books: the last sync left no unmatched books to add.",
-    .confirm_within = "Lumbra add books: to add {} to your Lumbra library, choose Lumbra add unmatched books again "
+    .confirm_within = "Lumbra add books: to add {1} to your Lumbra library, choose Lumbra add unmatched books again "
                       "within two minutes: ",
     .confirm_end = ".",
 
-    .nothing_added = "Lumbra add books: nothing was added: {}.",
+    .nothing_added = "Lumbra add books: nothing was added: {1}.",
     .sync_before_stopped = "Lumbra add books: nothing was added: the sync before it reached the run's time limit "
-                           "({}). Nothing is lost; try again later.",
-    .sync_before_failed = "Lumbra add books: nothing was added, because the sync before it did not work. {}",
+                           "({1}). Nothing is lost; try again later.",
+    .sync_before_failed = "Lumbra add books: nothing was added, because the sync before it did not work. {1}",
     .library_unreadable = "Lumbra add books: nothing was added: the Kobo library could not be read (is the Kobo "
                           "connected to a computer?). The list of unmatched books is kept; try again later.",
 
     .outcome_start = "Lumbra add books: ",
     .none_added = "none added",
-    .added = "added {}",
-    .failed_count = ", {} failed",
-    .to_match_count = ", {} to match in the Lumbra app",
-    .unchecked_count = {.one = ", {} not added because the server could not be asked whether it is there already",
-                        .many = ", {} not added because the server could not be asked whether they are there "
+    .added = "added {1}",
+    .failed_count = ", {1} failed",
+    .to_match_count = ", {1} to match in the Lumbra app",
+    .unchecked_count = {.one = ", {1} not added because the server could not be asked whether it is there already",
+                        .other = ", {1} not added because the server could not be asked whether they are there "
                                 "already"},
-    .left_at_bound = ", {} left because the run reached its time limit ({})",
+    .left_at_bound = ", {1} left because the run reached its time limit ({2})",
     .outcome_end = ".",
-    .stopped_by_storage = " Stopped: {}.",
+    .stopped_by_storage = " Stopped: {1}.",
     .go_on = " Choose Lumbra add unmatched books again to go on.",
-    .in_flight = " The run reached its time limit ({}) while Lumbra was asked to add {}: the next Lumbra add "
+    .in_flight = " The run reached its time limit ({1}) while Lumbra was asked to add {2}: the next Lumbra add "
                  "unmatched books asks Lumbra whether it did, and counts it then.",
-    .other_host = " server_url leads to another host, {}, which is not given the token and refused: write the "
+    .other_host = " server_url leads to another host, {1}, which is not given the token and refused: write the "
                   "Lumbra server's address in server_url in config.ini.",
     .refused_one = " Lumbra refused one (it answered ok: false); if it refuses again, add it in the Lumbra app.",
-    .refused_many = " Lumbra refused {} (it answered ok: false); if it refuses again, add them in the Lumbra app.",
-    .to_match_list = " Nothing was added for these; match them to a library book in the Lumbra app: {}.",
-    .added_list = " Added: {}.",
-    .failed_list = " Failed: {}.",
-    .unchecked_list = " Not checked: {}.",
-    .list_not_updated = " The list of unmatched books was not updated: {}.",
-    .title_with_cause = "{} ({})",
+    .refused_many = " Lumbra refused {1} (it answered ok: false); if it refuses again, add them in the Lumbra app.",
+    .to_match_list = " Nothing was added for these; match them to a library book in the Lumbra app: {1}.",
+    .added_list = " Added: {1}.",
+    .failed_list = " Failed: {1}.",
+    .unchecked_list = " Not checked: {1}.",
+    .list_not_updated = " The list of unmatched books was not updated: {1}.",
+    .title_with_cause = "{1} ({2})",
 
     .several_fit = "several library books fit",
     .other_author = "the library has that title by another author",
-    .link_failed = "linking it to {} failed: {}",
-    .link_refused = "Lumbra refused to link it to {} (ok: false)",
-    .link_shows_other = "the answer to linking it to {} shows it under {}",
-    .link_not_shown = "the answer to linking it to {} does not show it linked",
+    .link_failed = "linking it to {1} failed: {2}",
+    .link_refused = "Lumbra refused to link it to {1} (ok: false)",
+    .link_shows_other = "the answer to linking it to {1} shows it under {2}",
+    .link_not_shown = "the answer to linking it to {1} does not show it linked",
     .create_refused = "Lumbra refused to create it (ok: false)",
     .create_shows_none = "the answer shows no library book for it",
-    .create_shows_several = "the answer shows it in {} library books",
-    .answered_with_taken = "Lumbra answered with {}, the library book of {}",
-    .answered_with_other = "Lumbra answered with another book, {} ({})",
-    .check_in_app = "{}; check it in the Lumbra app",
+    .create_shows_several = "the answer shows it in {1} library books",
+    .answered_with_taken = "Lumbra answered with {1}, the library book of {2}",
+    .answered_with_other = "Lumbra answered with another book, {1} ({2})",
+    .check_in_app = "{1}; check it in the Lumbra app",
 
-    .had_added = "It had added {}.",
-    .was_adding = {.one = "It was adding {}; the next Lumbra add unmatched books asks Lumbra whether it is there "
+    .had_added = "It had added {1}.",
+    .was_adding = {.one = "It was adding {1}; the next Lumbra add unmatched books asks Lumbra whether it is there "
                           "before adding it again.",
-                   .many = "It was adding {}; the next Lumbra add unmatched books asks Lumbra whether they are there "
+                   .other = "It was adding {1}; the next Lumbra add unmatched books asks Lumbra whether they are there "
                            "before adding them again."},
 
-    .log_already_in_library = "already in the library: {} ({})",
-    .log_several_fit = "not added, several library books fit: {} ({})",
-    .log_other_author = "not added, the library has that title by another author: {} ({})",
-    .log_linked = "linked to the library book: {} ({})",
-    .log_in_flight = "asked when the run reached its time limit, not confirmed: {}",
-    .log_matched_by_sync = "added (the sync shows it matched now): {} ({})",
-    .log_added = "added: {} ({})",
-    .log_failed = "failed: {} ({})",
-    .log_as_id = " as {}",
-    .log_cause = ": {}",
+    .log_already_in_library = "already in the library: {1} ({2})",
+    .log_several_fit = "not added, several library books fit: {1} ({2})",
+    .log_other_author = "not added, the library has that title by another author: {1} ({2})",
+    .log_linked = "linked to the library book: {1} ({2})",
+    .log_in_flight = "asked when the run reached its time limit, not confirmed: {1}",
+    .log_matched_by_sync = "added (the sync shows it matched now): {1} ({2})",
+    .log_added = "added: {1} ({2})",
+    .log_failed = "failed: {1} ({2})",
+    .log_as_id = " as {1}",
+    .log_cause = ": {1}",
 };
 
-}  // namespace
-
-const AddBooksSentences& add_books_sentences() { return kEnglish; }
-
-}  // namespace lumbra::companion
+}  // namespace lumbra::companion::catalogue_en

@@ -2,53 +2,49 @@
 
 #include "companion/words/sentences_auto_sync.h"
 
-namespace lumbra::companion {
-namespace {
+namespace lumbra::companion::catalogue_en {
 
-constexpr AutoSyncSentences kEnglish{
-    .unavailable = "Lumbra: auto sync is not available on this firmware (the folder {} is missing or cannot be "
+extern const AutoSyncSentences auto_sync;
+constexpr AutoSyncSentences auto_sync{
+    .unavailable = "Lumbra: auto sync is not available on this firmware (the folder {1} is missing or cannot be "
                    "written). Nothing was changed; choose Lumbra sync to sync.",
-    .path_not_plain = "Lumbra: auto sync cannot run the program from {}: its path must be absolute and hold only "
+    .path_not_plain = "Lumbra: auto sync cannot run the program from {1}: its path must be absolute and hold only "
                       "letters, digits and . _ - + / (no spaces, quotes, % or $). Nothing was changed.",
     .no_token_yet = "Lumbra: auto sync was not switched on, because no sync token is set yet. Choose Lumbra sync to "
                     "see what to put in config.ini, then choose Lumbra auto sync on again.",
-    .not_switched_on = "Lumbra: auto sync was not switched on: {}.",
-    .on_now = "Lumbra auto sync is on now: {}",
-    .on_after_restart = "Lumbra auto sync is on from the next restart of the Kobo: {}",
+    .not_switched_on = "Lumbra: auto sync was not switched on: {1}.",
+    .on_now = "Lumbra auto sync is on now: {1}",
+    .on_after_restart = "Lumbra auto sync is on from the next restart of the Kobo: {1}",
     .what_on_means = "when the Kobo connects to Wi-Fi, it syncs in the background, and only if something changed "
                      "since the last sync. Choose Lumbra auto sync off to stop it.",
 
-    .cannot_switch_off = "Lumbra: auto sync could not be switched off: {} cannot be removed ({}), and the setting "
-                         "could not be recorded ({}). Try again after restarting the Kobo.",
+    .cannot_switch_off = "Lumbra: auto sync could not be switched off: {1} cannot be removed ({2}), and the setting "
+                         "could not be recorded ({3}). Try again after restarting the Kobo.",
     .off = "Lumbra auto sync is off. Choose Lumbra sync to sync.",
-    .off_not_recorded = " (Its setting was not recorded: {}.)",
-    .rule_not_removed = " (Its rule {} could not be removed ({}); it starts nothing while auto sync is off.)",
+    .off_not_recorded = " (Its setting was not recorded: {1}.)",
+    .rule_not_removed = " (Its rule {1} could not be removed ({2}); it starts nothing while auto sync is off.)",
     .off_finishes_ends_next = " The automatic sync in progress will finish; the one that was to follow it was "
                               "ended.",
     .off_finishes = " The automatic sync in progress will finish.",
     .off_ended_waiting = " An automatic sync that was waiting was ended.",
 
     .gone = "Lumbra auto sync is gone (a firmware update removes it): choose Lumbra auto sync on to set it again.",
-    .stopped_no_folder = "Lumbra auto sync has stopped: a firmware update removed its rule, and the folder {} is now "
+    .stopped_no_folder = "Lumbra auto sync has stopped: a firmware update removed its rule, and the folder {1} is now "
                          "missing or cannot be written. Choose Lumbra auto sync off to stop this note.",
 
-    .held_past_bound = "It did not run: the run \"{}\" started at {} was still going after its time limit.",
+    .held_past_bound = "It did not run: the run \"{1}\" started at {2} was still going after its time limit.",
     .held_by_another = "another",
-    .wifi_not_within = "It did not run: Wi-Fi did not connect within {}.",
+    .wifi_not_within = "It did not run: Wi-Fi did not connect within {1}.",
     .no_token_configured = "It did not run: no sync token is configured. Choose Lumbra ping to see what to do.",
     .library_absent = "It did not run: the Kobo library is not there (while the Kobo is connected to a computer it "
                       "is not).",
     .unchanged = "Nothing had changed since the last sync, so nothing was sent.",
-    .unchanged_last_sync = "Nothing had changed since the last sync, so nothing was sent (last sync: {}).",
+    .unchanged_last_sync = "Nothing had changed since the last sync, so nothing was sent (last sync: {1}).",
 
-    .log_line = "Automatic sync at {}, when Wi-Fi connected:",
-    .moment = "{} on {}",
-    .one_sent_nothing = "Then an automatic sync at {}, when Wi-Fi connected, sent nothing: {}",
-    .some_sent_nothing = "Since then, {} automatic syncs sent nothing; the last, at {}: {}",
+    .log_line = "Automatic sync at {1}, when Wi-Fi connected:",
+    .moment = "{1} on {2}",
+    .one_sent_nothing = "Then an automatic sync at {1}, when Wi-Fi connected, sent nothing: {2}",
+    .some_sent_nothing = "Since then, {1} automatic syncs sent nothing; the last, at {2}: {3}",
 };
 
-}  // namespace
-
-const AutoSyncSentences& auto_sync_sentences() { return kEnglish; }
-
-}  // namespace lumbra::companion
+}  // namespace lumbra::companion::catalogue_en

@@ -2,28 +2,28 @@
 
 #include "companion/words/sentences_menu.h"
 
-namespace lumbra::companion {
-namespace {
+namespace lumbra::companion::catalogue_en {
 
-constexpr MenuSentences kEnglish{
+extern const MenuSentences menu;
+constexpr MenuSentences menu{
     .choices = "sync, sync --dry-run, ping, --last, add-books, auto-sync on, auto-sync off or on-wifi",
-    .needs_choice = "Lumbra: lumbra-sync needs a choice: {}.",
-    .not_a_choice = "Lumbra: \"{}\" is not a choice of lumbra-sync; it takes {}.",
+    .needs_choice = "Lumbra: lumbra-sync needs a choice: {1}.",
+    .not_a_choice = "Lumbra: \"{1}\" is not a choice of lumbra-sync; it takes {2}.",
 
     .another_run_going = "Lumbra: another run is still going. Choose Lumbra last result later to see how it went.",
-    .run_still_going = "Lumbra: the run \"{}\" started at {} is still going. It is ended after {} at the latest. "
+    .run_still_going = "Lumbra: the run \"{1}\" started at {2} is still going. It is ended after {3} at the latest. "
                        "Choose Lumbra last result later to see how it went.",
-    .nothing_run = "Lumbra: nothing was run: {}.",
-    .tool_missing = "Lumbra: the program {} is missing or not executable.",
+    .nothing_run = "Lumbra: nothing was run: {1}.",
+    .tool_missing = "Lumbra: the program {1} is missing or not executable.",
     .cannot_start_background = "Lumbra: cannot start the run in the background.",
 
     .settings_under_other_name =
-        "Lumbra: there is no .adds/LumbraSync/config.ini, but there is {}: the text editor may have added to its "
-        "name. From a computer, rename {} to config.ini (on Windows, turn on \"File name extensions\" in Explorer's "
+        "Lumbra: there is no .adds/LumbraSync/config.ini, but there is {1}: the text editor may have added to its "
+        "name. From a computer, rename {2} to config.ini (on Windows, turn on \"File name extensions\" in Explorer's "
         "View menu to see the whole name), then try again.",
-    .template_unreadable = "Lumbra: cannot read {}. Copy the package onto the Kobo again.",
+    .template_unreadable = "Lumbra: cannot read {1}. Copy the package onto the Kobo again.",
     .settings_not_made = "Lumbra: your settings file .adds/LumbraSync/config.ini could not be made, so nothing was "
-                         "run: {}.",
+                         "run: {1}.",
     .settings_made = "Lumbra: created your settings file .adds/LumbraSync/config.ini. Put your sync token in it: "
                      "connect the Kobo to a computer, open that file in a text editor, and on the line "
                      "\";authorization = lmb_...\" remove the \";\" and write your token from the Lumbra app "
@@ -31,21 +31,17 @@ constexpr MenuSentences kEnglish{
 
     .nothing_run_yet = "Lumbra: nothing has run yet. Choose Lumbra ping to check your token and the server, then "
                        "Lumbra sync for your first sync.",
-    .no_result_recorded = "Lumbra: \"{}\" ended without recording its result. See {}.",
-    .cut_off = "Lumbra: the run \"{}\" started at {} was cut off (power loss, restart or crash) before it finished.",
+    .no_result_recorded = "Lumbra: \"{1}\" ended without recording its result. See {2}.",
+    .cut_off = "Lumbra: the run \"{1}\" started at {2} was cut off (power loss, restart or crash) before it finished.",
     .next_step_add_books = "Choose Lumbra add unmatched books again to go on.",
     .next_step_sync = "Nothing is lost: choose Lumbra sync again.",
     .next_step_other = "Choose it again.",
 
-    .running_in_background = "Lumbra: \"{}\" is still running in the background and is ended after {} at the "
+    .running_in_background = "Lumbra: \"{1}\" is still running in the background and is ended after {2} at the "
                              "latest. Choose Lumbra last result later to see how it went.",
-    .previous_bound = "(The run before reached its time limit of {} and was ended.)",
-    .plain_http = "(server_url starts with http://, so your token travels unencrypted to {}: write https:// there.)",
+    .previous_bound = "(The run before reached its time limit of {1} and was ended.)",
+    .plain_http = "(server_url starts with http://, so your token travels unencrypted to {1}: write https:// there.)",
     .add_books_name = "add books",
 };
 
-}  // namespace
-
-const MenuSentences& menu_sentences() { return kEnglish; }
-
-}  // namespace lumbra::companion
+}  // namespace lumbra::companion::catalogue_en

@@ -2,16 +2,12 @@
 
 #include "companion/words/sentences_words.h"
 
-namespace lumbra::companion {
-namespace {
+namespace lumbra::companion::catalogue_en {
 
-constexpr WordSentences kEnglish{
-    .minutes = {.one = "{} minute", .many = "{} minutes"},
-    .seconds = {.one = "{} second", .many = "{} seconds"},
+extern const WordSentences words;
+constexpr WordSentences words{
+    .minutes = {.one = "{1} minute", .other = "{1} minutes"},
+    .seconds = {.one = "{1} second", .other = "{1} seconds"},
 };
 
-}  // namespace
-
-const WordSentences& word_sentences() { return kEnglish; }
-
-}  // namespace lumbra::companion
+}  // namespace lumbra::companion::catalogue_en

@@ -274,7 +274,7 @@ std::string result_head(const RunReport& report, std::size_t room) {
   if (report.tool->outcome == Outcome::Success) {
     return cut_between_sentences(success_text(report, *report.tool, room), room);
   }
-  return cut_between_sentences(failure_text(report, *report.tool, name), room);
+  return cut_keeping_next_step(failure_text(report, *report.tool, name), room);
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
-// Small pieces of the dialog's wording: durations, and texts cut to the
-// dialog's byte limit on whole UTF-8 characters. (Counts with their nouns
-// are the catalogue's Counted forms, sentence.h.)
+// Small pieces of the dialog's wording: durations, and texts cut to a limit
+// at a boundary the language has, with a visible mark. (Counts with their
+// nouns are the catalogue's Counted forms, sentence.h.)
 
 #include <cstdint>
 #include <string>
@@ -10,23 +10,43 @@
 
 namespace lumbra::companion {
 
-/// The most a menu dialog shows, in bytes.
+/// The most a menu dialog shows. NickelMenu's own bound is 500 characters
+/// shown; the companion keeps every dialog within 500 bytes, which is never
+/// more characters, because how NickelMenu counts cannot be checked off the
+/// device (README: The menu entries).
 inline constexpr std::size_t kDialogLimit = 500;
+
+/// The mark where something was left out: "…".
+inline constexpr std::string_view kLeftOutMark = "\u2026";
 
 /// "10 minutes", "1 minute", "45 seconds", "1 second".
 std::string duration_words(std::int64_t seconds);
 
-/// `text` (valid UTF-8) when it has at most `limit` bytes; otherwise its
-/// longest start of whole characters that leaves room for "...", followed by
-/// "...". The cut never falls inside a sign made of several characters (a
-/// letter and its accent, an emoji with its skin tone or joined by a
-/// zero-width joiner).
+/// The number of characters (code points) of valid UTF-8 `text`.
+std::size_t characters_in(std::string_view text);
+
+/// `text` (valid UTF-8) when it has at most `limit` characters; otherwise
+/// its start followed by "…", at most `limit` characters in all. The cut
+/// falls after a word where the text has spaces (not between the parts of a
+/// number, a date or a time written with spaces either), never inside a
+/// number, a date or a time written without them, never inside a sign made
+/// of several characters (a letter and its accent, an emoji with its skin
+/// tone or joined by a zero-width joiner).
 std::string cut_to(std::string_view text, std::size_t limit);
 
-/// `text` when it has at most `limit` bytes; otherwise its sentences that
-/// fit whole (up to a full stop followed by a space or a line break), or,
-/// when not even the first fits, cut_to.
+/// The same with a bound in bytes (the dialog's, a pipe's).
+std::string cut_to_bytes(std::string_view text, std::size_t limit);
+
+/// `text` when it has at most `limit` bytes; otherwise its first sentences
+/// that fit whole followed by "…", or, when not even the first fits,
+/// cut_to_bytes. A sentence ends at ". ", "! ", "? " (not after a number, a
+/// single letter or a title such as "Mr." or "Dr.", never inside quotes) and
+/// at "。", "！", "？".
 std::string cut_between_sentences(std::string_view text, std::size_t limit);
+
+/// The same for a text whose last sentence is the thing to do: its first
+/// sentences that fit, "…", and the last sentence.
+std::string cut_keeping_next_step(std::string_view text, std::size_t limit);
 
 /// The lines of `text`, without their line feeds.
 std::vector<std::string> split_lines(std::string_view text);

@@ -17,11 +17,15 @@
 namespace lumbra::companion {
 namespace {
 
-constexpr Sentence<2> kTwo = "a {} b {} c";
-constexpr Sentence<2> kAtEnds = "{} and {}";
-constexpr Counted<1> kBooks{.one = "{} book", .many = "{} books"};
+constexpr Sentence<2> kTwo = "a {1} b {2} c";
+constexpr Sentence<2> kAtEnds = "{1} and {2}";
+// A translation puts the words where its language needs them.
+constexpr Sentence<2> kReordered = "am {2} um {1}";
+constexpr Sentence<1> kTwice = "{1}, yes, {1}";
+constexpr Counted<1> kBooks{.one = "{1} book", .other = "{1} books"};
+constexpr Counted<1> kPolishBooks{.one = "{1} książka", .few = "{1} książki", .many = "{1} książek"};
 
-TEST(Sentence, FillsEachPlaceholderWithItsWordInOrder) {
+TEST(Sentence, FillsEachNumberedHoleWithItsWordWhereverItStands) {
   struct Case {
     const Sentence<2>& sentence;
     std::string_view first, second, filled;
@@ -30,31 +34,82 @@ TEST(Sentence, FillsEachPlaceholderWithItsWordInOrder) {
       {kTwo, "x", "y", "a x b y c"},
       {kTwo, "", "", "a  b  c"},
       {kAtEnds, "left", "right", "left and right"},
-      // A word that holds "{}" itself (a title, a server's message) is
+      {kReordered, "05:08", "2027-01-03", "am 2027-01-03 um 05:08"},
+      // A word that holds a hole itself (a title, a server's message) is
       // written as it is, never filled in its turn.
-      {kAtEnds, "{}", "second", "{} and second"},
-      {kTwo, "{}{}", "{}", "a {}{} b {} c"},
+      {kAtEnds, "{2}", "second", "{2} and second"},
+      {kTwo, "{1}{2}", "{}", "a {1}{2} b {} c"},
   };
   for (const Case& c : cases) EXPECT_EQ(fill(c.sentence, {c.first, c.second}), c.filled) << c.sentence.text;
+  EXPECT_EQ(fill(kTwice, {"Dune"}), "Dune, yes, Dune");
 }
 
-TEST(Sentence, CountsPlaceholdersAsTheTypeDoes) {
-  static_assert(placeholders_in("") == 0);
-  static_assert(placeholders_in("{ } {") == 0);
-  static_assert(placeholders_in("{}{}") == 2);
-  static_assert(placeholders_in("{{}}") == 1);
+TEST(Sentence, TakesOnlyTheHolesOneToItsNumber) {
+  // What the catalogue's templates are checked by when they compile.
+  static_assert(holes_are_one_to("", 0));
+  static_assert(holes_are_one_to("{ } { 1} {x} {", 0));  // braces of the text
+  static_assert(holes_are_one_to("{2} {1}", 2));
+  static_assert(holes_are_one_to("{1}{1}", 1));
+  static_assert(!holes_are_one_to("{}", 1));      // unnumbered
+  static_assert(!holes_are_one_to("{1}", 2));     // {2} missing
+  static_assert(!holes_are_one_to("{1} {3}", 2)); // {3} beyond the words
+  static_assert(!holes_are_one_to("{0}", 1));
+  static_assert(!holes_are_one_to("{1}", 0));
   const Sentence<0> plain = "no words to fill";
   EXPECT_EQ(std::string_view(plain), "no words to fill");
 }
 
-TEST(Counted, TakesTheSingularOnlyForOne) {
-  EXPECT_EQ(counted(kBooks, 1), "1 book");
-  for (const std::int64_t count : {0, 2, 11, 21, -1}) {
-    EXPECT_EQ(counted(kBooks, count), std::to_string(count) + " books");
+TEST(Counted, ChoosesTheFormByTheLanguagesRule) {
+  EXPECT_EQ(counted(kBooks, 1, plural_english), "1 book");
+  for (const std::int64_t count : {0, 2, 11, 21, -2}) {
+    EXPECT_EQ(counted(kBooks, count, plural_english), std::to_string(count) + " books");
+  }
+  // French takes the singular for 0; a form the language lacks is never
+  // chosen by its rule, and "other" stands in should the catalogue lack one.
+  EXPECT_EQ(counted(kBooks, 0, plural_french), "0 book");
+  EXPECT_EQ(counted(kBooks, 1000000, plural_french), "1000000 books");
+  struct Case {
+    std::int64_t count;
+    std::string_view polish;
+  };
+  for (const Case& c : {Case{1, "1 książka"}, Case{2, "2 książki"}, Case{4, "4 książki"}, Case{5, "5 książek"},
+                        Case{12, "12 książek"}, Case{22, "22 książki"}, Case{25, "25 książek"}, Case{0, "0 książek"},
+                        Case{112, "112 książek"}, Case{104, "104 książki"}}) {
+    EXPECT_EQ(counted(kPolishBooks, c.count, plural_polish), c.polish);
   }
   EXPECT_EQ(duration_words(600), counted(word_sentences().minutes, 10));
   EXPECT_EQ(duration_words(61), counted(word_sentences().seconds, 61));
   EXPECT_EQ(duration_words(60), "1 minute");
+}
+
+TEST(Plural, EachLanguagesRuleGivesCldrsForms) {
+  // Written from CLDR's plural rules, not from the code: the form of each
+  // count by language.
+  struct Case {
+    PluralRule rule;
+    std::string_view name;
+    std::string_view forms;  // for 0, 1, 2, 5, 11, 21, 101, 1000000
+  };
+  const Case cases[] = {
+      {plural_english, "en", "other one other other other other other other"},
+      {plural_german, "de", "other one other other other other other other"},
+      {plural_dutch, "nl", "other one other other other other other other"},
+      {plural_french, "fr", "one one other other other other other many"},
+      {plural_spanish, "es", "other one other other other other other many"},
+      {plural_italian, "it", "other one other other other other other many"},
+      {plural_portuguese, "pt", "one one other other other other other many"},
+      {plural_portuguese_portugal, "pt_PT", "other one other other other other other many"},
+      {plural_japanese, "ja", "other other other other other other other other"},
+      {plural_polish, "pl", "many one few many many many many many"},
+  };
+  for (const Case& c : cases) {
+    std::string forms;
+    for (const std::int64_t count : {0, 1, 2, 5, 11, 21, 101, 1000000}) {
+      if (!forms.empty()) forms += ' ';
+      forms += plural_name(c.rule(count));
+    }
+    EXPECT_EQ(forms, c.forms) << c.name;
+  }
 }
 
 TEST(Catalogue, TheWifiSentenceIsOneEntryForEveryDialogThatSaysIt) {

@@ -16,12 +16,15 @@ namespace {
 TEST(CutTo, NeverSplitsACharacter) {
   const std::string text = "ab\xC3\xA9\xE2\x86\x92\xF0\x9F\x93\x9A" "cd";  // ab é → 📚 cd
   for (std::size_t limit = 3; limit <= text.size(); ++limit) {
-    const std::string cut = cut_to(text, limit);
+    const std::string cut = cut_to_bytes(text, limit);
     EXPECT_LE(cut.size(), limit);
     EXPECT_TRUE(utf8::is_valid(cut)) << limit;
   }
-  EXPECT_EQ(cut_to(text, text.size()), text);
-  EXPECT_EQ(cut_to(text, 6), "ab...");
+  EXPECT_EQ(cut_to_bytes(text, text.size()), text);
+  EXPECT_EQ(cut_to_bytes(text, 6), "ab\u2026");
+  // In characters: six of them, the mark one of them.
+  EXPECT_EQ(cut_to(text, 6), "ab\xC3\xA9\xE2\x86\x92\xF0\x9F\x93\x9A\u2026");
+  EXPECT_EQ(cut_to(text, characters_in(text)), text);
 }
 
 TEST(CutTo, NeverSplitsASignOfSeveralCharacters) {
@@ -33,13 +36,52 @@ TEST(CutTo, NeverSplitsASignOfSeveralCharacters) {
   for (const std::string& sign : {family, thumb, accented}) {
     const std::string text = "ab" + sign + "cd";
     for (std::size_t limit = 3; limit < text.size(); ++limit) {
-      const std::string cut = cut_to(text, limit);
+      const std::string cut = cut_to_bytes(text, limit);
       EXPECT_LE(cut.size(), limit);
+      ASSERT_TRUE(cut.ends_with("\u2026")) << cut;
       const std::string kept = cut.substr(0, cut.size() - 3);
       EXPECT_TRUE(kept == "" || kept == "a" || kept == "ab" || kept == "ab" + sign || kept == "ab" + sign + "c")
           << limit << ": " << kept;
     }
   }
+}
+
+TEST(CutTo, FallsAfterAWordNeverInsideANumberOrTimeAndShowsTheMark) {
+  struct Case {
+    std::string_view text;
+    std::size_t limit;
+    std::string_view cut;
+  };
+  const Case cases[] = {
+      // The notes line once cut as "last sync: 2027-01-03 0...".
+      {"sent nothing (last sync: 2027-01-03 05:11).", 37, "sent nothing (last sync\u2026"},
+      {"Lumbra refused to create it (it said no) twice", 33, "Lumbra refused to create it (it\u2026"},
+      {"a long word: abcdefghijklmnopqrstuvwxyz", 20, "a long word\u2026"},
+      // Japanese has no spaces: at a character, not inside the number.
+      {"\u540C\u671F\u3057\u307E\u3057\u305F\uFF1A12345\u518A\u306E\u672C", 9,
+       "\u540C\u671F\u3057\u307E\u3057\u305F\uFF1A\u2026"},
+      {"\u672C\u3092\u8FFD\u52A0\u3057\u307E\u3057\u305F", 5, "\u672C\u3092\u8FFD\u52A0\u2026"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(cut_to(c.text, c.limit), c.cut) << c.text;
+    EXPECT_LE(characters_in(cut_to(c.text, c.limit)), c.limit) << c.text;
+  }
+}
+
+TEST(CutBetweenSentences, NeverEndsASentenceInsideATitleAndMarksWhatIsLeftOut) {
+  // "Mr. " inside a title was once taken for a sentence end, with no mark.
+  const std::string text =
+      "Lumbra add books: added 1 book. Added: Dr. Jekyll and Mr. Hyde; Emma. Choose it again to go on.";
+  EXPECT_EQ(cut_between_sentences(text, 80), "Lumbra add books: added 1 book. Added: Dr. Jekyll and Mr. Hyde; Emma. \u2026");
+  EXPECT_EQ(cut_between_sentences(text, 60), "Lumbra add books: added 1 book. \u2026");
+  EXPECT_EQ(cut_keeping_next_step(text, 70), "Lumbra add books: added 1 book. \u2026 Choose it again to go on.");
+  // Japanese ends its sentences with "。" and no space.
+  const std::string japanese = "\u540C\u671F\u3057\u307E\u3057\u305F\u3002\u672C\u306F12\u518A\u3067\u3059\u3002"
+                               "\u3082\u3046\u4E00\u5EA6\u9078\u3093\u3067\u304F\u3060\u3055\u3044\u3002";
+  EXPECT_EQ(cut_keeping_next_step(japanese, 60),
+            "\u540C\u671F\u3057\u307E\u3057\u305F\u3002\u2026\u3082\u3046\u4E00\u5EA6\u9078\u3093\u3067\u304F"
+            "\u3060\u3055\u3044\u3002");
+  EXPECT_EQ(cut_between_sentences(japanese, 30), "\u540C\u671F\u3057\u307E\u3057\u305F\u3002\u2026");
 }
 
 TEST(PlainTitle, ShowsControlsAndDirectionMarksAsSpaces) {
@@ -65,13 +107,13 @@ TEST(ComposeDialog, FitsTheLimitWithNoteAndLogLine) {
   const std::string dialog = compose_dialog("(note)", head, "/mnt/onboard/.adds/LumbraSync/lumbra-sync.log");
   EXPECT_LE(dialog.size(), kDialogLimit);
   EXPECT_TRUE(dialog.starts_with("(note)\nxxx"));
-  EXPECT_TRUE(dialog.ends_with("...\nFull log: /mnt/onboard/.adds/LumbraSync/lumbra-sync.log\n"));
+  EXPECT_TRUE(dialog.ends_with("\u2026\nFull log: /mnt/onboard/.adds/LumbraSync/lumbra-sync.log\n"));
 }
 
 TEST(ComposeDialog, CutsOnlyBetweenSentences) {
   const std::string head = "Lumbra sync done. " + std::string(300, 'a') + ". " + std::string(300, 'b') + ".";
   const std::string dialog = compose_dialog("", head, "/log");
-  EXPECT_EQ(dialog, "Lumbra sync done. " + std::string(300, 'a') + ".\nFull log: /log\n");
+  EXPECT_EQ(dialog, "Lumbra sync done. " + std::string(300, 'a') + ". \u2026\nFull log: /log\n");
 }
 
 TEST(UnmatchedSentence, NamesWhatFitsAndCountsTheRest) {
