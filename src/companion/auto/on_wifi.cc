@@ -19,6 +19,7 @@
 #include "common/fd.h"
 #include "common/fill.h"
 #include "companion/auto/auto_state.h"
+#include "companion/auto/automatic_decision.h"
 #include "companion/disk/automatic_record.h"
 #include "companion/disk/fingerprint.h"
 #include "companion/network/network_wait.h"
@@ -126,16 +127,37 @@ std::string unchanged_since(const Fingerprint& stored) {
   return fill(say.unchanged_last_sync, {local_time_text(*stored.synced)});
 }
 
-// The digest the tool states for what a sync would send now, by a dry run;
-// nothing when the dry run did not state one.
-std::optional<std::string> selection_now(const RunFiles& files, const RunLock& lock, const ConfigReading& reading,
-                                         SteadyClock::time_point deadline) {
+// What the tool's dry run states a sync would send now, and when it could
+// not read the library, its result as a sync's would read.
+struct Checked {
+  AutomaticFacts::CheckResult check;
+  std::string head;
+};
+
+Checked check_selection(const RunFiles& files, const RunLock& lock, const ConfigReading& reading,
+                        std::int64_t bound_seconds, SteadyClock::time_point deadline) {
   RunFiles carrying = files;
   carrying.run_lock = lock.fd();
   // The document itself is not needed: the facts state its digest.
   auto dry = run_tool(carrying, {"sync", "--dry-run"}, deadline, 0);
-  if (!dry || !succeeded(report_of(*dry)) || !dry->facts || !dry->facts->selection_digest) return std::nullopt;
-  return selection_of(*dry->facts->selection_digest, reading);
+  Checked checked;
+  RunReport report;
+  if (dry) report = report_of(*dry);
+  if (dry && succeeded(report)) {
+    checked.check.read = true;
+    if (dry->facts && dry->facts->selection_digest) {
+      checked.check.selection = selection_of(*dry->facts->selection_digest, reading);
+    }
+    return checked;
+  }
+  // Told as the sync it stands for.
+  report.command = "sync";
+  if (!dry || dry->outcome.stopped) {
+    report.tool.reset();
+    report.stopped_after = bound_seconds;
+  }
+  checked.head = squeeze(result_head(report, kDialogLimit));
+  return checked;
 }
 
 // The one event kept while an automatic run that has read the library goes
@@ -214,9 +236,12 @@ void run_on_wifi(const RunFiles& files, const RunLock& auto_lock) {
   // "waiting" wrote the switch before this run reads it, and ends it.
   ::signal(SIGTERM, SIG_IGN);
   say_stage(auto_lock, AutomaticStage::Syncing);
-  if (!auto_sync_wanted(files)) return;  // switched off meanwhile
-  // A run lost before (power loss) keeps its record, marked as such.
-  (void)note_lost_run(files);
+  AutomaticFacts facts;
+  facts.switched_on = auto_sync_wanted(files);
+  if (facts.switched_on) {
+    // A run lost before (power loss) keeps its record, marked as such.
+    (void)note_lost_run(files);
+  }
 
   // Started once the lock is taken: a run it waited for is over.
   header.run = now_seconds();
@@ -224,38 +249,49 @@ void run_on_wifi(const RunFiles& files, const RunLock& auto_lock) {
   lock->write_info({static_cast<long>(::getpid()), *header.run, header.started, std::string(stage_words(AutomaticStage::Syncing)), ""});
   RunRequest request{{"sync"}, max_run_seconds(files), header, &*lock, std::nullopt, head_room("", files.log())};
 
-  const AutoSyncSentences& say = auto_sync_sentences();
-  if (!connected) {
-    return record_not_run(files, request, fill(say.wifi_not_within, {duration_words(wifi_wait_seconds())}));
-  }
   const ConfigReading reading = read_tool_config(files);
-  if (!has_sync_token(reading.config)) {
-    return record_not_run(files, request, std::string(say.no_token_configured));
-  }
-  if (!path_exists(reading.config.sqlite_path)) {
-    return record_not_run(files, request, std::string(say.library_absent));
+  facts.connected = connected;
+  facts.token = has_sync_token(reading.config);
+  facts.library = path_exists(reading.config.sqlite_path);
+  const Fingerprint stored = read_fingerprint(files);
+  facts.key = quick_key(files, reading);
+  facts.stored_key = stored.key;
+  facts.stored_selection = stored.selection;
+  const auto began = SteadyClock::now();
+  AutomaticDecision decision = decide_automatic(facts);
+  std::string check_head;
+  if (decision == AutomaticDecision::Check) {
+    const Checked checked = check_selection(files, *lock, reading, request.bound_seconds,
+                                            began + std::chrono::seconds(request.bound_seconds));
+    facts.check = checked.check;
+    check_head = checked.head;
+    decision = decide_automatic(facts);
   }
 
-  // The quick key only spares the dry run; the digest the tool states
-  // decides, against what the last sync the server accepted sent.
-  const Fingerprint stored = read_fingerprint(files);
-  const std::string key = quick_key(files, reading);
-  const std::string unchanged = unchanged_since(stored);
-  if (!key.empty() && key == stored.key) return record_not_run(files, request, unchanged);
-  const auto began = SteadyClock::now();
-  const auto selection = selection_now(files, *lock, reading, began + std::chrono::seconds(request.bound_seconds));
-  if (selection && !stored.selection.empty() && *selection == stored.selection) {
-    Fingerprint kept = stored;
-    kept.key = key;
-    (void)write_fingerprint(files, kept);
-    return record_not_run(files, request, unchanged);
+  const AutoSyncSentences& say = auto_sync_sentences();
+  switch (decision) {
+    case AutomaticDecision::SwitchedOff: return;
+    case AutomaticDecision::NoWifi:
+      return record_not_run(files, request, fill(say.wifi_not_within, {duration_words(wifi_wait_seconds())}));
+    case AutomaticDecision::NoToken: return record_not_run(files, request, std::string(say.no_token_configured));
+    case AutomaticDecision::NoLibrary: return record_not_run(files, request, std::string(say.library_absent));
+    case AutomaticDecision::UnchangedByKey: return record_not_run(files, request, unchanged_since(stored));
+    case AutomaticDecision::CheckFailed: return record_not_run(files, request, check_head);
+    case AutomaticDecision::UnchangedByDigest: {
+      Fingerprint kept = stored;
+      kept.key = facts.key;
+      (void)write_fingerprint(files, kept);
+      return record_not_run(files, request, unchanged_since(stored));
+    }
+    case AutomaticDecision::Check:  // asked above
+    case AutomaticDecision::Send: break;
   }
   // A sync: its log follows the last one.
   if (auto begun = begin_log(files, request.header); !begun) return;
   // One bound for the whole run, the check included.
   const auto spent = std::chrono::duration_cast<std::chrono::seconds>(SteadyClock::now() - began).count();
   request.bound_seconds = std::max<std::int64_t>(1, request.bound_seconds - spent);
-  request.before = Fingerprint{key, "", std::nullopt};
+  request.before = Fingerprint{facts.key, "", std::nullopt};
   (void)run_in_background(files, request);
 }
 

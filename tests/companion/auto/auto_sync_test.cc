@@ -369,6 +369,39 @@ TEST_F(AutoSync, AFailedSyncLeavesNoSelectionToCompareWith) {
   EXPECT_EQ(syncs(), 5u) << runs();
 }
 
+// A firmware update that drops a column the tool reads: every run of the
+// tool fails alike. One run of the tool per connection, and the log of the
+// last sync that went through stays, with what the runs since found.
+TEST_F(AutoSync, ALibraryTheToolCannotReadKeepsTheLastGoodLog) {
+  tap({"auto-sync", "on"});
+  on_wifi();
+  ASSERT_EQ(syncs(), 1u) << runs();
+  const std::string good = read(files_.log());
+  write_tool("echo 'error: prepare books query failed: no such column: ___PercentRead' >&2\n" +
+             print_facts(run_facts("sync", facts::Outcome::DatabaseUnreadable,
+                                   "prepare books query failed: no such column: ___PercentRead")) +
+             "exit 1\n");
+  const std::string before = runs();
+  for (int connection = 0; connection < 3; ++connection) {
+    change_selection("{\"bookmarks\": [\"" + std::to_string(connection) + "\"], \"books\": []}\n");
+    on_wifi();
+  }
+  EXPECT_EQ(runs(), before + "sync --dry-run\nsync --dry-run\nsync --dry-run\n");
+  EXPECT_EQ(read(files_.log()), good);
+  const std::string last = tap({"--last"});
+  EXPECT_TRUE(last.starts_with("Automatic sync at ")) << last;
+  EXPECT_NE(last.find("\nSince then, 3 automatic syncs sent nothing; the last, at "), std::string::npos) << last;
+  EXPECT_NE(last.find(": Lumbra sync: the Kobo library database could not be read: prepare books query failed:"),
+            std::string::npos)
+      << last;
+  // The record keeps the whole cause.
+  const std::string record = read(files_.automatic_record());
+  EXPECT_NE(record.find("Lumbra sync: the Kobo library database could not be read: prepare books query failed: no "
+                        "such column: ___PercentRead"),
+            std::string::npos)
+      << record;
+}
+
 struct LeftOutCase {
   const char* label;
   void (*prepare)(AutoSync& test);
