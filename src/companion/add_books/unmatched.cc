@@ -1,11 +1,6 @@
 #include "companion/add_books/unmatched.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-
-#include "common/fd.h"
+#include "companion/disk/small_file.h"
 #include "companion/words/sentences_add_books.h"
 #include "json/json_writer.h"
 #include "json/parse_json.h"
@@ -53,11 +48,16 @@ Result<Creation> parse_creation(const Value& entry) {
   creation.title = text_of(member(entry, "title"));
   creation.lumbra_book_id = text_of(member(entry, "lumbraBookId"));
   creation.cause = text_of(member(entry, "cause"));
-  if (const Value* run = member(entry, "run"); run && run->is<std::int64_t>()) creation.run = run->as<std::int64_t>();
+  if (const Value* run = member(entry, "run"); run && run->is<std::int64_t>()) {
+    if (!moment_in_range(run->as<std::int64_t>())) return fail(std::string(add_books_sentences().state_time_out_of_range));
+    creation.run = run->as<std::int64_t>();
+  }
   return creation;
 }
 
 }  // namespace
+
+bool moment_in_range(std::int64_t seconds) { return seconds >= 0 && seconds <= kLatestMoment; }
 
 bool UnmatchedState::created(const std::string& content_id) const {
   const auto found = creations.find(content_id);
@@ -124,29 +124,24 @@ Result<UnmatchedState> parse_state(std::string_view text) {
     Creation& creation = state.creations[id.as<std::string>()];
     creation.state = CreationState::Created;
   }
-  if (armed && armed->is<std::int64_t>()) state.armed_at = armed->as<std::int64_t>();
+  if (armed && armed->is<std::int64_t>()) {
+    // Checked before any arithmetic on it: a window is never open by an
+    // overflow of `now - armedAt`.
+    if (!moment_in_range(armed->as<std::int64_t>())) {
+      return fail(std::string(add_books_sentences().state_time_out_of_range));
+    }
+    state.armed_at = armed->as<std::int64_t>();
+  }
   return state;
 }
 
 Result<UnmatchedState> read_state_file(const std::string& path) {
-  const Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd) {
-    if (errno == ENOENT) return UnmatchedState{};
-    return fail(std::string(add_books_sentences().state_cannot_open));
+  auto text = read_small_file(path, kStateFileBound);
+  if (!text) {
+    if (text.error().fault == FileFault::Missing) return UnmatchedState{};
+    return fail(text.error().why());
   }
-  std::string text;
-  char buffer[8192];
-  ssize_t got = 0;
-  // A state file is a few kilobytes, or a few hundred for a huge library;
-  // anything far larger is not one.
-  while (text.size() < (16u << 20)) {
-    got = ::read(fd.get(), buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    text.append(buffer, static_cast<std::size_t>(got));
-  }
-  if (got < 0) return fail(std::string(add_books_sentences().state_cannot_read));
-  return parse_state(text);
+  return parse_state(*text);
 }
 
 WriteResult write_state_file(const std::string& path, const UnmatchedState& state) {

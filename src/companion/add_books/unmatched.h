@@ -44,8 +44,17 @@ struct UnmatchedState {
   bool created(const std::string& content_id) const;
 };
 
+/// The most a state file holds; its reader refuses a larger one.
+inline constexpr std::size_t kStateFileBound = std::size_t{16} << 20;
+
+/// The last moment a state file may name (9999-12-31 23:59:59 UTC): the
+/// times in it are seconds since 1970, from 0 to this.
+inline constexpr std::int64_t kLatestMoment = 253402300799;
+bool moment_in_range(std::int64_t seconds);
+
 /// The state in its file's JSON form, and back. Reading fails with a message
-/// naming what is wrong ("not JSON: ...", "not a state object"). Files of
+/// naming what is wrong ("not JSON: ...", "not a state object", a time out
+/// of range). Files of
 /// earlier versions (a list of created content ids) read as created books.
 std::string state_text(const UnmatchedState& state);
 Result<UnmatchedState> parse_state(std::string_view text);

@@ -1,10 +1,12 @@
 #pragma once
 // The files of the add-on folder that one run shares with the next, and the
-// small helpers to read them.
+// small helpers about them (small_file.h reads them).
 
 #include <cstdint>
 #include <optional>
 #include <string>
+
+#include "companion/disk/small_file.h"
 
 namespace lumbra::companion {
 
@@ -33,9 +35,6 @@ struct RunFiles {
   /// The automatic runs that sent nothing (automatic_record.h).
   std::string automatic_record() const { return dir + "/lumbra-sync.automatic.log"; }
 };
-
-/// The file's first `limit` bytes; nothing when it cannot be read.
-std::optional<std::string> read_small_file(const std::string& path, std::size_t limit);
 
 /// True when something (of any kind) is at `path`.
 bool path_exists(const std::string& path);

@@ -61,7 +61,7 @@ std::string header_text(const LogHeader& header) {
 }
 
 std::optional<LogHeader> read_log_header(const std::string& path) {
-  auto text = read_small_file(path, 64 * 1024);
+  auto text = read_file_start(path, 64 * 1024);
   if (!text) return std::nullopt;
   LogHeader header;
   std::size_t start = 0;
@@ -104,7 +104,7 @@ WriteResult begin_log(const RunFiles& files, const LogHeader& header) {
   // previous one; a lost run's log is marked cut off before this.
   const auto last = read_log_header(files.log());
   if (last && (last->exit_status || last->cut_off)) {
-    const auto old = read_small_file(files.log(), kLogReadLimit);
+    const auto old = read_file_start(files.log(), kLogReadLimit);
     if (old) {
       if (auto kept = write_whole(files.previous_log(), *old); !kept) return kept;
     }
@@ -122,7 +122,7 @@ WriteResult finish_log(const RunFiles& files, const LogHeader& header, const std
 }
 
 WriteResult finish_late(const RunFiles& files, const LogHeader& header, const std::vector<std::string>& summary) {
-  const std::string text = read_small_file(files.log(), kLogReadLimit).value_or("");
+  const std::string text = read_file_start(files.log(), kLogReadLimit).value_or("");
   LogHeader ended = header;
   ended.exit_status = std::string(storage_sentences().log_status_not_recorded);
   ended.summary = summary;
@@ -130,7 +130,7 @@ WriteResult finish_late(const RunFiles& files, const LogHeader& header, const st
 }
 
 WriteResult mark_cut_off(const RunFiles& files, const LogHeader& header, const std::vector<std::string>& summary) {
-  const std::string text = read_small_file(files.log(), kLogReadLimit).value_or("");
+  const std::string text = read_file_start(files.log(), kLogReadLimit).value_or("");
   LogHeader marked = header;
   marked.cut_off = true;
   marked.summary = summary;

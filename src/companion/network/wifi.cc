@@ -6,25 +6,32 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <string_view>
-#include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace lumbra::companion {
 namespace {
 
+// The files of /sys and /proc that say whether an interface is connected:
+// a few bytes each, and a route table of a few lines.
+constexpr std::size_t kStateFileBound = 4096;
+constexpr std::size_t kRouteTableBound = std::size_t{1} << 20;
+
 std::string first_word(const std::string& path) {
-  std::ifstream file(path);
+  std::istringstream text(read_small_file(path, kStateFileBound).value_or(""));
   std::string word;
-  file >> word;
+  text >> word;
   return word;
 }
 
 bool interface_connected(const NetworkPlaces& places, const std::string& name) {
   const std::string state = first_word(places.net_dir + "/" + name + "/operstate");
   if (state != "up" && state != "unknown") return false;
-  std::ifstream routes(places.route_table);
-  if (!routes) return true;
+  // Without a route table to read, the tool may try: its own error names
+  // a server it cannot reach.
+  const auto table = read_small_file(places.route_table, kRouteTableBound);
+  if (!table) return true;
+  std::istringstream routes(*table);
   std::string line;
   std::getline(routes, line);  // the header
   while (std::getline(routes, line)) {

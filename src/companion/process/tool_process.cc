@@ -18,6 +18,7 @@
 
 #include "companion/process/child_exits.h"
 #include "companion/process/tool_environment.h"
+#include "utf8/utf8.h"
 
 extern char** environ;
 
@@ -268,6 +269,13 @@ ChildOutcome ToolProcess::finish() {
       } else if (fds[i].fd == facts_.get()) {
         if (!drain(facts_.get(), outcome_.facts, limits_.facts_cap)) facts_.close();
       }
+    }
+  }
+  // What was kept of a stream cut at its cap ends before a character, not
+  // inside one.
+  for (CapturedStream* stream : {&outcome_.out, &outcome_.err}) {
+    if (stream->total > stream->kept.size()) {
+      stream->kept.resize(utf8::whole_characters_end(stream->kept, stream->kept.size()));
     }
   }
   if (WIFEXITED(status_)) outcome_.exit_status = WEXITSTATUS(status_);

@@ -35,7 +35,7 @@ inline constexpr int kToolFactsFd = 3;
 inline constexpr int kToolLockFd = 4;
 
 struct CapturedStream {
-  std::string kept;           ///< the first bytes, up to the stream's cap
+  std::string kept;           ///< the first bytes, up to the stream's cap (cut there before a character)
   std::uint64_t total = 0;    ///< every byte the tool wrote
 };
 

@@ -10,6 +10,7 @@
 #include "companion/words/sentences_storage.h"
 #include "companion/words/shell_words.h"
 #include "companion/words/words.h"
+#include "utf8/utf8.h"
 
 namespace lumbra::companion {
 namespace {
@@ -20,9 +21,7 @@ std::int64_t now_seconds() { return static_cast<std::int64_t>(std::time(nullptr)
 // The cut falls before a character, never inside one.
 std::string stream_for_log(const CapturedStream& stream, std::string_view name) {
   std::size_t keep = std::min(stream.kept.size(), kLogStreamLimit);
-  if (stream.total > keep) {
-    while (keep > 0 && (static_cast<unsigned char>(stream.kept[keep]) & 0xC0) == 0x80) --keep;
-  }
+  if (stream.total > keep) keep = utf8::whole_characters_end(stream.kept, keep);
   std::string text = stream.kept.substr(0, keep);
   if (!text.empty() && text.back() != '\n') text += '\n';
   if (stream.total > keep) {

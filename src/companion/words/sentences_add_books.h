@@ -12,14 +12,13 @@ namespace lumbra::companion {
 
 struct AddBooksSentences {
   // --- why the list of unmatched books cannot be read: the {why} of state_unreadable
-  Sentence<0> state_cannot_open;
-  Sentence<0> state_cannot_read;
   Sentence<1> state_not_json;  ///< {the JSON reader's words}
   Sentence<0> state_not_object;
   Sentence<0> state_book_without_id;
   Sentence<0> state_creation_without_id;
   Sentence<0> state_created_not_text;
   Sentence<0> state_unknown_creation;
+  Sentence<0> state_time_out_of_range;
 
   // --- the first tap
   Sentence<2> state_unreadable;  ///< {the state file} {why}

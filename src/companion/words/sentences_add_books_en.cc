@@ -6,14 +6,13 @@ namespace lumbra::companion::catalogue_en {
 
 extern const AddBooksSentences add_books;
 constexpr AddBooksSentences add_books{
-    .state_cannot_open = "cannot open it",
-    .state_cannot_read = "cannot read it",
     .state_not_json = "not JSON: {1}",
     .state_not_object = "not a state object",
     .state_book_without_id = "an unmatched book without contentId",
     .state_creation_without_id = "a creation without contentId",
     .state_created_not_text = "a created book that is not a text",
     .state_unknown_creation = "a creation in an unknown state",
+    .state_time_out_of_range = "a time that is no moment between 1970 and 9999",
 
     .state_unreadable = "Lumbra add books: nothing was added. {1} cannot be read ({2}). It also records the books "
                         "added before, so a sync does not replace it. Connect the Kobo to a computer and delete that "

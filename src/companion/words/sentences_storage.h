@@ -17,6 +17,14 @@ struct StorageSentences {
   Sentence<0> storage_fault;
   Sentence<1> storage_refused;  ///< {the system's own words}
 
+  // --- why a file could not be read (small_file.h), quoted after the file
+  Sentence<2> file_unread;       ///< {the file} {one of the five below}
+  Sentence<0> file_missing;
+  Sentence<0> file_not_regular;
+  Sentence<1> file_too_large;    ///< {the bound in bytes}
+  Sentence<0> file_cannot_open;
+  Sentence<0> file_cannot_read;
+
   // --- the dialog's note when the log could not be written
   Sentence<1> log_incomplete;  ///< {the storage's cause}
   Sentence<0> log_incomplete_too;

@@ -12,6 +12,13 @@ constexpr StorageSentences storage{
     .storage_fault = "the Kobo's storage reported a fault: restart the Kobo and try again",
     .storage_refused = "the Kobo's storage refused the file ({1})",
 
+    .file_unread = "{1}: {2}",
+    .file_missing = "it is not there",
+    .file_not_regular = "it is not a regular file",
+    .file_too_large = "it is larger than {1} bytes",
+    .file_cannot_open = "cannot open it",
+    .file_cannot_read = "cannot read it",
+
     .log_incomplete = " The log is incomplete: {1}.",
     .log_incomplete_too = " The log is incomplete too.",
 

@@ -5,7 +5,9 @@
 
 #include "companion/menu/menu_choice.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -21,7 +23,9 @@
 #include "companion/menu_tap.h"
 #include "companion/disk/run_files.h"
 #include "companion/disk/run_lock.h"
+#include "companion/tool/tool_run.h"
 #include "companion/tool_gate.h"
+#include "companion/words/sentences_add_books.h"
 #include "support/case_names.h"
 #include "support/kobo_fixture.h"
 #include "support/scoped_environment.h"
@@ -449,8 +453,73 @@ INSTANTIATE_TEST_SUITE_P(
                       StateCase{"a created book that is a number",
                                 std::string(R"({"unmatched": [], "created": [7], "armedAt": null})")},
                       StateCase{"bytes that are not UTF-8", std::string("\xff\xfe{")},
+                      // Times are checked before any arithmetic: none of
+                      // these opens the confirmation window by an overflow.
+                      StateCase{"a first tap near the earliest time",
+                                std::string(R"({"unmatched": [{"contentId": "book-a", "title": "Book A"}], )"
+                                            R"("created": [], "armedAt": -9223372036854775807})")},
+                      StateCase{"a first tap at the latest time",
+                                std::string(R"({"unmatched": [{"contentId": "book-a", "title": "Book A"}], )"
+                                            R"("created": [], "armedAt": 9223372036854775807})")},
+                      StateCase{"a first tap before 1970",
+                                std::string(R"({"unmatched": [{"contentId": "book-a", "title": "Book A"}], )"
+                                            R"("created": [], "armedAt": -1})")},
+                      StateCase{"a creation's run near the earliest time",
+                                std::string(R"({"unmatched": [], "created": [], "armedAt": null, "creations": )"
+                                            R"([{"contentId": "book-a", "state": "failed", "title": "Book A", )"
+                                            R"("run": -9223372036854775808}]})")},
                       StateCase{"a folder", std::nullopt}),
     test_names::NameByText<&StateCase::label>{});
+
+// A FIFO in the state file's place: no tap waits for a writer (each is
+// guarded, and a reader that would wait is let go by opening the FIFO).
+TEST_F(MenuTap, AFifoAsTheStateFileKeepsNoRunWaiting) {
+  write_tool(working_tool());
+  ASSERT_EQ(::mkfifo(files_.state().c_str(), 0644), 0);
+  for (const std::vector<std::string>& choice : {std::vector<std::string>{"add-books"}, {"sync"}, {"add-books"}}) {
+    int pipe_fds[2];
+    ASSERT_EQ(::pipe(pipe_fds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(pipe_fds[0]);
+      const std::string dialog = run_menu_choice(dir_, choice);
+      wait_for_runs();
+      (void)!::write(pipe_fds[1], dialog.data(), dialog.size());
+      ::_exit(0);
+    }
+    ::close(pipe_fds[1]);
+    pollfd ready{pipe_fds[0], POLLIN, 0};
+    std::string dialog;
+    // The guard, for a fault only: a tap answers in well under a second here.
+    while (::poll(&ready, 1, 20000) > 0) {
+      char buffer[4096];
+      const ssize_t got = ::read(pipe_fds[0], buffer, sizeof buffer);
+      if (got <= 0) break;
+      dialog.append(buffer, static_cast<std::size_t>(got));
+    }
+    const bool answered = !dialog.empty();
+    // Whatever waits on the FIFO goes on now, and the child ends.
+    if (const int writer = ::open(files_.state().c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); writer >= 0) {
+      ::close(writer);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(pipe_fds[0]);
+    ASSERT_TRUE(answered) << join(choice) << " waited on the FIFO";
+    if (choice[0] == "add-books") {
+      EXPECT_EQ(dialog, fill(add_books_sentences().state_unreadable,
+                             {".adds/LumbraSync/lumbra-sync.unmatched.json", "it is not a regular file"}) +
+                            "\n");
+    } else {
+      EXPECT_NE(dialog.find("Book A"), std::string::npos) << dialog;
+    }
+  }
+  EXPECT_EQ(runs(), "sync\n");
+  EXPECT_NE(read(files_.log()).find("unmatched books state " + files_.state() + " not used: it is not a regular file"),
+            std::string::npos)
+      << read(files_.log());
+}
 
 TEST_F(MenuTap, ReadableStateIsReplacedBySync) {
   // The counterpart of the cases above: the file is written when it can be read.

@@ -239,5 +239,20 @@ TEST_F(StartedTool, IsEndedAndReapedWhenItsOwnerGoesByAnException) {
   EXPECT_EQ(errno, ECHILD);
 }
 
+TEST_F(StartedTool, AStreamCutAtItsCapEndsBeforeACharacter) {
+  // Nine letters, then "é" across the cap of ten bytes.
+  ChildLimits limits;
+  limits.out_cap = 10;
+  limits.err_cap = 10;
+  const ChildOutcome outcome = run_child(tool("printf 'aaaaaaaaa\\303\\251xyz'\n"
+                                              "printf 'eeeeeeeee\\303\\251' >&2\n"),
+                                         {}, limits);
+  EXPECT_EQ(outcome.exit_status, 0);
+  EXPECT_EQ(outcome.out.kept, "aaaaaaaaa");
+  EXPECT_EQ(outcome.out.total, 14u);
+  EXPECT_EQ(outcome.err.kept, "eeeeeeeee");
+  EXPECT_EQ(outcome.err.total, 11u);
+}
+
 }  // namespace
 }  // namespace lumbra::companion
