@@ -423,7 +423,7 @@ std::string add_books(const RunFiles& files, const RunRequest& request, SteadyCl
   if (!first || first->outcome.stopped) {
     if (first) runs.push_back(std::move(*first));
     return finish(files, request, runs,
-                  fill(say().sync_before_stopped, {duration_words(request.bound_seconds)}),
+                  fill(say().sync_before_stopped, {duration_words(request.bound_seconds())}),
                   "", true);
   }
   runs.push_back(std::move(*first));
@@ -435,7 +435,7 @@ std::string add_books(const RunFiles& files, const RunRequest& request, SteadyCl
                   fill(say().sync_before_failed, {result_head(report, kDialogLimit)}),
                   lines, false);
   }
-  auto rows = read_book_rows(read_tool_config(files).config.sqlite_path);
+  auto rows = read_book_rows(request.settings.reading.config.sqlite_path);
   if (!rows) {
     return finish(files, request, runs, std::string(say().library_unreadable), lines, false);
   }
@@ -472,7 +472,7 @@ std::string add_books(const RunFiles& files, const RunRequest& request, SteadyCl
       stopped = runs.back().outcome.stopped;
       RunReport final_report = report_of(runs.back());
       if (stopped) {
-        final_report.stopped_after = request.bound_seconds;
+        final_report.stopped_after = request.bound_seconds();
       } else {
         progress.log += take_library_facts(final_report, *state, changed);
         if (succeeded(final_report) && final_report.tool->answer && final_report.tool->answer->ok) {
@@ -493,7 +493,7 @@ std::string add_books(const RunFiles& files, const RunRequest& request, SteadyCl
     }
   }
   lines += progress.log;
-  const std::string head = outcome_text(progress, not_confirmed, request.bound_seconds) + sync_head;
+  const std::string head = outcome_text(progress, not_confirmed, request.bound_seconds()) + sync_head;
   return finish(files, request, runs, head, lines, stopped);
 }
 

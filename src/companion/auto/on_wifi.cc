@@ -99,13 +99,13 @@ class SwitchedOff {
 // when switched off meanwhile, or when the run outlived its bound (then
 // `holder` says what held it).
 std::optional<RunLock> take_run_lock(const RunFiles& files, const RunLock& auto_lock, std::optional<LockInfo>& holder,
-                                     const WaitStop& off) {
+                                     const WaitStop& off, std::chrono::milliseconds bound) {
   auto taken = RunLock::take(files.lock());
   if (taken) return std::move(*taken);
   if (!taken.error().held) return std::nullopt;
   holder = read_lock_info(files.lock());
   say_stage(auto_lock, AutomaticStage::WaitingForRun);
-  const auto deadline = SteadyClock::now() + std::chrono::seconds(max_run_seconds(files) + 30);
+  const auto deadline = SteadyClock::now() + bound + std::chrono::seconds(30);
   taken = RunLock::take_within(files.lock(), deadline, &off);
   if (taken) return std::move(*taken);
   return std::nullopt;
@@ -170,13 +170,14 @@ void keep_pending_event(const RunFiles& files) {
   detach_from_udev(files);
   const SwitchedOff switched_off(files);
   const WaitStop off = switched_off.stop();
-  const auto deadline = SteadyClock::now() + std::chrono::seconds(max_run_seconds(files) + wifi_wait_seconds() + 60);
+  RunSettings settings = read_run_settings(files);
+  const auto deadline = SteadyClock::now() + settings.bound + std::chrono::seconds(wifi_wait_seconds() + 60);
   auto auto_lock = RunLock::take_within(files.auto_lock(), deadline, &off);
   if (!auto_lock) ::_exit(0);
   say_stage(*auto_lock, AutomaticStage::Waiting);
   // From here a new event finds this run waiting, and leaves it to this run.
   pending->let_go();
-  run_on_wifi(files, *auto_lock);
+  run_on_wifi(files, *auto_lock, std::move(settings));
   ::_exit(0);
 }
 
@@ -203,7 +204,7 @@ void start_on_wifi(const RunFiles& files) {
   ::_exit(0);
 }
 
-void run_on_wifi(const RunFiles& files, const RunLock& auto_lock) {
+void run_on_wifi(const RunFiles& files, const RunLock& auto_lock, std::optional<RunSettings> read_before) {
   // Watched before the switch is read, so that no "off" goes unseen.
   const SwitchedOff switched_off(files);
   const WaitStop off = switched_off.stop();
@@ -213,8 +214,11 @@ void run_on_wifi(const RunFiles& files, const RunLock& auto_lock) {
   if (network == NetworkWait::Stopped) return;
   const bool connected = network == NetworkWait::Usable;
 
+  // config.ini once for the run: its bound is that of the wait for another
+  // run too. Read again only when it changed while this run waited.
+  RunSettings settings = read_before ? std::move(*read_before) : read_run_settings(files);
   std::optional<LockInfo> holder;
-  std::optional<RunLock> lock = take_run_lock(files, auto_lock, holder, off);
+  std::optional<RunLock> lock = take_run_lock(files, auto_lock, holder, off, settings.bound);
   LogHeader header;
   header.command = "sync";
   header.run = now_seconds();
@@ -247,9 +251,10 @@ void run_on_wifi(const RunFiles& files, const RunLock& auto_lock) {
   header.run = now_seconds();
   header.started = local_time_text(*header.run);
   lock->write_info({static_cast<long>(::getpid()), *header.run, header.started, std::string(stage_words(AutomaticStage::Syncing)), ""});
-  RunRequest request{{"sync"}, max_run_seconds(files), header, &*lock, std::nullopt, head_room("", files.log())};
-
-  const ConfigReading reading = read_tool_config(files);
+  settings = current_run_settings(files, std::move(settings));
+  const std::chrono::milliseconds bound = settings.bound;
+  RunRequest request{{"sync"}, std::move(settings), bound, header, &*lock, std::nullopt, head_room("", files.log())};
+  const ConfigReading& reading = request.settings.reading;
   facts.connected = connected;
   facts.token = has_sync_token(reading.config);
   facts.library = path_exists(reading.config.sqlite_path);
@@ -261,8 +266,7 @@ void run_on_wifi(const RunFiles& files, const RunLock& auto_lock) {
   AutomaticDecision decision = decide_automatic(facts);
   std::string check_head;
   if (decision == AutomaticDecision::Check) {
-    const Checked checked = check_selection(files, *lock, reading, request.bound_seconds,
-                                            began + std::chrono::seconds(request.bound_seconds));
+    const Checked checked = check_selection(files, *lock, reading, request.bound_seconds(), began + request.bound);
     facts.check = checked.check;
     check_head = checked.head;
     decision = decide_automatic(facts);
@@ -289,8 +293,8 @@ void run_on_wifi(const RunFiles& files, const RunLock& auto_lock) {
   // A sync: its log follows the last one.
   if (auto begun = begin_log(files, request.header); !begun) return;
   // One bound for the whole run, the check included.
-  const auto spent = std::chrono::duration_cast<std::chrono::seconds>(SteadyClock::now() - began).count();
-  request.bound_seconds = std::max<std::int64_t>(1, request.bound_seconds - spent);
+  const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - began);
+  request.bound = std::max(request.bound - spent, std::min(request.bound, std::chrono::milliseconds(1000)));
   request.before = Fingerprint{facts.key, "", std::nullopt};
   (void)run_in_background(files, request);
 }

@@ -10,8 +10,11 @@
 // automatic runs (automatic_record.h). An event that comes while an
 // automatic run is past its waits is kept, once, and runs after it.
 
+#include <optional>
+
 #include "companion/disk/run_files.h"
 #include "companion/disk/run_lock.h"
+#include "companion/tool/run_settings.h"
 
 namespace lumbra::companion {
 
@@ -20,7 +23,9 @@ void start_on_wifi(const RunFiles& files);
 
 /// The automatic run itself, in the calling process; the caller holds the
 /// automatic run's lock (RunFiles::auto_lock), whose words say whether the
-/// run still waits (ended by "auto sync off") or syncs.
-void run_on_wifi(const RunFiles& files, const RunLock& auto_lock);
+/// run still waits (ended by "auto sync off") or syncs. `read_before`: the
+/// settings a caller read for its own wait, else they are read here.
+void run_on_wifi(const RunFiles& files, const RunLock& auto_lock,
+                 std::optional<RunSettings> read_before = std::nullopt);
 
 }  // namespace lumbra::companion

@@ -64,6 +64,9 @@ bool add_file(Hash& hash, const std::string& path, std::int64_t now) {
 void add_setup(Hash& hash, const RunFiles& files, const ConfigReading& reading, std::int64_t now, bool& trusted) {
   hash.add(reading.path.value_or("(no config.ini)"));
   hash.add(reading.text);
+  // Its file too, so that a key taken again after a run tells a config.ini
+  // written meanwhile without reading it again.
+  if (reading.path) trusted = add_file(hash, *reading.path, now) && trusted;
   trusted = add_file(hash, files.tool(), now) && trusted;
 }
 
@@ -71,7 +74,7 @@ void add_setup(Hash& hash, const RunFiles& files, const ConfigReading& reading, 
 
 std::string quick_key(const RunFiles& files, const ConfigReading& reading) {
   Hash hash;
-  hash.add("key 1");
+  hash.add("key 2");
   // The time is taken first: a write after it is then either seen in the
   // file's time or too recent to trust.
   const auto now = static_cast<std::int64_t>(std::time(nullptr));

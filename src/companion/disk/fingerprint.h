@@ -7,7 +7,8 @@
 //     menu or automatic, records it; an automatic run compares the digest
 //     its dry run states with it;
 //   - the quick key: the library file's and its -wal's size, time and
-//     inode, the bytes of config.ini and the tool's identity. Only a
+//     inode, the bytes of config.ini as read with its file's identity, and
+//     the tool's identity. Only a
 //     shortcut: equal trusted keys spare the dry run, and nothing else.
 // A key is only trusted when no file in it changed within the last seconds
 // before it was taken (the storage keeps times to 2 seconds, so a later write

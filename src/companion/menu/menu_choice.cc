@@ -72,7 +72,8 @@ std::string still_going(const RunFiles& files) {
     return dialog_line(menu_sentences().another_run_going);
   }
   return dialog_line(
-      fill(menu_sentences().run_still_going, {info.command, since, duration_words(max_run_seconds(files))}));
+      fill(menu_sentences().run_still_going,
+           {info.command, since, duration_words(whole_seconds(read_run_settings(files).bound))}));
 }
 
 std::string nothing_run(int error) { return dialog_line(fill(menu_sentences().nothing_run, {storage_cause(error)})); }
@@ -204,11 +205,13 @@ std::string plain_http_note(const ConfigReading& reading) {
 // What the dialog says before the run's own result: a run lost before, the
 // result of the run before, a bound that is not a number, a server_url in
 // plain http.
-std::string notes_before(const RunFiles& files, const ConfigReading& reading) {
+std::string notes_before(const RunFiles& files, const RunSettings& settings) {
   std::string note = note_lost_run(files);
   if (note.empty()) note = previous_note(files);
-  if (const std::string bound = bound_setting_note(files); !bound.empty()) note += (note.empty() ? "" : "\n") + bound;
-  if (const std::string plain = plain_http_note(reading); !plain.empty()) note += (note.empty() ? "" : "\n") + plain;
+  if (!settings.bound_note.empty()) note += (note.empty() ? "" : "\n") + settings.bound_note;
+  if (const std::string plain = plain_http_note(settings.reading); !plain.empty()) {
+    note += (note.empty() ? "" : "\n") + plain;
+  }
   return note;
 }
 
@@ -228,7 +231,7 @@ std::string dialog_of_run(const RunFiles& files, BackgroundRun run, SteadyClock:
   const Awaited awaited = await_head(run.head, deadline);
   if (!awaited.ended) {
     return dialog_line(fill(menu_sentences().running_in_background,
-                     {request.header.command, duration_words(request.bound_seconds)}));
+                     {request.header.command, duration_words(request.bound_seconds())}));
   }
   if (awaited.head.empty()) {
     // The run ended without its head (it was killed): the program it ran
@@ -261,9 +264,11 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
   const std::string started_text = local_time_text(started);
   lock.write_info({static_cast<long>(::getpid()), started, started_text, command, ""});
 
-  // config.ini as the tool will read it, for the notes and the token check.
-  const ConfigReading reading = read_tool_config(files);
-  const std::string note = notes_before(files, reading);
+  // config.ini as the tool will read it, once: for the notes, the token
+  // check, the bound and whatever the run needs of it.
+  RunSettings settings = read_run_settings(files);
+  const ConfigReading& reading = settings.reading;
+  const std::string note = notes_before(files, settings);
   const auto with_note = [&](const std::string& text) { return note.empty() ? text : note + "\n" + text; };
   if (choice == Choice::AddBooks) {
     if (auto dialog = add_books_first_tap(files, started)) return with_note(*dialog);
@@ -284,7 +289,8 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
   header.started = started_text;
   header.run = started;
   if (auto begun = begin_log(files, header); !begun) return with_note(nothing_run(begun.error().error));
-  const RunRequest request{arguments, max_run_seconds(files), header, &lock, std::nullopt, head_room(note, files.log())};
+  const std::chrono::milliseconds bound = settings.bound;
+  const RunRequest request{arguments, std::move(settings), bound, header, &lock, std::nullopt, head_room(note, files.log())};
   auto run = start_background_run(files, request, lock);
   if (!run) return with_note(dialog_line(menu_sentences().cannot_start_background));
   // The run holds the lock now; this process lets go of its share.

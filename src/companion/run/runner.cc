@@ -23,10 +23,11 @@ void forget_fingerprint(const RunFiles& files) {
 
 // After a sync the server accepted, from the menu or automatic: what the
 // tool states it sent is what the server has. The key taken before stands
-// for it only when nothing changed while it ran.
+// for it only when nothing changed while it ran (config.ini included: the
+// key holds its file's identity beside the bytes read when the run began).
 std::string record_fingerprint(const RunFiles& files, const Fingerprint& before, const facts::ToolFacts& tool,
                                const ConfigReading& reading) {
-  const std::string after = quick_key(files, read_tool_config(files));
+  const std::string after = quick_key(files, reading);
   Fingerprint sent{"", tool.selection_digest ? selection_of(*tool.selection_digest, reading) : "", now_seconds()};
   if (!before.key.empty() && after == before.key) sent.key = before.key;
   if (auto written = write_fingerprint(files, sent); !written) {
@@ -44,7 +45,7 @@ std::string run_in_background(const RunFiles& add_on, const RunRequest& request)
   // Every tool of the run carries its lock.
   RunFiles files = add_on;
   if (request.lock) files.run_lock = request.lock->fd();
-  const auto deadline = SteadyClock::now() + std::chrono::seconds(request.bound_seconds);
+  const auto deadline = SteadyClock::now() + request.bound;
   if (request.arguments == std::vector<std::string>{"add-books"}) return add_books(files, request, deadline);
 
   auto state = read_state_file(files.state());
@@ -55,9 +56,8 @@ std::string run_in_background(const RunFiles& add_on, const RunRequest& request)
   std::string lines;
   const bool sync = request.arguments == std::vector<std::string>{"sync"};
   Fingerprint before;
-  ConfigReading reading;
+  const ConfigReading& reading = request.settings.reading;
   if (sync) {
-    reading = read_tool_config(files);
     before = request.before ? *request.before : Fingerprint{quick_key(files, reading), "", {}};
     forget_fingerprint(files);
   }
@@ -68,7 +68,7 @@ std::string run_in_background(const RunFiles& add_on, const RunRequest& request)
   const bool stopped = runs.empty() || runs.back().outcome.stopped;
   if (stopped) {
     report.command = join(request.arguments);
-    report.stopped_after = request.bound_seconds;
+    report.stopped_after = request.bound_seconds();
   } else {
     lines = take_library_facts(report, unmatched, state_changed);
     if (sync && succeeded(report) && report.tool->answer && report.tool->answer->ok) {

@@ -384,7 +384,7 @@ TEST_F(LibraryNoHarm, TheDialogsOfABoundedRunAccountForEveryBookTheServerMade) {
   ASSERT_TRUE(a_.tap({"add-books"}).starts_with("Lumbra add books: to add 6 books"));
   // The second creation is made, and its answer never comes before the bound.
   server_.hold_creation(2);
-  environment_.set("LUMBRA_SYNC_MAX_RUN", "3");
+  environment_.set("LUMBRA_SYNC_MAX_RUN", "0.8");
   const std::string bounded = a_.tap({"add-books"});
   environment_.unset("LUMBRA_SYNC_MAX_RUN");
   server_.release();

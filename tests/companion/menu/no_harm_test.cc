@@ -162,7 +162,8 @@ TEST_P(LostAddBooks, NeverCreatesABookTwice) {
   tap({"sync"});
   ASSERT_TRUE(tap({"add-books"}).starts_with("Lumbra add books: to add 3 books")) << read(files_.log());
   tool_setting("KILL_AT", GetParam());
-  environment_.set("LUMBRA_SYNC_MAX_RUN", "2");
+  // Below a second: the lost answer is ended by the bound without a real wait.
+  environment_.set("LUMBRA_SYNC_MAX_RUN", "0.5");
   // The dialog still waits when the run is lost: it names the loss at once.
   const std::string lost = tap({"add-books"});
   tool_setting("KILL_AT", "");
@@ -411,7 +412,7 @@ TEST_F(ManyBooks, ARunEndedByItsBoundSaysHowManyAreLeft) {
   // Three creations go through; the fourth waits until the bound ends the run.
   ToolGate gate(dir_);
   write_tool(server_tool(gate.shell()));
-  environment_.set("LUMBRA_SYNC_MAX_RUN", "2");
+  environment_.set("LUMBRA_SYNC_MAX_RUN", "0.5");
   auto tapped = std::async(std::launch::async, [&] { return tap({"add-books"}); });
   for (int creation = 0; creation < 3; ++creation) {
     ASSERT_TRUE(gate.await());
@@ -422,7 +423,7 @@ TEST_F(ManyBooks, ARunEndedByItsBoundSaysHowManyAreLeft) {
   std::smatch counts;
   ASSERT_TRUE(std::regex_search(dialog, counts,
                                 std::regex("^Lumbra add books: added (\\d+) books?, (\\d+) left because the run reached "
-                                           "its time limit \\(2 seconds\\)\\. Choose Lumbra add unmatched books again "
+                                           "its time limit \\(1 second\\)\\. Choose Lumbra add unmatched books again "
                                            "to go on\\.")))
       << dialog;
   const std::size_t added = std::stoul(counts[1]);
