@@ -290,8 +290,11 @@ void run_on_wifi(const RunFiles& files, const RunLock& auto_lock, std::optional<
     case AutomaticDecision::Check:  // asked above
     case AutomaticDecision::Send: break;
   }
-  // A sync: its log follows the last one.
-  if (auto begun = begin_log(files, request.header); !begun) return;
+  // A sync: its log follows the last one. On a storage too full for the
+  // log, the note that it did not run is a line, no copy of the old log.
+  if (auto begun = begin_log(files, request.header); !begun) {
+    return record_not_run(files, request, fill(say.log_not_begun, {storage_cause(begun.error().error)}));
+  }
   // One bound for the whole run, the check included.
   const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - began);
   request.bound = std::max(request.bound - spent, std::min(request.bound, std::chrono::milliseconds(1000)));

@@ -99,11 +99,20 @@ std::optional<LogHeader> read_log_header(const std::string& path) {
   return header;
 }
 
+bool ended_well(const LogHeader& header) {
+  return header.exit_status == "0" && !header.stopped_after && !header.cut_off;
+}
+
+bool ended_badly(const LogHeader& header) { return header.exit_status && !header.cut_off && !ended_well(header); }
+
 WriteResult begin_log(const RunFiles& files, const LogHeader& header) {
   // A log that never recorded its result is not worth keeping over the
-  // previous one; a lost run's log is marked cut off before this.
+  // previous one; a lost run's log is marked cut off before this. Nor is a
+  // failed run's over the last run that went well: runs that keep failing (a
+  // server down, a library the tool cannot read) leave that one in place.
   const auto last = read_log_header(files.log());
-  if (last && (last->exit_status || last->cut_off)) {
+  const auto previous = last && ended_badly(*last) ? read_log_header(files.previous_log()) : std::nullopt;
+  if (last && (last->exit_status || last->cut_off) && !(previous && ended_well(*previous))) {
     const auto old = read_file_start(files.log(), kLogReadLimit);
     if (old) {
       if (auto kept = write_whole(files.previous_log(), *old); !kept) return kept;

@@ -43,8 +43,16 @@ std::string header_text(const LogHeader& header);
 
 std::optional<LogHeader> read_log_header(const std::string& path);
 
+/// True for a log whose run ended with exit status 0 (not ended by the bound,
+/// not cut off).
+bool ended_well(const LogHeader& header);
+
+/// True for a log whose run ended otherwise (not cut off: that one is news).
+bool ended_badly(const LogHeader& header);
+
 /// Keeps the last log as the previous one (unless it never recorded its
-/// result) and writes the first lines of the run's log.
+/// result, or it ended badly while the previous one ended well) and writes
+/// the first lines of the run's log.
 WriteResult begin_log(const RunFiles& files, const LogHeader& header);
 
 /// Writes the whole log. When that cannot be done, writes the header alone

@@ -42,6 +42,7 @@ struct AutoSyncSentences {
   Sentence<1> wifi_not_within;      ///< {the wait}
   Sentence<0> no_token_configured;
   Sentence<0> library_absent;
+  Sentence<1> log_not_begun;        ///< {the storage's cause}: its log could not be begun
   Sentence<0> unchanged;
   Sentence<1> unchanged_last_sync;  ///< {time of the last sync}
 

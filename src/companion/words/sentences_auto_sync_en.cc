@@ -38,6 +38,7 @@ constexpr AutoSyncSentences auto_sync{
     .no_token_configured = "It did not run: no sync token is configured. Choose Lumbra ping to see what to do.",
     .library_absent = "It did not run: the Kobo library is not there (while the Kobo is connected to a computer it "
                       "is not).",
+    .log_not_begun = "It did not run: {1}.",
     .unchanged = "Nothing had changed since the last sync, so nothing was sent.",
     .unchanged_last_sync = "Nothing had changed since the last sync, so nothing was sent (last sync: {1}).",
 

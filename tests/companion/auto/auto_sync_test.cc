@@ -26,6 +26,7 @@
 #include "companion/menu_tap.h"
 #include "common/fd.h"
 #include "companion/disk/run_lock.h"
+#include "companion/small_storage.h"
 #include "companion/tool_gate.h"
 #include "companion/words/words.h"
 
@@ -400,6 +401,35 @@ TEST_F(AutoSync, ALibraryTheToolCannotReadKeepsTheLastGoodLog) {
                         "such column: ___PercentRead"),
             std::string::npos)
       << record;
+}
+
+// A storage with less room than the log (4 KiB left, a log of some 26 KB):
+// the copy of the old log that a sync's log begins with does not fit, and the
+// run sends nothing, but says so where "Lumbra last result" looks. The
+// storage is a small tmpfs of the test's own (small_storage.h): a real
+// device's full storage is simulated.
+TEST_F(AutoSync, ARunOnANearlyFullStorageLeavesItsResultInSight) {
+  tap({"auto-sync", "on"});
+  // A sync whose log is large: its standard error holds 26 KB.
+  write_tool("case \"$1 $2\" in 'sync ') head -c 26000 /dev/zero | tr '\\0' x >&2 ;; esac\n" + selection_tool());
+  const SmallStorage::Outcome outcome = SmallStorage::run(dir_, 1024, [&] {
+    on_wifi();
+    const std::string good = read(files_.log());
+    if (syncs() != 1 || good.size() < 26000) return "no first sync: " + runs();
+    change_selection("{\"bookmarks\": [\"waiting\"], \"books\": [\"book-a 30\"]}\n");
+    if (!SmallStorage::fill(dir_, 4096)) return std::string("the storage could not be filled");
+    on_wifi();
+    const std::string last = tap({"--last"});
+    return std::to_string(syncs()) + "\n" + (read(files_.log()) == good ? "log kept" : "log changed") + "\n" + last;
+  });
+  if (!outcome.text) GTEST_SKIP() << "no small storage of the test's own: " << outcome.refused;
+  const std::string& text = *outcome.text;
+  EXPECT_TRUE(text.starts_with("1\nlog kept\nAutomatic sync at ")) << text;
+  EXPECT_NE(text.find("\nThen an automatic sync at "), std::string::npos) << text;
+  EXPECT_NE(text.find(", when Wi-Fi connected, sent nothing: It did not run: the Kobo's storage is full: delete a "
+                      "book or two and try again."),
+            std::string::npos)
+      << text;
 }
 
 struct LeftOutCase {
