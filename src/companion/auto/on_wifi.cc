@@ -4,14 +4,11 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/inotify.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -30,6 +27,7 @@
 #include "companion/tool/run_settings.h"
 #include "companion/words/sentences_auto_sync.h"
 #include "companion/network/wifi.h"
+#include "companion/process/forked_child.h"
 #include "companion/words/words.h"
 
 namespace lumbra::companion {
@@ -47,28 +45,11 @@ std::int64_t wifi_wait_seconds() {
   return (*end == '\0' && parsed >= 0 && parsed < 100000) ? parsed : 60;
 }
 
-// Reading goes on while this runs: the CPU and the storage go to the reading
-// software first. Kernels without I/O priorities keep the nice value alone.
-void lower_priority() {
-  (void)::setpriority(PRIO_PROCESS, 0, 19);
-#ifdef SYS_ioprio_set
-  constexpr int kWhoProcess = 1;
-  constexpr int kClassIdle = 3;
-  constexpr int kClassShift = 13;
-  (void)::syscall(SYS_ioprio_set, kWhoProcess, 0, kClassIdle << kClassShift);
-#endif
-}
-
-// The forked run as udev must see it: in a session of its own, its
-// standard streams closed (udev reads them until they close), at low priority.
-void detach_from_udev(const RunFiles& files) {
-  ::setsid();
-  const int null = ::open("/dev/null", O_RDWR);
-  for (int fd = 0; fd < 3; ++fd) ::dup2(null, fd);
-  if (null > 2) ::close(null);
-  if (::chdir(files.dir.c_str()) != 0) ::_exit(1);
-  lower_priority();
-}
+// The run as udev must see it: in a session of its own, its standard
+// streams on /dev/null (udev reads them until they close), at low priority:
+// reading goes on while this runs, the CPU and the storage go to the
+// reading software first.
+Detached from_udev(const RunFiles& files, const RunLock& lock) { return Detached{files.dir, true, {lock.fd()}}; }
 
 // "Auto sync off" as an event: the switch file written (whole and renamed
 // into place) while the run waits. No signal is sent to end the run, so no
@@ -165,20 +146,20 @@ Checked check_selection(const RunFiles& files, const RunLock& lock, const Config
 void keep_pending_event(const RunFiles& files) {
   auto pending = RunLock::take(files.auto_pending_lock());
   if (!pending) return;  // one is kept already: it will see what this one brings
-  std::fflush(nullptr);
-  if (::fork() != 0) return;
-  detach_from_udev(files);
-  const SwitchedOff switched_off(files);
-  const WaitStop off = switched_off.stop();
-  RunSettings settings = read_run_settings(files);
-  const auto deadline = SteadyClock::now() + settings.bound + std::chrono::seconds(wifi_wait_seconds() + 60);
-  auto auto_lock = RunLock::take_within(files.auto_lock(), deadline, &off);
-  if (!auto_lock) ::_exit(0);
-  say_stage(*auto_lock, AutomaticStage::Waiting);
-  // From here a new event finds this run waiting, and leaves it to this run.
-  pending->let_go();
-  run_on_wifi(files, *auto_lock, std::move(settings));
-  ::_exit(0);
+  (void)start_detached(
+      [&] {
+        const SwitchedOff switched_off(files);
+        const WaitStop off = switched_off.stop();
+        RunSettings settings = read_run_settings(files);
+        const auto deadline = SteadyClock::now() + settings.bound + std::chrono::seconds(wifi_wait_seconds() + 60);
+        auto auto_lock = RunLock::take_within(files.auto_lock(), deadline, &off);
+        if (!auto_lock) return;
+        say_stage(*auto_lock, AutomaticStage::Waiting);
+        // From here a new event finds this run waiting, and leaves it to this run.
+        pending->let_go();
+        run_on_wifi(files, *auto_lock, std::move(settings));
+      },
+      from_udev(files, *pending));
 }
 
 }  // namespace
@@ -196,12 +177,7 @@ void start_on_wifi(const RunFiles& files) {
   }
   // Written before the run exists: the file never names a run before it.
   say_stage(*auto_lock, AutomaticStage::Waiting);
-  std::fflush(nullptr);
-  const pid_t child = ::fork();
-  if (child != 0) return;
-  detach_from_udev(files);
-  run_on_wifi(files, *auto_lock);
-  ::_exit(0);
+  (void)start_detached([&] { run_on_wifi(files, *auto_lock); }, from_udev(files, *auto_lock));
 }
 
 void run_on_wifi(const RunFiles& files, const RunLock& auto_lock, std::optional<RunSettings> read_before) {

@@ -2,10 +2,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +12,8 @@
 
 #include "common/ascii.h"
 #include "companion/disk/run_files.h"
+#include "companion/process/forked_child.h"
+#include "companion/process/wait_notice.h"
 
 namespace lumbra::companion {
 namespace {
@@ -96,20 +96,21 @@ std::expected<RunLock, LockRefusal> RunLock::take_within(const std::string& path
   if (::pipe2(ends, O_CLOEXEC) != 0) return std::unexpected(LockRefusal{true, errno});
   Fd helper_done(ends[0]);
   Fd helper_end(ends[1]);
-  const pid_t helper = ::fork();
-  if (helper < 0) return std::unexpected(LockRefusal{true, errno});
-  if (helper == 0) {
-    // The same open file: the lock the helper gets is this file's, and
-    // stays when the helper goes.
-    while (::flock(fd.get(), LOCK_EX) != 0 && errno == EINTR) {
-    }
-    ::_exit(0);
-  }
+  // The same open file: the lock the helper gets is this file's, and stays
+  // when the helper goes. The helper keeps nothing else (a copy of another
+  // lock this process holds would outlive it), and ends with this process:
+  // a waiter killed leaves no helper to take the lock after it.
+  ForkedChild helper(
+      [&] {
+        while (::flock(fd.get(), LOCK_EX) != 0 && errno == EINTR) {
+        }
+      },
+      ChildSetup{{fd.get(), helper_end.get()}, true});
+  if (!helper.started()) return std::unexpected(LockRefusal{true, errno});
   helper_end.close();
+  notice_waiting("lock " + path.substr(path.rfind('/') + 1));
   await_helper(helper_done.get(), deadline, stop);
-  (void)::kill(helper, SIGKILL);
-  while (::waitpid(helper, nullptr, 0) < 0 && errno == EINTR) {
-  }
+  helper.end();
   // Whether the helper got it before it went, or it came free meanwhile.
   if (const int refused = try_now(); refused != 0) {
     return std::unexpected(LockRefusal{refused == EWOULDBLOCK, refused});

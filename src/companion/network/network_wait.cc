@@ -11,8 +11,10 @@
 #include <cerrno>
 #include <climits>
 #include <string>
+#include <utility>
 
 #include "common/fd.h"
+#include "companion/process/wait_notice.h"
 
 namespace lumbra::companion {
 namespace {
@@ -62,6 +64,7 @@ NetworkWait wait_for_network(const NetworkPlaces& places, Clock::time_point dead
   // again each second: the only clock-driven wake, and one no kernel of the
   // e-reader's needs.
   const bool blind = !kernel && !files;
+  bool noticed = false;
   while (true) {
     // Read once the sources are there, so that no change goes unseen.
     if (network_usable(places)) return NetworkWait::Usable;
@@ -74,6 +77,7 @@ NetworkWait wait_for_network(const NetworkPlaces& places, Clock::time_point dead
     if (kernel) fds[count++] = {kernel.get(), POLLIN, 0};
     if (files) fds[count++] = {files.get(), POLLIN, 0};
     if (stop && stop->fd >= 0) fds[count++] = {stop->fd, POLLIN, 0};
+    if (!std::exchange(noticed, true)) notice_waiting("network");
     const int ready = ::poll(fds, count, static_cast<int>(std::min<long long>(left, INT_MAX)));
     if (ready < 0 && errno != EINTR) return network_usable(places) ? NetworkWait::Usable : NetworkWait::TimedOut;
     for (nfds_t i = 0; ready > 0 && i < count; ++i) {

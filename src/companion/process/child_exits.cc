@@ -1,6 +1,7 @@
 #include "companion/process/child_exits.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -22,7 +23,24 @@ extern "C" void on_child_exit(int) {
 
 }  // namespace
 
+void ready_for_child_waits() {
+  sigset_t child_exits;
+  sigemptyset(&child_exits);
+  sigaddset(&child_exits, SIGCHLD);
+  // Blocked, the signal never reaches the handler, and a wait whose pipes
+  // closed before the child ended would last until its deadline.
+  (void)::pthread_sigmask(SIG_UNBLOCK, &child_exits, nullptr);
+  struct sigaction current {};
+  if (::sigaction(SIGCHLD, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) {
+    struct sigaction default_action {};
+    default_action.sa_handler = SIG_DFL;
+    sigemptyset(&default_action.sa_mask);
+    (void)::sigaction(SIGCHLD, &default_action, nullptr);
+  }
+}
+
 int child_exit_wakeup() {
+  ready_for_child_waits();
   if (wakeup_read >= 0) return wakeup_read;
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return -1;
@@ -40,6 +58,11 @@ int child_exit_wakeup() {
     return -1;
   }
   return wakeup_read;
+}
+
+void forget_child_exit_wakeup() {
+  wakeup_read = -1;
+  wakeup_write = -1;
 }
 
 void clear_child_exit_wakeup() {

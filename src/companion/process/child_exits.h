@@ -15,4 +15,15 @@ int child_exit_wakeup();
 /// Reads away what the pipe holds, so that the next poll() waits again.
 void clear_child_exit_wakeup();
 
+/// In a child of companion code, after its descriptors were closed: the
+/// pipe and the handler were its parent's, and the next
+/// child_exit_wakeup() makes its own.
+void forget_child_exit_wakeup();
+
+/// What the companion's waits for its children need of the signal state,
+/// whatever started it left: SIGCHLD not blocked (in the calling thread)
+/// and not ignored (an ignored SIGCHLD has the kernel reap the children, and
+/// their exit status is lost). Called at the start and before each wait.
+void ready_for_child_waits();
+
 }  // namespace lumbra::companion

@@ -1,11 +1,8 @@
 #include "companion/process/tool_process.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +14,7 @@
 #include <cstring>
 
 #include "companion/process/child_exits.h"
+#include "companion/process/child_start.h"
 #include "companion/process/tool_environment.h"
 #include "utf8/utf8.h"
 
@@ -48,63 +46,23 @@ struct ExecPlan {
   std::vector<char*> envp;
   int sources[5];  // for descriptors 0 (stdin) to 4 (the lock); -1: none
   int report;      // where a failed exec's errno goes
+  pid_t parent;    // the run that starts it
 };
 
 // Lowest descriptor the sources are moved to first, above every target.
 constexpr int kAboveTargets = 10;
 
-// Marks every descriptor above `highest` close-on-exec, whatever the
-// companion inherited from what started it. Reads /proc/self/fd with the
-// system call itself (no allocation); without /proc, every number up to the
-// descriptor limit.
-void close_on_exec_above(int highest) {
-  const int dir = ::open("/proc/self/fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    alignas(8) char buffer[4096];
-    while (true) {
-      const long got = ::syscall(SYS_getdents64, dir, buffer, sizeof buffer);
-      if (got <= 0) break;
-      for (long at = 0; at < got;) {
-        struct Entry {
-          std::uint64_t inode;
-          std::int64_t offset;
-          unsigned short length;
-          unsigned char type;
-          char name[1];
-        };
-        const auto* entry = reinterpret_cast<const Entry*>(buffer + at);
-        int fd = 0;
-        bool number = entry->name[0] != '\0';
-        for (const char* c = entry->name; *c != '\0'; ++c) {
-          if (*c < '0' || *c > '9') number = false;
-          else fd = fd * 10 + (*c - '0');
-        }
-        if (number && fd > highest && fd != dir) (void)::fcntl(fd, F_SETFD, FD_CLOEXEC);
-        at += entry->length;
-      }
-    }
-    ::close(dir);
-    return;
-  }
-  rlimit limit{};
-  const rlim_t most = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 ? std::min<rlim_t>(limit.rlim_cur, 65536) : 1024;
-  for (int fd = highest + 1; fd < static_cast<int>(most); ++fd) (void)::fcntl(fd, F_SETFD, FD_CLOEXEC);
-}
+void mark_close_on_exec(int fd, void*) { (void)::fcntl(fd, F_SETFD, FD_CLOEXEC); }
 
 [[noreturn]] void become_tool(ExecPlan& plan) {
   // A group of its own: the bound and the run's end reach what it starts.
   (void)::setpgid(0, 0);
-  // What the companion ignores or blocks (SIGPIPE, SIGTERM in the automatic
-  // run) is no business of the tool; handled signals reset on exec anyway.
-  struct sigaction default_action {};
-  default_action.sa_handler = SIG_DFL;
-  sigemptyset(&default_action.sa_mask);
-  for (int signal = 1; signal < NSIG; ++signal) {
-    if (signal != SIGKILL && signal != SIGSTOP) (void)::sigaction(signal, &default_action, nullptr);
-  }
-  sigset_t none;
-  sigemptyset(&none);
-  (void)::sigprocmask(SIG_SETMASK, &none, nullptr);
+  // The tool ends with the run that started it: a run killed (by the
+  // reader's system, or a crash) leaves no tool at work past its bound,
+  // holding the lock that tells the next tap a run is going.
+  if (!end_with_parent(plan.parent)) ::_exit(127);
+  // Handled signals reset on exec anyway; ignored and blocked ones would not.
+  reset_signals_in_child(false);
 
   // Every source above the targets first, so that no dup2 closes another
   // (the lock may be on descriptor 3 where the facts go).
@@ -120,7 +78,8 @@ void close_on_exec_above(int highest) {
       ::close(target);
     }
   }
-  close_on_exec_above(4);
+  // Whatever the companion inherited from what started it stays behind.
+  for_each_descriptor_above(4, mark_close_on_exec, nullptr);
   ::execve(plan.program, plan.argv.data(), plan.envp.data());
   const int why = errno;
   if (report < 0) report = plan.report;
@@ -163,7 +122,7 @@ ToolProcess::ToolProcess(const std::string& program, const std::vector<std::stri
   }
   const std::vector<std::string> environment = tool_environment(environ, kToolFactsFd);
   ExecPlan plan{program.c_str(), {}, {}, {null.get(), out.write.get(), err.write.get(), facts.write.get(), limits.lock},
-                report.write.get()};
+                report.write.get(), ::getpid()};
   plan.argv.push_back(const_cast<char*>(program.c_str()));
   for (const auto& argument : arguments) plan.argv.push_back(const_cast<char*>(argument.c_str()));
   plan.argv.push_back(nullptr);

@@ -7,7 +7,8 @@
 // a fixed descriptor of its own, no other descriptor, every signal at its
 // default and none blocked, and the environment of tool_environment.h. The
 // tool runs in a process group of its own, so that the bound and the end of
-// the run reach whatever it started. The owner bounds the run (SIGTERM, then
+// the run reach whatever it started, and ends with the run that started it
+// (the kernel kills it when its parent goes). The owner bounds the run (SIGTERM, then
 // SIGKILL), reads every pipe to its end (after the bound too, so no output
 // is lost) and, on every way out, exceptions included, kills and reaps the
 // tool before it goes. Waiting is on events only: the pipes and the

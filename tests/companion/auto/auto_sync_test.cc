@@ -28,6 +28,7 @@
 #include "companion/disk/run_lock.h"
 #include "companion/small_storage.h"
 #include "companion/tool_gate.h"
+#include "companion/wait_notices.h"
 #include "companion/words/words.h"
 
 namespace lumbra::companion {
@@ -640,6 +641,32 @@ INSTANTIATE_TEST_SUITE_P(
                       HolderCase{"accepted_sync_then_a_change", {"sync"}, false, true, 1},
                       HolderCase{"accepted_sync_and_nothing_since", {"sync"}, false, false, 0}),
     [](const auto& param_info) { return std::string(param_info.param.label); });
+
+// An automatic run killed while it waits for another run leaves nothing
+// behind: its lock goes with it (its helper kept a copy), so the next event
+// is not dropped as if that run still waited, and is served after the run.
+TEST_F(AutoSync, AnAutomaticRunKilledWhileItWaitsLeavesTheNextEventItsTurn) {
+  tap({"auto-sync", "on"});
+  ToolGate gate(dir_);
+  write_tool("case \"$1\" in ping) " + gate.shell() + "printf '%s\\n' '{\"ok\": true}'\n" +
+             print_facts(run_facts("ping", facts::Outcome::Success)) + "exit 0;; esac\n" + selection_tool());
+  environment_.set("LUMBRA_SYNC_WAIT", "0");
+  tap({"ping"}, false);
+  ASSERT_TRUE(gate.await());
+  WaitNotices notices(dir_);
+  run_menu_choice(dir_, {"on-wifi"});
+  const auto waiting = notices.await("lock .lumbra-sync.lock");
+  ASSERT_TRUE(waiting);
+  ASSERT_EQ(::kill(*waiting, SIGKILL), 0);
+  wait_until_free(files_.auto_lock());
+  run_menu_choice(dir_, {"on-wifi"});
+  const auto next = notices.await("lock .lumbra-sync.lock");
+  ASSERT_TRUE(next);
+  EXPECT_NE(*next, *waiting);
+  gate.open();
+  wait_for_automatic_runs();
+  EXPECT_EQ(syncs(), 1u) << runs();
+}
 
 // The event that comes while an automatic run syncs is kept, once, and served after it.
 TEST_F(AutoSync, AnEventDuringAnAutomaticSyncIsServedAfterIt) {

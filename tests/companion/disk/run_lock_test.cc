@@ -5,6 +5,7 @@
 #include "companion/disk/run_lock.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -17,6 +18,7 @@
 #include <string>
 
 #include "common/fd.h"
+#include "companion/wait_notices.h"
 
 namespace lumbra::companion {
 namespace {
@@ -100,8 +102,10 @@ TEST_F(RunLockWait, ALinkInTheLocksPlaceIsNeverWrittenThrough) {
 
 TEST_F(RunLockWait, TakesTheLockOnceItsHolderLetsGo) {
   Holder holder(path_);
+  WaitNotices notices(dir_);
   auto waiting = std::async(std::launch::async, [&] { return RunLock::take_within(path_, Clock::now() + 60s); });
-  EXPECT_EQ(waiting.wait_for(0s), std::future_status::timeout);
+  // Let go once the wait is under way, not before.
+  EXPECT_EQ(notices.await("lock run.lock"), ::getpid());
   holder.let_go();
   auto taken = waiting.get();
   ASSERT_TRUE(taken);
@@ -139,6 +143,28 @@ TEST_F(RunLockWait, IsRefusedWhenTheReasonToStopComes) {
   ASSERT_FALSE(refused);
   EXPECT_TRUE(refused.error().held);
   EXPECT_EQ(asked, 2);
+}
+
+// A waiter killed (by the system, or a crash) took its helper along: no
+// helper keeps a copy of another lock the waiter held (the automatic run's,
+// which would drop every later Wi-Fi event as "waiting"), and none takes
+// the awaited lock once its holder lets go, to keep it for nobody.
+TEST_F(RunLockWait, AWaiterKilledLeavesNoHelperHoldingALock) {
+  const std::string other = dir_ + "/other.lock";
+  Holder holder(path_);
+  WaitNotices notices(dir_);
+  const pid_t waiter = ::fork();
+  if (waiter == 0) {
+    auto held = RunLock::take(other);
+    if (held) (void)RunLock::take_within(path_, Clock::now() + 60s);
+    ::_exit(0);
+  }
+  ASSERT_EQ(notices.await("lock run.lock"), waiter);
+  ASSERT_EQ(::kill(waiter, SIGKILL), 0);
+  ASSERT_EQ(::waitpid(waiter, nullptr, 0), waiter);
+  EXPECT_TRUE(RunLock::take_within(other, Clock::now() + 30s)) << "the other lock is still held";
+  holder.let_go();
+  EXPECT_TRUE(RunLock::take(path_)) << "the awaited lock is held";
 }
 
 TEST_F(RunLockWait, TakesAFreeLockAtOnce) {

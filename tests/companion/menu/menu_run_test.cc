@@ -298,29 +298,27 @@ TEST_F(MenuTap, ASecondTapDuringARunWaitsForItEvenWhenTheClockJumps) {
   EXPECT_EQ(runs(), "sync\n");
 }
 
-// The tool carries the lock on: with the run that started it gone (killed,
-// or crashed), a tool still at work keeps the next run from starting.
-TEST_F(MenuTap, ARunKilledWhileItsToolWorksStartsNoSecondRun) {
+// The tool ends with the run that started it: a run killed (or crashed)
+// while its tool waits for a server leaves no tool at work holding the lock,
+// and the next tap names the run as cut off instead of saying it is ended
+// after the bound, which nothing would do.
+TEST_F(MenuTap, ARunKilledWhileItsToolWorksTakesItsToolAlong) {
   ToolGate gate(dir_);
-  write_tool("case \"$1\" in sync) " + gate.shell() + " ;; esac\n" + working_tool());
+  write_tool("case \"$1\" in sync) " + gate.own_shell() + " ;; esac\n" + working_tool());
   environment_.set("LUMBRA_SYNC_WAIT", "0");
   tap({"sync"}, false);
   const auto reached = gate.await();
   ASSERT_TRUE(reached);
   ASSERT_EQ(read_lock_info(files_.lock()).pid.value_or(-1), reached->parent);
-  // The run was started from this process: reaped, it holds nothing.
   ASSERT_EQ(::kill(reached->parent, SIGKILL), 0);
-  ASSERT_EQ(::waitpid(reached->parent, nullptr, 0), reached->parent);
-  const std::string dialog = tap({"ping"}, false);
-  EXPECT_TRUE(dialog.starts_with("Lumbra: the run \"sync\" started at ")) << dialog;
-  EXPECT_NE(dialog.find(" is still going."), std::string::npos) << dialog;
-  EXPECT_EQ(runs(), "sync\n");
-  gate.open();
+  // The gate stays closed: only the run's end can have ended the tool, which
+  // carried the lock on.
   wait_for_runs();
   environment_.set("LUMBRA_SYNC_WAIT", "60");
   const std::string after = tap({"ping"});
   EXPECT_TRUE(after.starts_with("Lumbra: the run \"sync\" started at ")) << after;
   EXPECT_NE(after.find(" was cut off "), std::string::npos) << after;
+  EXPECT_EQ(after.find("at the latest"), std::string::npos) << after;
   EXPECT_NE(after.find("\nLumbra ping OK"), std::string::npos) << after;
   EXPECT_EQ(runs(), "sync\nping\n");
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "companion/network/network_wait.h"
+#include "companion/wait_notices.h"
 #include "support/case_names.h"
 #include "support/scoped_environment.h"
 #include "support/tool_sandbox.h"
@@ -154,10 +155,12 @@ class NetworkWaiting : public ::testing::Test {
 };
 
 TEST_F(NetworkWaiting, EndsWhenTheConnectionComes) {
+  WaitNotices notices(root_.string());
   auto waiting = std::async(std::launch::async, [&] {
     return wait_for_network(places_, std::chrono::steady_clock::now() + std::chrono::seconds(60));
   });
-  EXPECT_EQ(waiting.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+  // The connection comes once the wait is under way, not before.
+  EXPECT_EQ(notices.await("network"), ::getpid());
   set_wifi("up", default_route("wlan0", "0003"));
   EXPECT_EQ(waiting.get(), NetworkWait::Usable);
 }

@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -220,6 +222,34 @@ TEST_F(StartedTool, ThatIgnoresTheBoundsTermIsKilledWithWhatItStarted) {
   // Gone, or a zombie its new parent has yet to reap.
   const std::string stat = process_state(helper);
   EXPECT_TRUE(stat == "gone" || stat == "Z") << stat;
+}
+
+// Started with SIGCHLD blocked (a launcher's mask is inherited), the wait
+// never heard of the tool's end once its pipes had closed, and lasted until
+// the bound. The pipes close here before the tool ends.
+TEST_F(StartedTool, ItsEndIsSeenWithSigchldBlockedAtTheStart) {
+  sigset_t child_exits, before;
+  sigemptyset(&child_exits);
+  sigaddset(&child_exits, SIGCHLD);
+  ASSERT_EQ(::pthread_sigmask(SIG_BLOCK, &child_exits, &before), 0);
+  ChildLimits limits;
+  limits.bound = 120s;
+  const std::string program = tool("exec >&- 2>&- 3>&-\n" + gate_->shell());
+  // Blocked in every thread, as in a companion started so; the wait has a
+  // thread of its own.
+  auto finished = std::async(std::launch::async, [&] {
+    ToolProcess process(program, {}, limits);
+    if (!gate_->await()) return ChildOutcome{};
+    gate_->open();
+    return process.finish();
+  });
+  // A guard far below the bound: the end is seen as it comes, or never.
+  const bool ended = finished.wait_for(30s) == std::future_status::ready;
+  ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  ASSERT_TRUE(ended) << "the wait lasts until the bound";
+  const ChildOutcome outcome = finished.get();
+  EXPECT_FALSE(outcome.stopped);
+  EXPECT_EQ(outcome.exit_status, 0);
 }
 
 TEST_F(StartedTool, IsEndedAndReapedWhenItsOwnerGoesByAnException) {
