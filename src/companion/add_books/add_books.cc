@@ -13,6 +13,7 @@
 #include "companion/add_books/library_answer.h"
 #include "companion/add_books/library_facts.h"
 #include "companion/add_books/same_work.h"
+#include "companion/tool/run_record.h"
 #include "companion/words/sentences_add_books.h"
 #include "companion/words/sentences_result.h"
 #include "companion/words/summary.h"
@@ -79,13 +80,21 @@ class BookAdder {
  public:
   BookAdder(const RunFiles& files, UnmatchedState& state, std::int64_t run, SteadyClock::time_point deadline,
             std::vector<ToolRun>& runs)
-      : files_(files), state_(state), run_(run), deadline_(deadline), runs_(runs) {}
+      : files_(files), state_(state), run_(run), deadline_(deadline), runs_(runs), own_from_(runs.size()) {}
 
   // Adds one book: looked up first, every time (a second e-reader, a retry
   // and a lost answer all take this road); linked to the library book that
   // is the same work, created only when there is none. False when the run
   // must stop (no time, no storage).
   bool add(const UnmatchedBook& book, const BookRow* row, Progress& progress) {
+    const bool went_on = add_one(book, row, progress);
+    // Judged: its last answer keeps only the log's share too.
+    if (runs_.size() > own_from_) keep_for_log(runs_.back());
+    return went_on;
+  }
+
+ private:
+  bool add_one(const UnmatchedBook& book, const BookRow* row, Progress& progress) {
     const std::string title = book.title.empty() ? book.content_id : book.title;
     const ReaderBook reader{book.content_id, book.title, row ? row->author : std::string(),
                             row ? row->isbn : std::string()};
@@ -115,7 +124,6 @@ class BookAdder {
     return create(reader, title, row, progress);
   }
 
- private:
   // The answers of search and create-book are read here: they are kept
   // whole up to this cap.
   static constexpr std::size_t kAnswerCap = std::size_t{16} << 20;
@@ -125,6 +133,9 @@ class BookAdder {
   enum class Ran { Answered, NotStarted, Stopped };
 
   Ran tool(std::vector<std::string> arguments) {
+    // The answer before was judged: only the log's share of it is kept, so
+    // that memory stays flat in the number of books.
+    if (runs_.size() > own_from_) keep_for_log(runs_.back());
     auto run = run_tool(files_, std::move(arguments), deadline_, kAnswerCap);
     if (!run) return Ran::NotStarted;
     runs_.push_back(std::move(*run));
@@ -143,8 +154,8 @@ class BookAdder {
       if (tool({"search", "--", query}) != Ran::Answered) return {LookUp::Kind::Stopped, {}, {}};
       const RunReport report = report_of(runs_.back());
       if (!succeeded(report)) return {LookUp::Kind::Unchecked, {}, short_cause(report)};
-      auto answer = read_library_answer(runs_.back().outcome.out.kept);
-      if (!answer) return {LookUp::Kind::Unchecked, {}, std::string(result_sentences().short_not_understood)};
+      auto answer = read_library_answer(runs_.back().outcome.out);
+      if (!answer) return {LookUp::Kind::Unchecked, {}, answer.error()};
       seen.insert(seen.end(), answer->books.begin(), answer->books.end());
       match = match_work(book, seen);
       if (match.kind == WorkMatch::Kind::Linked || match.kind == WorkMatch::Kind::Same ||
@@ -167,7 +178,7 @@ class BookAdder {
       note_other_host(linked, progress);
       return fail(book.content_id, title, fill(say().link_failed, {id, short_cause(linked)}), false, progress);
     }
-    const auto answer = read_library_answer(runs_.back().outcome.out.kept);
+    const auto answer = read_library_answer(runs_.back().outcome.out);
     if (answer && answer->ok == false) {
       return fail(book.content_id, title, fill(say().link_refused, {id}), true, progress);
     }
@@ -200,10 +211,8 @@ class BookAdder {
       note_other_host(creation, progress);
       return fail(book.content_id, title, short_cause(creation), false, progress);
     }
-    const auto answer = read_library_answer(runs_.back().outcome.out.kept);
-    if (!answer) {
-      return fail(book.content_id, title, std::string(result_sentences().short_not_understood), false, progress);
-    }
+    const auto answer = read_library_answer(runs_.back().outcome.out);
+    if (!answer) return fail(book.content_id, title, answer.error(), false, progress);
     if (answer->ok == false) return fail(book.content_id, title, std::string(say().create_refused), true, progress);
     const auto listing = books_listing(*answer, book.content_id);
     if (listing.empty()) return fail(book.content_id, title, std::string(say().create_shows_none), false, progress);
@@ -298,6 +307,7 @@ class BookAdder {
   std::int64_t run_;
   SteadyClock::time_point deadline_;
   std::vector<ToolRun>& runs_;
+  std::size_t own_from_;  ///< the runs before are not this adder's
 };
 
 bool listed(const std::vector<UnmatchedBook>& books, const std::string& content_id) {

@@ -2,6 +2,7 @@
 
 #include "companion/disk/small_file.h"
 #include "companion/words/sentences_add_books.h"
+#include "companion/words/words.h"
 #include "json/json_writer.h"
 #include "json/parse_json.h"
 
@@ -80,7 +81,7 @@ std::string state_text(const UnmatchedState& state) {
                  {"state", std::string(name_of(creation.state))},
                  {"title", creation.title}};
     if (!creation.lumbra_book_id.empty()) entry.emplace("lumbraBookId", creation.lumbra_book_id);
-    if (!creation.cause.empty()) entry.emplace("cause", creation.cause);
+    if (!creation.cause.empty()) entry.emplace("cause", cut_to_bytes(creation.cause, kCauseLimit));
     creations.emplace_back(std::move(entry));
   }
   Value armed = state.armed_at ? Value(*state.armed_at) : Value(nullptr);

@@ -47,6 +47,10 @@ struct UnmatchedState {
 /// The most a state file holds; its reader refuses a larger one.
 inline constexpr std::size_t kStateFileBound = std::size_t{16} << 20;
 
+/// The longest cause of a failed creation the file keeps: a server's words
+/// are quoted in it, and are cut (before a character) to this many bytes.
+inline constexpr std::size_t kCauseLimit = 300;
+
 /// The last moment a state file may name (9999-12-31 23:59:59 UTC): the
 /// times in it are seconds since 1970, from 0 to this.
 inline constexpr std::int64_t kLatestMoment = 253402300799;

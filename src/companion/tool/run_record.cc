@@ -33,6 +33,14 @@ std::string stream_for_log(const CapturedStream& stream, std::string_view name) 
 
 }  // namespace
 
+void keep_for_log(ToolRun& run, std::size_t bytes) {
+  for (CapturedStream* stream : {&run.outcome.out, &run.outcome.err}) {
+    if (stream->kept.size() <= bytes) continue;
+    // A copy of the share, so that the rest is given back.
+    stream->kept = stream->kept.substr(0, utf8::whole_characters_end(stream->kept, bytes));
+  }
+}
+
 std::string record_runs(const std::vector<ToolRun>& runs) {
   const StorageSentences& say = storage_sentences();
   std::string text;

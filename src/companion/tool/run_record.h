@@ -21,6 +21,15 @@ struct RunEnd {
   std::int64_t bound_seconds = 0;
 };
 
+/// How much of each stream of a run whose answer was read and judged is kept
+/// for the log (add-books' searches, creations and links): enough to see
+/// what the server said, and memory that does not grow with the answers.
+inline constexpr std::size_t kJudgedStreamShare = std::size_t{16} << 10;
+
+/// Lets go of all but the first `bytes` of each of the run's streams (cut
+/// before a character); their totals stay, so the log says what was left out.
+void keep_for_log(ToolRun& run, std::size_t bytes = kJudgedStreamShare);
+
 /// The tool's runs as the log records them.
 std::string record_runs(const std::vector<ToolRun>& runs);
 

@@ -69,6 +69,10 @@ struct AddBooksSentences {
   Sentence<2> answered_with_taken;   ///< {library book id} {the title it belongs to}
   Sentence<2> answered_with_other;   ///< {the other title} {library book id}
   Sentence<1> check_in_app;          ///< {the cause}
+  // why an answer about library books was not understood, beyond a bound
+  Sentence<1> answer_too_large;        ///< {MiB the companion reads of an answer}
+  Sentence<1> answer_id_too_long;      ///< {bytes of the longest id}
+  Sentence<1> answer_books_too_large;  ///< {MiB of library books kept of an answer}
 
   // --- what an earlier run did, for a dialog about that run
   Sentence<1> had_added;   ///< {titles}

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "utf8/utf8.h"
+
 namespace lumbra::companion {
 namespace {
 
@@ -62,6 +64,21 @@ TEST(UnmatchedStateFile, RefusesWhatIsNotAState) {
                                R"({"unmatched": [], "created": [], "creations": [{"contentId": "x", "state": "lost"}]})",
                                R"({"unmatched": [], "created": [], "creations": [{"state": "created"}]})"};
   for (const char* text : texts) EXPECT_FALSE(parse_state(text).has_value()) << text;
+}
+
+TEST(UnmatchedStateFile, KeepsACauseCutToItsBoundBeforeACharacter) {
+  UnmatchedState state;
+  // A server's words quoted in the cause: "é" across the bound.
+  const std::string cause = "Lumbra answered: " + std::string(kCauseLimit - 19, 'x') + "\u00e9" + std::string(10000, 'y');
+  state.creations["x"] = {CreationState::Failed, "X", "", cause, 1};
+  state.creations["short"] = {CreationState::Failed, "S", "", "quota", 1};
+  auto back = parse_state(state_text(state));
+  ASSERT_TRUE(back) << back.error();
+  const std::string& kept = back->creations.at("x").cause;
+  EXPECT_LE(kept.size(), kCauseLimit);
+  EXPECT_TRUE(kept.starts_with("Lumbra answered:")) << kept;
+  EXPECT_TRUE(utf8::is_valid(kept)) << "no half of the character";
+  EXPECT_EQ(back->creations.at("short").cause, "quota");
 }
 
 TEST(UnmatchedStateFile, MissingFileIsAnEmptyState) {
