@@ -65,20 +65,24 @@ bool reload_udev_rules() {
   return outcome.exit_status == 0;
 }
 
-// What "off" did to an automatic run under way, read after the switch is
-// written. One waiting (for Wi-Fi, for another run, or as the event kept
-// for after the run going) ends itself on seeing the switch off (it watches
-// the switch file), so no signal is sent to a process the lock file may
-// name; one that reads the library or syncs finishes. The look at the lock
-// may make an event of the same instant find it held: switched off, that
-// event has nothing to do.
-std::string what_off_did(const RunFiles& files) {
+// What "off" did to an automatic run under way, looked at after the switch
+// is recorded, the stage held (auto_state.h). One waiting (for Wi-Fi, for
+// another run, or as the event kept for after the run going) reads the
+// switch before it syncs and ends (it watches the switch file), so no
+// signal is sent to a process the lock file may name; one that syncs
+// finishes; one done has nothing to end. Without the stage, nothing is
+// said. The look at the lock may make an event of the same instant find it
+// held: switched off, that event has nothing to do.
+std::string what_off_did(const RunFiles& files, const StageHold* hold) {
   const bool going = lock_is_held(files.auto_lock());
-  const bool waiting_run = going && automatic_run_waiting(read_lock_info(files.auto_lock()));
   const bool kept_event = lock_is_held(files.auto_pending_lock());
+  const AutomaticStage stage = hold ? hold->stage() : AutomaticStage::Done;
+  const bool waiting = stage == AutomaticStage::Waiting || stage == AutomaticStage::WaitingForRun;
   const AutoSyncSentences& say = auto_sync_sentences();
-  if (going && !waiting_run) return std::string(kept_event ? say.off_finishes_ends_next : say.off_finishes);
-  if (waiting_run || kept_event) return std::string(say.off_ended_waiting);
+  if (going && stage == AutomaticStage::Syncing) {
+    return std::string(kept_event ? say.off_finishes_ends_next : say.off_finishes);
+  }
+  if ((going && waiting) || kept_event) return std::string(say.off_ended_waiting);
   return {};
 }
 
@@ -137,12 +141,16 @@ std::string switch_auto_sync_on(const RunFiles& files) {
 }
 
 std::string switch_auto_sync_off(const RunFiles& files) {
-  // Seen before the switch changes: a waiting run ends the moment it reads
-  // "off", and then nothing would show that there was one.
-  const std::string did = what_off_did(files);
-  // The choice is recorded first: an automatic run started by a rule that
-  // cannot be removed reads it and does nothing.
+  // The choice is recorded first, and then what it ends is looked at, the
+  // stage held throughout: a waiting run reads the switch before it syncs
+  // under that hold, so it cannot slip from waiting to syncing in between.
+  // An automatic run started by a rule that cannot be removed reads it too,
+  // and does nothing. A choice not recorded ended nothing.
+  std::optional<StageHold> hold = StageHold::take(files);
   const WriteResult kept = set_switch(files, false);
+  if (auto_state_hooks().switch_recorded) auto_state_hooks().switch_recorded();
+  const std::string did = kept ? what_off_did(files, hold ? &*hold : nullptr) : std::string();
+  hold.reset();
   int removal_error = 0;
   if (rule_place() == RulePlace::Present && ::unlink(rule_path().c_str()) != 0) removal_error = errno;
   const AutoSyncSentences& say = auto_sync_sentences();
@@ -154,7 +162,7 @@ std::string switch_auto_sync_off(const RunFiles& files) {
   std::string text(say.off);
   if (!kept) text += fill(say.off_not_recorded, {storage_cause(kept.error().error)});
   if (removal_error != 0) text += fill(say.rule_not_removed, {rule_path(), storage_cause(removal_error)});
-  return text + (kept ? did : std::string()) + "\n";
+  return text + did + "\n";
 }
 
 std::string auto_sync_lost_line(const RunFiles& files) {

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <string_view>
 
 #include "common/fd.h"
 #include "common/fill.h"
@@ -34,6 +35,9 @@ namespace lumbra::companion {
 namespace {
 
 using namespace std::chrono_literals;
+
+// Who holds the run lock, in the words of "a run is going".
+constexpr std::string_view kAutomaticCommand = "sync (automatic)";
 
 std::int64_t now_seconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
@@ -79,13 +83,13 @@ class SwitchedOff {
 // a connection that comes during another run is served after it. Nothing
 // when switched off meanwhile, or when the run outlived its bound (then
 // `holder` says what held it).
-std::optional<RunLock> take_run_lock(const RunFiles& files, const RunLock& auto_lock, std::optional<LockInfo>& holder,
+std::optional<RunLock> take_run_lock(const RunFiles& files, std::optional<LockInfo>& holder,
                                      const WaitStop& off, std::chrono::milliseconds bound) {
   auto taken = RunLock::take(files.lock());
   if (taken) return std::move(*taken);
   if (!taken.error().held) return std::nullopt;
   holder = read_lock_info(files.lock());
-  say_stage(auto_lock, AutomaticStage::WaitingForRun);
+  say_stage(files, AutomaticStage::WaitingForRun);
   const auto deadline = SteadyClock::now() + bound + std::chrono::seconds(30);
   taken = RunLock::take_within(files.lock(), deadline, &off);
   if (taken) return std::move(*taken);
@@ -154,7 +158,7 @@ void keep_pending_event(const RunFiles& files) {
         const auto deadline = SteadyClock::now() + settings.bound + std::chrono::seconds(wifi_wait_seconds() + 60);
         auto auto_lock = RunLock::take_within(files.auto_lock(), deadline, &off);
         if (!auto_lock) return;
-        say_stage(*auto_lock, AutomaticStage::Waiting);
+        say_stage(files, AutomaticStage::Waiting);
         // From here a new event finds this run waiting, and leaves it to this run.
         pending->let_go();
         run_on_wifi(files, *auto_lock, std::move(settings));
@@ -165,22 +169,35 @@ void keep_pending_event(const RunFiles& files) {
 }  // namespace
 
 void start_on_wifi(const RunFiles& files) {
+  // The lock taken and the stage said under one hold of the stage: "off"
+  // never finds the lock taken with the stage of the run before.
+  std::optional<StageHold> hold = StageHold::take(files);
   // Taken before returning, so that a second event finds it held at once.
   auto auto_lock = RunLock::take(files.auto_lock());
   if (!auto_lock) {
     // A run still waiting (for Wi-Fi or another run) has not read the
     // library yet and sees what this event brings; one past that has.
-    if (auto_lock.error().held && !automatic_run_waiting(read_lock_info(files.auto_lock()))) {
+    const AutomaticStage stage = hold ? hold->stage() : AutomaticStage::Done;
+    hold.reset();
+    if (auto_lock.error().held && stage != AutomaticStage::Waiting && stage != AutomaticStage::WaitingForRun) {
       keep_pending_event(files);
     }
     return;
   }
   // Written before the run exists: the file never names a run before it.
-  say_stage(*auto_lock, AutomaticStage::Waiting);
+  if (hold) hold->say(AutomaticStage::Waiting);
+  hold.reset();
   (void)start_detached([&] { run_on_wifi(files, *auto_lock); }, from_udev(files, *auto_lock));
 }
 
-void run_on_wifi(const RunFiles& files, const RunLock& auto_lock, std::optional<RunSettings> read_before) {
+void run_on_wifi(const RunFiles& files, const RunLock& /*auto_lock, held throughout*/,
+                 std::optional<RunSettings> read_before) {
+  // Said however the run ends, while it still holds its lock: "off" then
+  // has nothing to end.
+  struct SayDone {
+    const RunFiles& files;
+    ~SayDone() { say_stage(files, AutomaticStage::Done); }
+  } say_done{files};
   // Watched before the switch is read, so that no "off" goes unseen.
   const SwitchedOff switched_off(files);
   const WaitStop off = switched_off.stop();
@@ -194,7 +211,7 @@ void run_on_wifi(const RunFiles& files, const RunLock& auto_lock, std::optional<
   // run too. Read again only when it changed while this run waited.
   RunSettings settings = read_before ? std::move(*read_before) : read_run_settings(files);
   std::optional<LockInfo> holder;
-  std::optional<RunLock> lock = take_run_lock(files, auto_lock, holder, off, settings.bound);
+  std::optional<RunLock> lock = take_run_lock(files, holder, off, settings.bound);
   LogHeader header;
   header.command = "sync";
   header.run = now_seconds();
@@ -211,13 +228,16 @@ void run_on_wifi(const RunFiles& files, const RunLock& auto_lock, std::optional<
     }
     return;
   }
-  // From here the run finishes its record, whoever asks it to stop. Said
-  // before the switch is read again, so that an "off" that still read
-  // "waiting" wrote the switch before this run reads it, and ends it.
+  // From here the run finishes its record, whoever asks it to stop.
   ::signal(SIGTERM, SIG_IGN);
-  say_stage(auto_lock, AutomaticStage::Syncing);
   AutomaticFacts facts;
-  facts.switched_on = auto_sync_wanted(files);
+  {
+    // The switch read and "syncing" said under one hold of the stage: an
+    // "off" recorded before ends this run; one after finds it syncing.
+    const std::optional<StageHold> hold = StageHold::take(files);
+    facts.switched_on = auto_sync_wanted(files);
+    if (hold && facts.switched_on) hold->say(AutomaticStage::Syncing);
+  }
   if (facts.switched_on) {
     // A run lost before (power loss) keeps its record, marked as such.
     (void)note_lost_run(files);
@@ -226,7 +246,7 @@ void run_on_wifi(const RunFiles& files, const RunLock& auto_lock, std::optional<
   // Started once the lock is taken: a run it waited for is over.
   header.run = now_seconds();
   header.started = local_time_text(*header.run);
-  lock->write_info({static_cast<long>(::getpid()), *header.run, header.started, std::string(stage_words(AutomaticStage::Syncing)), ""});
+  lock->write_info({static_cast<long>(::getpid()), *header.run, header.started, std::string(kAutomaticCommand), ""});
   settings = current_run_settings(files, std::move(settings));
   const std::chrono::milliseconds bound = settings.bound;
   RunRequest request{{"sync"}, std::move(settings), bound, header, &*lock, std::nullopt, head_room("", files.log())};

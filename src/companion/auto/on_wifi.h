@@ -22,8 +22,8 @@ namespace lumbra::companion {
 void start_on_wifi(const RunFiles& files);
 
 /// The automatic run itself, in the calling process; the caller holds the
-/// automatic run's lock (RunFiles::auto_lock), whose words say whether the
-/// run still waits (ended by "auto sync off") or syncs. `read_before`: the
+/// automatic run's lock (RunFiles::auto_lock) and has said the run waits
+/// (auto_state.h): the run says when it syncs and when it is done. `read_before`: the
 /// settings a caller read for its own wait, else they are read here.
 void run_on_wifi(const RunFiles& files, const RunLock& auto_lock,
                  std::optional<RunSettings> read_before = std::nullopt);

@@ -30,6 +30,8 @@ struct RunFiles {
   std::string auto_switch() const { return dir + "/lumbra-sync.auto"; }
   /// Held by the automatic run from the Wi-Fi event to its end.
   std::string auto_lock() const { return dir + "/.lumbra-sync.auto.lock"; }
+  /// Where the automatic run under way stands: waiting, syncing, done (auto_state.h).
+  std::string auto_stage() const { return dir + "/.lumbra-sync.automatic-stage"; }
   /// Held by the one Wi-Fi event kept while an automatic run goes on.
   std::string auto_pending_lock() const { return dir + "/.lumbra-sync.auto-pending.lock"; }
   /// The automatic runs that sent nothing (automatic_record.h).

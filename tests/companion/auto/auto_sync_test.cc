@@ -4,6 +4,7 @@
 // server. Each start of the tool is a line in "ran".
 
 #include "companion/auto/auto_sync.h"
+#include "companion/auto/auto_state.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -110,13 +111,13 @@ class AutoSync : public MenuTap {
     wait_for_runs();
   }
 
-  // Until the automatic run's lock words say `state` (a guard of 30
+  // Until the automatic run's stage file says `stage` (a guard of 30
   // seconds for a fault): read again on each change of the file.
-  bool await_auto_state(const std::string& state) const {
+  bool await_auto_stage(const std::string& stage) const {
     const Fd watch(::inotify_init1(IN_CLOEXEC));
-    ::inotify_add_watch(watch.get(), files_.auto_lock().c_str(), IN_MODIFY | IN_CLOSE_WRITE);
+    ::inotify_add_watch(watch.get(), files_.auto_stage().c_str(), IN_MODIFY | IN_CLOSE_WRITE);
     const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (read_lock_info(files_.auto_lock()).command != state) {
+    while (read(files_.auto_stage()) != stage + "\n") {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
       pollfd fd{watch.get(), POLLIN, 0};
       if (left.count() <= 0 || ::poll(&fd, 1, static_cast<int>(left.count())) <= 0) return false;
@@ -524,6 +525,7 @@ TEST_F(AutoSync, OffNeverSignalsAProcessTheLockFileNames) {
     auto held = RunLock::take(files_.auto_lock());
     ASSERT_TRUE(held);
     held->write_info({bystander, std::time(nullptr), "2024-03-01 10:00:00", "on-wifi", ""});
+    testing::write_file(files_.auto_stage(), "waiting\n");
     EXPECT_EQ(tap({"auto-sync", "off"}),
               "Lumbra auto sync is off. Choose Lumbra sync to sync. An automatic sync that was waiting was ended.\n");
   }
@@ -627,7 +629,7 @@ TEST_P(AutoSyncDuringARun, TheEventWaitsForItAndSendsWhatChanged) {
   ASSERT_TRUE(gate.await());
   if (c.changed_after) change_selection("{\"bookmarks\": [\"during the run\"], \"books\": []}\n");
   run_menu_choice(dir_, {"on-wifi"});
-  EXPECT_TRUE(await_auto_state("on-wifi, waiting for another run"));
+  EXPECT_TRUE(await_auto_stage("waiting for another run"));
   const std::size_t before = syncs();
   gate.open();
   wait_for_automatic_runs();
@@ -684,6 +686,61 @@ TEST_F(AutoSync, AnEventDuringAnAutomaticSyncIsServedAfterIt) {
   gate.open();
   wait_for_automatic_runs();
   EXPECT_EQ(syncs(), 2u) << runs();
+}
+
+// "Off" tapped in the instant Wi-Fi connects: the automatic run waited for a
+// ping, which ends while "off" has recorded the switch and not yet looked at
+// what it ends. The run then either reaches its tool or stops to read the
+// switch; whichever it does, the dialog says what becomes of it. Both steps
+// are met through hooks (auto_state.h) and the tool gate, never a sleep.
+ToolGate* race_gate = nullptr;
+std::string race_reached;
+
+TEST_F(AutoSync, OffRacingAConnectionSaysWhatHappens) {
+  tap({"auto-sync", "on"});
+  ToolGate gate(dir_);
+  race_gate = &gate;
+  race_reached = dir_ + "/gate.reached";
+  // The run that waits for the stage tells the gate, as a tool would.
+  auto_state_hooks().stage_contended = [] {
+    const Fd reached(::open(race_reached.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    const std::string line = std::to_string(::getpid()) + " " + std::to_string(::getppid()) + "\n";
+    (void)!::write(reached.get(), line.data(), line.size());
+  };
+  // In "off", between the switch recorded and the look: the ping ends, and
+  // the automatic run goes as far as it can.
+  auto_state_hooks().switch_recorded = [] {
+    race_gate->open();
+    (void)race_gate->await();
+  };
+  // The ping and the automatic run's check stop at the gate, once each.
+  write_tool("case \"$1 $2\" in 'ping '|'sync --dry-run') if [ -e \"gated $1\" ]; then rm \"gated $1\"; " +
+             gate.shell() + "fi;; esac\ncase \"$1\" in ping) printf '%s\\n' '{\"ok\": true}'\n" +
+             print_facts(run_facts("ping", facts::Outcome::Success)) + "exit 0;; esac\n" + selection_tool());
+  testing::write_file(dir_ + "/gated ping", "");
+  testing::write_file(dir_ + "/gated sync", "");
+  environment_.set("LUMBRA_SYNC_WAIT", "0");
+  tap({"ping"}, false);
+  ASSERT_TRUE(gate.await());
+  run_menu_choice(dir_, {"on-wifi"});
+  ASSERT_TRUE(await_auto_stage("waiting for another run"));
+
+  const std::string dialog = tap({"auto-sync", "off"}, false);
+  auto_state_hooks() = {};
+  gate.open();  // a check that got through, if one did
+  wait_for_automatic_runs();
+  const bool checked = runs().find("sync --dry-run") != std::string::npos;
+  if (dialog.ends_with(" An automatic sync that was waiting was ended.\n")) {
+    EXPECT_FALSE(checked) << runs();
+    EXPECT_EQ(syncs(), 0u) << runs();
+  } else {
+    EXPECT_EQ(dialog, "Lumbra auto sync is off. Choose Lumbra sync to sync. The automatic sync in progress will "
+                      "finish.\n");
+    EXPECT_EQ(syncs(), 1u) << runs();
+  }
+  // Recorded before the look, the switch ends the run before it reads the library.
+  EXPECT_EQ(dialog, "Lumbra auto sync is off. Choose Lumbra sync to sync. An automatic sync that was waiting was "
+                    "ended.\n");
 }
 
 TEST_F(AutoSync, OffDuringAnAutomaticSyncSaysItWillFinish) {
