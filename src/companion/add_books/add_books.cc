@@ -217,7 +217,7 @@ class BookAdder {
     const auto listing = books_listing(*answer, book.content_id);
     if (listing.empty()) return fail(book.content_id, title, std::string(say().create_shows_none), false, progress);
     if (listing.size() > 1) {
-      return fail(book.content_id, title, fill(say().create_shows_several, {std::to_string(listing.size())}), false,
+      return fail(book.content_id, title, counted(say().create_shows_several, static_cast<std::int64_t>(listing.size())), false,
                   progress);
     }
     const std::string id = *listing.begin();
@@ -335,22 +335,16 @@ void confirm_by_sync(UnmatchedState& state, const std::optional<std::set<std::st
 // The head of the dialog: what happened to the books, then how to go on.
 std::string outcome_text(const Progress& progress, std::size_t not_confirmed, std::int64_t bound_seconds) {
   const AddBooksSentences& words = say();
-  const ResultSentences& result = result_sentences();
-  std::string text(words.outcome_start);
-  if (progress.added.empty()) {
-    text += words.none_added;
-  } else {
-    text += fill(words.added, {counted(result.books, static_cast<std::int64_t>(progress.added.size()))});
-  }
-  if (!progress.failed.empty()) text += fill(words.failed_count, {std::to_string(progress.failed.size())});
-  if (!progress.to_match.empty()) text += fill(words.to_match_count, {std::to_string(progress.to_match.size())});
-  if (!progress.unchecked.empty()) {
-    text += counted(words.unchecked_count, static_cast<std::int64_t>(progress.unchecked.size()));
-  }
+  const auto count = [](std::size_t n) { return static_cast<std::int64_t>(n); };
+  std::string text = progress.added.empty() ? std::string(words.none_added)
+                                            : counted(words.added, count(progress.added.size()));
+  if (!progress.failed.empty()) text += counted(words.failed_count, count(progress.failed.size()));
+  if (!progress.to_match.empty()) text += counted(words.to_match_count, count(progress.to_match.size()));
+  if (!progress.unchecked.empty()) text += counted(words.unchecked_count, count(progress.unchecked.size()));
   if (progress.left > 0) {
-    text += fill(words.left_at_bound, {std::to_string(progress.left), duration_words(bound_seconds)});
+    text += fill(words.left_at_bound.of(count(progress.left)),
+                 {std::to_string(progress.left), duration_words(bound_seconds)});
   }
-  text += words.outcome_end;
   if (progress.storage) text += fill(words.stopped_by_storage, {storage_cause(progress.storage->error)});
   if (!progress.failed.empty() || !progress.unchecked.empty() || progress.left > 0 || progress.in_flight ||
       not_confirmed > 0) {
@@ -360,17 +354,17 @@ std::string outcome_text(const Progress& progress, std::size_t not_confirmed, st
   if (!progress.other_host.empty()) text += fill(words.other_host, {progress.other_host});
   const auto refused = std::count_if(progress.failed.begin(), progress.failed.end(),
                                      [](const Failure& failure) { return failure.refused; });
-  if (refused == 1) text += words.refused_one;
-  if (refused > 1) text += fill(words.refused_many, {std::to_string(refused)});
-  // Each list within the dialog's room; the log's list of the books has them all.
-  if (!progress.to_match.empty()) text += fill(words.to_match_list, {title_list(progress.to_match, 200)});
-  if (!progress.added.empty()) text += fill(words.added_list, {title_list(progress.added, 200)});
+  if (refused > 0) text += counted(words.refused, refused);
+  // Each list within the dialog's room, what needs the reader first; the
+  // log's list of the books has them all.
   if (!progress.failed.empty()) {
     std::vector<std::string> failed;
     for (const Failure& failure : progress.failed) failed.push_back(failure.text);
     text += fill(words.failed_list, {title_list(failed, 200)});
   }
   if (!progress.unchecked.empty()) text += fill(words.unchecked_list, {title_list(progress.unchecked, 200)});
+  if (!progress.to_match.empty()) text += fill(words.to_match_list, {title_list(progress.to_match, 200)});
+  if (!progress.added.empty()) text += fill(words.added_list, {title_list(progress.added, 200)});
   return text;
 }
 
@@ -399,7 +393,7 @@ std::optional<std::string> add_books_first_tap(const RunFiles& files, std::int64
     return fill(say().nothing_added, {storage_cause(written.error().error)}) + "\n";
   }
   const std::string head =
-      fill(say().confirm_within, {counted(result_sentences().books, static_cast<std::int64_t>(books.size()))});
+      counted(say().confirm_within, static_cast<std::int64_t>(books.size()));
   std::string list;
   std::size_t shown = 0;
   for (const auto& book : books) {
@@ -410,7 +404,7 @@ std::optional<std::string> add_books_first_tap(const RunFiles& files, std::int64
     list += next;
     ++shown;
   }
-  if (shown < books.size()) list += fill(result_sentences().and_more, {std::to_string(books.size() - shown)});
+  if (shown < books.size()) list += counted(result_sentences().and_more, static_cast<std::int64_t>(books.size() - shown));
   return head + list + std::string(say().confirm_end) + "\n";
 }
 

@@ -27,7 +27,7 @@ std::string take_library_facts(RunReport& report, UnmatchedState& state, bool& s
     }
     const auto listed = static_cast<std::int64_t>(selection->left_out_by_book.size());
     if (selection->books_with_left_out > listed) {
-      log_lines += fill(say.log_more_books, {std::to_string(selection->books_with_left_out - listed)}) + "\n";
+      log_lines += counted(say.log_more_books, selection->books_with_left_out - listed) + "\n";
     }
   }
   if (tool.outcome == facts::Outcome::Success && report.command == "sync" && tool.answer) {

@@ -27,6 +27,7 @@
 #include "companion/run/runner.h"
 #include "companion/tool/run_settings.h"
 #include "companion/words/sentences_auto_sync.h"
+#include "companion/words/summary.h"
 #include "companion/network/wifi.h"
 #include "companion/process/forked_child.h"
 #include "companion/words/words.h"
@@ -98,8 +99,12 @@ std::optional<RunLock> take_run_lock(const RunFiles& files, std::optional<LockIn
 
 // A run that sent nothing leaves the log of the last one that did something
 // in place: it adds its note to the record of automatic runs.
-void record_not_run(const RunFiles& files, const RunRequest& request, const std::string& why) {
-  (void)add_automatic_note(files, request.header, why);
+// Its moment is when Wi-Fi came on, not the end of a wait that followed.
+void record_not_run(const RunFiles& files, const RunRequest& request, const std::string& wifi_came,
+                    const std::string& why) {
+  LogHeader header = request.header;
+  header.started = wifi_came;
+  (void)add_automatic_note(files, header, why);
 }
 
 // "Nothing had changed", with the time of the last sync when the clock then
@@ -109,7 +114,7 @@ std::string unchanged_since(const Fingerprint& stored) {
   constexpr std::int64_t kYear2010 = 1262304000;
   const AutoSyncSentences& say = auto_sync_sentences();
   if (!stored.synced || *stored.synced < kYear2010 || *stored.synced > now_seconds()) return std::string(say.unchanged);
-  return fill(say.unchanged_last_sync, {local_time_text(*stored.synced)});
+  return fill(say.unchanged_last_sync, {moment_of(local_time_text(*stored.synced))});
 }
 
 // What the tool's dry run states a sync would send now, and when it could
@@ -202,6 +207,7 @@ void run_on_wifi(const RunFiles& files, const RunLock& /*auto_lock, held through
   const SwitchedOff switched_off(files);
   const WaitStop off = switched_off.stop();
   if (!auto_sync_wanted(files)) return;
+  const std::string wifi_came = local_time_text(now_seconds());
   const auto wifi_deadline = SteadyClock::now() + std::chrono::seconds(wifi_wait_seconds());
   const NetworkWait network = wait_for_network(network_places_from_environment(), wifi_deadline, &off);
   if (network == NetworkWait::Stopped) return;
@@ -220,10 +226,11 @@ void run_on_wifi(const RunFiles& files, const RunLock& /*auto_lock, held through
   if (!lock) {
     // Switched off, or a run that outlived its bound: the record says so.
     if (holder && auto_sync_wanted(files)) {
+      header.started = wifi_came;
       (void)add_automatic_note(files, header,
                                fill(auto_sync_sentences().held_past_bound,
                                     {holder->command.empty() ? std::string(auto_sync_sentences().held_by_another)
-                                                             : holder->command,
+                                                             : run_name(holder->command),
                                      clock_of(holder->started_text)}));
     }
     return;
@@ -272,16 +279,16 @@ void run_on_wifi(const RunFiles& files, const RunLock& /*auto_lock, held through
   switch (decision) {
     case AutomaticDecision::SwitchedOff: return;
     case AutomaticDecision::NoWifi:
-      return record_not_run(files, request, fill(say.wifi_not_within, {duration_words(wifi_wait_seconds())}));
-    case AutomaticDecision::NoToken: return record_not_run(files, request, std::string(say.no_token_configured));
-    case AutomaticDecision::NoLibrary: return record_not_run(files, request, std::string(say.library_absent));
-    case AutomaticDecision::UnchangedByKey: return record_not_run(files, request, unchanged_since(stored));
-    case AutomaticDecision::CheckFailed: return record_not_run(files, request, check_head);
+      return record_not_run(files, request, wifi_came, fill(say.wifi_not_within, {duration_words(wifi_wait_seconds())}));
+    case AutomaticDecision::NoToken: return record_not_run(files, request, wifi_came, std::string(say.no_token_configured));
+    case AutomaticDecision::NoLibrary: return record_not_run(files, request, wifi_came, std::string(say.library_absent));
+    case AutomaticDecision::UnchangedByKey: return record_not_run(files, request, wifi_came, unchanged_since(stored));
+    case AutomaticDecision::CheckFailed: return record_not_run(files, request, wifi_came, check_head);
     case AutomaticDecision::UnchangedByDigest: {
       Fingerprint kept = stored;
       kept.key = facts.key;
       (void)write_fingerprint(files, kept);
-      return record_not_run(files, request, unchanged_since(stored));
+      return record_not_run(files, request, wifi_came, unchanged_since(stored));
     }
     case AutomaticDecision::Check:  // asked above
     case AutomaticDecision::Send: break;
@@ -289,7 +296,7 @@ void run_on_wifi(const RunFiles& files, const RunLock& /*auto_lock, held through
   // A sync: its log follows the last one. On a storage too full for the
   // log, the note that it did not run is a line, no copy of the old log.
   if (auto begun = begin_log(files, request.header); !begun) {
-    return record_not_run(files, request, fill(say.log_not_begun, {storage_cause(begun.error().error)}));
+    return record_not_run(files, request, wifi_came, fill(say.log_not_begun, {storage_cause(begun.error().error)}));
   }
   // One bound for the whole run, the check included.
   const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - began);

@@ -50,7 +50,7 @@ std::string automatic_notes_line(const std::vector<AutomaticNote>& notes) {
   if (notes.size() == 1) {
     return fill(auto_sync_sentences().one_sent_nothing, {moment_of(last.started), last.why});
   }
-  return fill(auto_sync_sentences().some_sent_nothing,
+  return fill(auto_sync_sentences().some_sent_nothing.of(static_cast<std::int64_t>(notes.size())),
               {std::to_string(notes.size()), moment_of(last.started), last.why});
 }
 

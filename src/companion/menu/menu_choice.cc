@@ -73,7 +73,7 @@ std::string still_going(const RunFiles& files) {
   }
   return dialog_line(
       fill(menu_sentences().run_still_going,
-           {info.command, since, duration_words(whole_seconds(read_run_settings(files).bound))}));
+           {run_name(info.command), since, duration_words(whole_seconds(read_run_settings(files).bound))}));
 }
 
 std::string nothing_run(int error) { return dialog_line(fill(menu_sentences().nothing_run, {storage_cause(error)})); }
@@ -99,7 +99,7 @@ std::string result_under(const RunFiles& files, const std::expected<RunLock, Loc
     return dialog_line(menu_sentences().nothing_run_yet);
   }
   if (header && !header->exit_status && !header->cut_off) {
-    return dialog_line(fill(menu_sentences().no_result_recorded, {header->command, files.log()}));
+    return dialog_line(fill(menu_sentences().no_result_recorded, {run_name(header->command), files.log()}));
   }
   std::string head;
   if (header) {
@@ -231,7 +231,7 @@ std::string dialog_of_run(const RunFiles& files, BackgroundRun run, SteadyClock:
   const Awaited awaited = await_head(run.head, deadline);
   if (!awaited.ended) {
     return dialog_line(fill(menu_sentences().running_in_background,
-                     {request.header.command, duration_words(request.bound_seconds())}));
+                     {run_name(request.header.command), duration_words(request.bound_seconds())}));
   }
   if (awaited.head.empty()) {
     // The run ended without its head (it was killed): the program it ran
@@ -276,9 +276,7 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
   if (choice != Choice::DryRun) {
     // Decided here when certain: the server would only refuse it, and a new
     // token pasted the same way would be refused too.
-    const std::string fault = certain_token_fault(facts::config_facts(reading),
-                                                  choice == Choice::AddBooks ? std::string(menu_sentences().add_books_name)
-                                                                              : run_name(command));
+    const std::string fault = certain_token_fault(facts::config_facts(reading), run_name(command));
     if (!fault.empty()) return with_note(fault);
   }
   const auto budget = std::chrono::seconds(env_seconds("LUMBRA_SYNC_WAIT", 7));

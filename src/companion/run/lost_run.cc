@@ -5,6 +5,7 @@
 #include "companion/disk/run_lock.h"
 #include "companion/disk/run_log.h"
 #include "companion/words/sentences_menu.h"
+#include "companion/words/summary.h"
 
 namespace lumbra::companion {
 namespace {
@@ -30,7 +31,7 @@ std::string note_lost_run(const RunFiles& files) {
     (void)finish_late(files, *header, {info.result});
     return info.result;
   }
-  std::string text = fill(menu_sentences().cut_off, {header->command, clock_of(header->started)});
+  std::string text = fill(menu_sentences().cut_off, {run_name(header->command), clock_of(header->started)});
   if (header->command == "add-books" && header->run) {
     if (std::string done = creations_of_run(files, *header->run); !done.empty()) text += " " + done;
   }

@@ -25,7 +25,7 @@ std::string stream_for_log(const CapturedStream& stream, std::string_view name) 
   std::string text = stream.kept.substr(0, keep);
   if (!text.empty() && text.back() != '\n') text += '\n';
   if (stream.total > keep) {
-    text += fill(storage_sentences().log_stream_cut, {std::to_string(stream.total - keep), name, std::to_string(stream.total)});
+    text += fill(storage_sentences().log_stream_cut.of(static_cast<std::int64_t>(stream.total - keep)), {std::to_string(stream.total - keep), name, std::to_string(stream.total)});
     text += "\n";
   }
   return text;

@@ -141,7 +141,7 @@ std::string token_hint(const ConfigFacts& config) {
     case TokenFault::Placeholder: break;
   }
   if (const std::size_t lines = set_lines(config); lines > 1) {
-    return fill(say.hint_several_lines, {kConfigShownPath, std::to_string(lines)});
+    return fill(say.hint_several_lines.of(static_cast<std::int64_t>(lines)), {kConfigShownPath, std::to_string(lines)});
   }
   for (const TokenLine& line : config.token_lines) {
     if (line.form == TokenLine::Form::Commented) return std::string(say.hint_commented_line);

@@ -25,7 +25,7 @@ struct AddBooksSentences {
   Sentence<0> no_sync_yet;
   Sentence<1> nothing_to_add;    ///< {the sentence about books added before}
   Sentence<0> no_unmatched_books;
-  Sentence<1> confirm_within;    ///< {count of books}, followed by the titles
+  Counted<1> confirm_within;     ///< {count of books}, followed by the titles
   Sentence<0> confirm_end;
 
   // --- the run stops before adding anything
@@ -34,21 +34,18 @@ struct AddBooksSentences {
   Sentence<1> sync_before_failed;       ///< {the sync's own dialog head}
   Sentence<0> library_unreadable;
 
-  // --- the outcome: "Lumbra add books: added 2 books, 1 failed."
-  Sentence<0> outcome_start;
+  // --- the outcome, one whole sentence for each thing that happened
   Sentence<0> none_added;
-  Sentence<1> added;                  ///< {count of books}
-  Sentence<1> failed_count;           ///< {count}
-  Sentence<1> to_match_count;         ///< {count}
+  Counted<1> added;                   ///< {count}
+  Counted<1> failed_count;            ///< {count}
+  Counted<1> to_match_count;          ///< {count}
   Counted<1> unchecked_count;         ///< {count}
-  Sentence<2> left_at_bound;          ///< {count} {the bound}
-  Sentence<0> outcome_end;
+  Counted<2> left_at_bound;           ///< {count} {the bound}
   Sentence<1> stopped_by_storage;     ///< {the storage's cause}
   Sentence<0> go_on;
   Sentence<2> in_flight;              ///< {the bound} {title}
   Sentence<1> other_host;             ///< {the host}
-  Sentence<0> refused_one;
-  Sentence<1> refused_many;           ///< {count}
+  Counted<1> refused;                 ///< {count}
   Sentence<1> to_match_list;          ///< {titles}
   Sentence<1> added_list;             ///< {titles}
   Sentence<1> failed_list;            ///< {titles with causes}
@@ -65,7 +62,7 @@ struct AddBooksSentences {
   Sentence<1> link_not_shown;      ///< {library book id}
   Sentence<0> create_refused;
   Sentence<0> create_shows_none;
-  Sentence<1> create_shows_several;  ///< {count}
+  Counted<1> create_shows_several;   ///< {count}
   Sentence<2> answered_with_taken;   ///< {library book id} {the title it belongs to}
   Sentence<2> answered_with_other;   ///< {the other title} {library book id}
   Sentence<1> check_in_app;          ///< {the cause}

@@ -36,7 +36,8 @@ struct AutoSyncSentences {
   Sentence<0> gone;
   Sentence<1> stopped_no_folder;    ///< {the udev rules folder}
 
-  // --- why an automatic run sent nothing (one line of the automatic record)
+  // --- why an automatic run sent nothing: whole sentences, one line of the
+  // automatic record each
   Sentence<2> held_past_bound;      ///< {command} {clock of its start}
   Sentence<0> held_by_another;      ///< the command when the holder names none
   Sentence<1> wifi_not_within;      ///< {the wait}
@@ -49,8 +50,8 @@ struct AutoSyncSentences {
   // --- automatic runs told in the log and the last result
   Sentence<1> log_line;             ///< {moment}: an automatic run's first summary line
   Sentence<2> moment;               ///< {clock} {day}
-  Sentence<2> one_sent_nothing;     ///< {moment} {why}
-  Sentence<3> some_sent_nothing;    ///< {count, at least 2} {moment of the last} {its why}
+  Sentence<2> one_sent_nothing;     ///< {moment Wi-Fi came on} {why}
+  Counted<3> some_sent_nothing;     ///< {count, at least 2} {moment of the last} {its why}
 };
 
 /// The catalogue in use.

@@ -57,7 +57,7 @@ struct ConfigSentences {
   Sentence<1> hint_curly_quotes;  ///< {line}
   Sentence<1> hint_invisible;     ///< {line}
   Sentence<1> hint_doubled;       ///< {line}
-  Sentence<2> hint_several_lines;  ///< {file} {count}
+  Counted<2> hint_several_lines;   ///< {file} {count}: counted by the second
   Sentence<0> hint_commented_line;
   Sentence<1> line_number;  ///< the {line} of a hint: "line 3"
   Sentence<0> its_line;     ///< the {line} of a hint when no number is known

@@ -14,6 +14,17 @@
 namespace lumbra::companion {
 
 struct MenuSentences {
+  // --- the menu's entries as NickelMenu shows them (menu_file.h writes them),
+  // quoted by every dialog that names one and heading each run's dialog
+  Sentence<0> label_sync;
+  Sentence<0> label_dry_run;
+  Sentence<0> label_ping;
+  Sentence<0> label_add_books;
+  Sentence<0> label_last_result;
+  Sentence<0> label_auto_sync_on;
+  Sentence<0> label_auto_sync_off;
+  Sentence<0> automatic_sync_name;  ///< the automatic sync, named where a run is
+
   // --- the choice the menu passed
   Sentence<0> choices;       ///< the list of choices, quoted by the two below
   Sentence<1> needs_choice;  ///< {choices}
@@ -44,7 +55,6 @@ struct MenuSentences {
   Sentence<2> running_in_background;  ///< {command} {the bound}
   Sentence<1> previous_bound;         ///< {the bound}: the run before was ended by it
   Sentence<1> plain_http;             ///< {the host the token travels to}
-  Sentence<0> add_books_name;         ///< the run's name of "add-books" in its dialogs
 };
 
 /// The catalogue in use.

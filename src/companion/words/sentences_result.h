@@ -5,8 +5,8 @@
 // dialogs quote, and the line naming the log. One family of the catalogue
 // (see sentence.h); result_sentences() is the catalogue in use.
 //
-// In every head, the first {} is the run's name (run_name: "sync",
-// "dry run", "ping", ...). A second language is a second ResultSentences
+// In every head, {1} is the run's name (run_name: the menu entry's label,
+// "Lumbra sync", "Lumbra dry run", ...). A second language is a second ResultSentences
 // instance beside the English one (sentences_result_en.cc).
 
 #include "companion/words/sentence.h"
@@ -48,37 +48,40 @@ struct ResultSentences {
   // --- a successful run
   Sentence<0> upload_refused;
   Sentence<0> sync_done;
-  Sentence<1> sync_done_no_progress;  ///< {highlights}
-  Sentence<2> sync_done_counts;       ///< {highlights} {books}
+  Counted<1> sync_done_no_progress;    ///< {highlights}: no book's progress needed a change
+  Counted<1> sync_done_none_matched;   ///< {highlights}: the books sent are all unmatched
+  Counted<1> sync_done_none_to_send;   ///< {highlights}: no book had progress to send
+  Sentence<2> sync_done_counts;        ///< {sync_done_highlights} {sync_done_books}
+  Counted<1> sync_done_highlights;     ///< {count}, inside sync_done_counts only
+  Counted<1> sync_done_books;          ///< {count}, inside sync_done_counts only
   Sentence<0> dry_run_done;
-  Sentence<2> dry_run_would_send;  ///< {books} {highlights}, followed by what is left out
+  Sentence<2> dry_run_would_send;      ///< {dry_run_books} {dry_run_highlights}, followed by what is left out
+  Counted<1> dry_run_books;            ///< {count}, inside dry_run_would_send only
+  Counted<1> dry_run_highlights;       ///< {count}, inside dry_run_would_send only
   Sentence<0> ping_ok;
   Sentence<1> command_done;  ///< {the command}
-  Counted<1> highlights;
-  Counted<1> books;
-  Counted<1> page_marks;
 
-  // --- the highlights sent and left out, by cause
-  Sentence<1> highlights_sent;     ///< {count}
-  Sentence<1> highlights_to_send;  ///< {count}, in a dry run
-  Sentence<0> none_left_out;
-  Sentence<1> left_out;            ///< {count}, followed by the causes
-  Sentence<1> deleted_on_kobo;     ///< {count}
+  // --- the highlights sent and left out: a sentence of its own, the causes
+  // a list after it
+  Counted<1> highlights_sent_none_left_out;  ///< {count}
+  Counted<1> highlights_to_send_none_left_out;  ///< {count}, in a dry run
+  Counted<2> highlights_sent_left_out;    ///< {count sent} {the left_out sentence}; counted by the first
+  Counted<2> highlights_to_send_left_out; ///< the same in a dry run
+  Counted<2> left_out;             ///< {count} {the causes}: counted by the first
+  Counted<1> deleted_on_kobo;      ///< {count}: one cause in the list
   Counted<1> page_marks_without_text;
-  Sentence<1> dated_before_2000;   ///< {count}
-  Sentence<2> not_sent_by_setting; ///< {count} {sync_bookmarks as set}
+  Counted<1> dated_before_2000;
+  Counted<2> not_sent_by_setting;  ///< {count} {sync_bookmarks as set}
   Sentence<0> cause_separator;
-  Sentence<0> sentence_end;
 
-  // --- the unmatched books; the titles follow the head after titles_follow
-  Counted<1> unmatched_head;          ///< {count}
-  Sentence<0> unmatched_next_step;
-  Counted<1> created_unmatched_head;  ///< {count}
-  Sentence<0> created_unmatched_next_step;
-  Counted<1> naming_none;             ///< {count}
-  Sentence<0> titles_follow;
+  // --- the unmatched books, with the titles that fit or without
+  Counted<2> unmatched;                   ///< {count} {titles}
+  Counted<1> unmatched_untitled;          ///< {count}
+  Counted<2> created_unmatched;           ///< {count} {titles}
+  Counted<1> created_unmatched_untitled;  ///< {count}
+  Counted<1> naming_none;                 ///< {count}
   Sentence<0> title_separator;
-  Sentence<1> and_more;  ///< {count of the titles not shown}
+  Counted<1> and_more;  ///< {count of the titles not shown}
 
   // --- short causes, quoted by other dialogs and the add-books list
   Sentence<0> short_bound;
@@ -89,7 +92,6 @@ struct ResultSentences {
   Sentence<1> short_status;            ///< {status}
   Sentence<0> short_not_understood;
 
-  Sentence<0> dry_run_name;  ///< the run's name of "sync --dry-run"
   Sentence<1> full_log;      ///< {the log's path}: the dialog's last line
 };
 

@@ -33,7 +33,7 @@ struct StorageSentences {
   Sentence<1> log_command;        ///< {the arguments as a shell would read them}
   Sentence<1> log_cannot_start;   ///< {why}
   Sentence<1> log_facts_unread;   ///< {why}
-  Sentence<3> log_stream_cut;     ///< {bytes left out} {the stream} {bytes in all}
+  Counted<3> log_stream_cut;      ///< {bytes left out} {the stream} {bytes in all}: counted by the first
   Sentence<0> log_standard_output;
   Sentence<0> log_standard_error;
   Sentence<1> log_exit_status;    ///< {status}
@@ -50,7 +50,7 @@ struct StorageSentences {
   Sentence<0> log_cause_page_marks;
   Sentence<0> log_cause_before_2000;
   Sentence<0> log_cause_by_setting;
-  Sentence<1> log_more_books;          ///< {count of the books not listed}
+  Counted<1> log_more_books;           ///< {count of the books not listed}
   Sentence<2> log_not_matched;         ///< {title} {content id}
   Sentence<2> log_added_not_matched;   ///< {title} {content id}
   Sentence<1> log_naming_no_book;      ///< {count}

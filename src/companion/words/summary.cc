@@ -4,6 +4,7 @@
 
 #include "common/fill.h"
 #include "companion/words/config_advice.h"
+#include "companion/words/sentences_menu.h"
 #include "companion/words/sentences_network.h"
 #include "companion/words/sentences_result.h"
 #include "companion/words/words.h"
@@ -116,12 +117,22 @@ std::string sync_text(const RunReport& report, const facts::ToolFacts& tool, std
   if (answer && !answer->ok) return std::string(say.upload_refused);
   std::string text(say.sync_done);
   if (answer && answer->applied_books && answer->applied_bookmarks) {
-    // "0 books applied" would read like a failure: it means the server
-    // changed no book's reading progress.
-    text = *answer->applied_books == 0
-               ? fill(say.sync_done_no_progress, {counted(say.highlights, *answer->applied_bookmarks)})
-               : fill(say.sync_done_counts, {counted(say.highlights, *answer->applied_bookmarks),
-                                             counted(say.books, *answer->applied_books)});
+    const std::int64_t highlights = *answer->applied_bookmarks;
+    // "0 books applied" would read like a failure. It means that no book had
+    // progress to send, that the server could not match the books sent (it
+    // applies no progress to a book it does not know), or that none of the
+    // books' progress needed a change.
+    const std::int64_t sent = tool.selection ? tool.selection->books : 0;
+    if (*answer->applied_books != 0) {
+      text = fill(say.sync_done_counts,
+                  {counted(say.sync_done_highlights, highlights), counted(say.sync_done_books, *answer->applied_books)});
+    } else if (tool.selection && sent == 0) {
+      text = counted(say.sync_done_none_to_send, highlights);
+    } else if (sent > 0 && static_cast<std::int64_t>(answer->unmatched.size()) >= sent) {
+      text = counted(say.sync_done_none_matched, highlights);
+    } else {
+      text = counted(say.sync_done_no_progress, highlights);
+    }
   }
   if (tool.selection) text += " " + left_out_sentence(*tool.selection, tool.config.sync_bookmarks, false);
   const std::vector<std::string>& titles = report.unmatched_titles;
@@ -148,8 +159,8 @@ std::string success_text(const RunReport& report, const facts::ToolFacts& tool, 
   const ResultSentences& say = result_sentences();
   if (report.command == "sync --dry-run") {
     if (!tool.selection) return std::string(say.dry_run_done);
-    return fill(say.dry_run_would_send,
-                {counted(say.books, tool.selection->books), counted(say.highlights, tool.selection->highlights)}) +
+    return fill(say.dry_run_would_send, {counted(say.dry_run_books, tool.selection->books),
+                                         counted(say.dry_run_highlights, tool.selection->highlights)}) +
            " " + left_out_sentence(*tool.selection, tool.config.sync_bookmarks, true);
   }
   if (report.command == "sync") return sync_text(report, tool, room);
@@ -192,54 +203,78 @@ std::string title_list(const std::vector<std::string>& titles, std::size_t room)
   const ResultSentences& say = result_sentences();
   std::string list;
   std::size_t shown = 0;
+  const auto more = [&](std::size_t rest) { return counted(say.and_more, static_cast<std::int64_t>(rest)); };
   for (const std::string& title : titles) {
-    const std::string next = std::string(shown == 0 ? std::string_view() : std::string_view(say.title_separator)) + cut_to(plain_title(title), 80);
+    const std::string next = std::string(shown == 0 ? std::string_view() : std::string_view(say.title_separator)) +
+                             cut_to(plain_title(title), 80);
     const bool last = shown + 1 == titles.size();
-    const std::string more = last ? std::string() : fill(say.and_more, {std::to_string(titles.size() - shown - 1)});
-    if (list.size() + next.size() + more.size() > room) break;
+    if (list.size() + next.size() + (last ? 0 : more(titles.size() - shown - 1).size()) > room) break;
     list += next;
     ++shown;
   }
-  if (shown > 0 && shown < titles.size()) list += fill(say.and_more, {std::to_string(titles.size() - shown)});
+  if (shown > 0 && shown < titles.size()) list += more(titles.size() - shown);
   return list;
 }
 
 std::string run_name(const std::string& command) {
-  if (command.find("--dry-run") != std::string::npos) return std::string(result_sentences().dry_run_name);
-  return command.substr(0, command.find(' '));
+  const MenuSentences& menu = menu_sentences();
+  struct Name {
+    std::string_view command;
+    std::string_view label;
+  };
+  // The commands as lumbra-sync takes them and as the run lock records them.
+  const Name names[] = {{"sync", menu.label_sync},
+                        {"sync --dry-run", menu.label_dry_run},
+                        {"ping", menu.label_ping},
+                        {"add-books", menu.label_add_books},
+                        {"--last", menu.label_last_result},
+                        {"auto-sync on", menu.label_auto_sync_on},
+                        {"auto-sync off", menu.label_auto_sync_off},
+                        {"sync (automatic)", menu.automatic_sync_name},
+                        {"on-wifi", menu.automatic_sync_name},
+                        {"on-wifi, waiting for another run", menu.automatic_sync_name}};
+  for (const Name& name : names) {
+    if (command == name.command) return std::string(name.label);
+  }
+  return command;
 }
 
 std::string left_out_sentence(const facts::SelectionFacts& selection, const std::string& sync_bookmarks,
                               bool dry_run) {
   const ResultSentences& say = result_sentences();
-  std::string text = fill(dry_run ? say.highlights_to_send : say.highlights_sent, {std::to_string(selection.highlights)});
-  if (selection.left_out_total() == 0) return text += say.none_left_out;
-  text += fill(say.left_out, {std::to_string(selection.left_out_total())});
-  bool first = true;
+  const std::int64_t total = selection.left_out_total();
+  if (total == 0) {
+    return counted(dry_run ? say.highlights_to_send_none_left_out : say.highlights_sent_none_left_out,
+                   selection.highlights);
+  }
+  std::string causes;
   for (std::size_t i = 0; i < facts::kLeftOutCauses; ++i) {
     const std::int64_t count = selection.left_out[i];
     if (count == 0) continue;
     const std::string number = std::to_string(count);
-    const std::string cause = i == 0   ? fill(say.deleted_on_kobo, {number})
+    const std::string cause = i == 0   ? counted(say.deleted_on_kobo, count)
                               : i == 1 ? counted(say.page_marks_without_text, count)
-                              : i == 2 ? fill(say.dated_before_2000, {number})
-                                       : fill(say.not_sent_by_setting, {number, sync_bookmarks});
-    if (!first) text += say.cause_separator;
-    text += cause;
-    first = false;
+                              : i == 2 ? counted(say.dated_before_2000, count)
+                                       : fill(say.not_sent_by_setting.of(count), {number, sync_bookmarks});
+    if (!causes.empty()) causes += say.cause_separator;
+    causes += cause;
   }
-  return text += say.sentence_end;
+  const std::string left_out = fill(say.left_out.of(total), {std::to_string(total), causes});
+  const Counted<2>& sentence = dry_run ? say.highlights_to_send_left_out : say.highlights_sent_left_out;
+  return fill(sentence.of(selection.highlights), {std::to_string(selection.highlights), left_out});
 }
 
 namespace {
 
-// "HEAD: list. TAIL" with the titles taking the room the count and the next
-// step leave; "HEAD. TAIL" when not one title fits.
-std::string sentence_with_titles(const std::string& head, const std::vector<std::string>& titles,
-                                 const std::string& tail, std::size_t room) {
-  const std::size_t used = head.size() + 2 + tail.size();
+// The counted sentence with the titles that fit in `room` beside it, or the
+// one without titles when not one fits.
+std::string sentence_with_titles(const Counted<2>& with, const Counted<1>& without,
+                                 const std::vector<std::string>& titles, std::size_t room) {
+  const auto count = static_cast<std::int64_t>(titles.size());
+  const std::string number = std::to_string(count);
+  const std::size_t used = fill(with.of(count), {number, ""}).size();
   const std::string list = title_list(titles, room > used ? room - used : 0);
-  return list.empty() ? head + tail : head + std::string(result_sentences().titles_follow) + list + tail;
+  return list.empty() ? fill(without.of(count), {number}) : fill(with.of(count), {number, list});
 }
 
 }  // namespace
@@ -247,15 +282,13 @@ std::string sentence_with_titles(const std::string& head, const std::vector<std:
 std::string unmatched_sentence(const std::vector<std::string>& titles, std::size_t room) {
   if (titles.empty()) return {};
   const ResultSentences& say = result_sentences();
-  return sentence_with_titles(counted(say.unmatched_head, static_cast<std::int64_t>(titles.size())), titles,
-                              std::string(say.unmatched_next_step), room);
+  return sentence_with_titles(say.unmatched, say.unmatched_untitled, titles, room);
 }
 
 std::string created_unmatched_sentence(const std::vector<std::string>& titles, std::size_t room) {
   if (titles.empty()) return {};
   const ResultSentences& say = result_sentences();
-  return sentence_with_titles(counted(say.created_unmatched_head, static_cast<std::int64_t>(titles.size())), titles,
-                              std::string(say.created_unmatched_next_step), room);
+  return sentence_with_titles(say.created_unmatched, say.created_unmatched_untitled, titles, room);
 }
 
 std::string result_head(const RunReport& report, std::size_t room) {

@@ -25,7 +25,9 @@ struct RunReport {
   std::vector<std::string> created_unmatched_titles;  ///< added by add-books, still reported unmatched
 };
 
-/// The name a dialog gives the run: "sync", "dry run", "ping", ...
+/// The name a dialog gives the run of `command` ("sync", "add-books", "sync
+/// (automatic)", as the run lock records it): the label of its menu entry,
+/// "Lumbra sync", or "automatic sync".
 std::string run_name(const std::string& command);
 
 /// The head of the dialog, at most `room` bytes.

@@ -193,8 +193,8 @@ TEST_F(AutoSync, OnWritesTheRuleAndSaysWhenItStarts) {
 TEST_F(AutoSync, OnWithoutATokenIsRefusedAndSaysWhatToDo) {
   testing::write_file(files_.config(), ";authorization = lmb_...\nsqlite_path = " + library_.path() + "\n");
   EXPECT_EQ(tap({"auto-sync", "on"}),
-            "Lumbra: auto sync was not switched on, because no sync token is set yet. Choose Lumbra sync to see what "
-            "to put in config.ini, then choose Lumbra auto sync on again.\n");
+            "Lumbra: auto sync was not switched on, because no sync token is set yet. Choose \u201CLumbra sync\u201D to see what "
+            "to put in config.ini, then choose \u201CLumbra auto sync on\u201D again.\n");
   EXPECT_FALSE(fs::exists(rules_ + "/97-lumbra-sync.rules"));
   EXPECT_FALSE(fs::exists(files_.auto_switch()));
 }
@@ -202,7 +202,7 @@ TEST_F(AutoSync, OnWithoutATokenIsRefusedAndSaysWhatToDo) {
 TEST_F(AutoSync, OffRemovesTheRuleAndRecordsTheChoice) {
   tap({"auto-sync", "on"});
   fs::create_directories(rules_ + "/other");  // another's rules stay
-  EXPECT_EQ(tap({"auto-sync", "off"}), "Lumbra auto sync is off. Choose Lumbra sync to sync.\n");
+  EXPECT_EQ(tap({"auto-sync", "off"}), "Lumbra auto sync is off. Choose \u201CLumbra sync\u201D to sync.\n");
   EXPECT_FALSE(fs::exists(rules_ + "/97-lumbra-sync.rules"));
   EXPECT_TRUE(fs::exists(rules_ + "/other"));
   EXPECT_EQ(read(files_.auto_switch()), "off\n");
@@ -222,7 +222,7 @@ TEST_P(AutoSyncUnavailable, SaysSoAndTouchesNothing) {
   GetParam().prepare(rules_);
   EXPECT_EQ(tap({"auto-sync", "on"}),
             "Lumbra: auto sync is not available on this firmware (the folder " + rules_ +
-                " is missing or cannot be written). Nothing was changed; choose Lumbra sync to sync.\n");
+                " is missing or cannot be written). Nothing was changed; choose \u201CLumbra sync\u201D to sync.\n");
   EXPECT_FALSE(fs::exists(files_.auto_switch()));
   EXPECT_FALSE(fs::is_directory(rules_) && !fs::is_empty(rules_));
 }
@@ -240,7 +240,7 @@ TEST_F(AutoSync, ATapSaysSoWhenAnUpdateRemovedTheRule) {
   tap({"auto-sync", "on"});
   fs::remove(rules_ + "/97-lumbra-sync.rules");
   const std::string dialog = tap({"ping"});
-  EXPECT_TRUE(dialog.starts_with("Lumbra auto sync is gone (a firmware update removes it): choose Lumbra auto sync on "
+  EXPECT_TRUE(dialog.starts_with("Lumbra auto sync is gone (a firmware update removes it): choose \u201CLumbra auto sync on\u201D "
                                  "to set it again.\n"))
       << dialog;
   tap({"auto-sync", "on"});
@@ -256,7 +256,7 @@ TEST_F(AutoSync, AFolderRemovedWithTheRuleIsNamedAlikeByEveryDialog) {
   tap({"auto-sync", "on"});
   fs::remove_all(rules_);
   const std::string stopped = "Lumbra auto sync has stopped: a firmware update removed its rule, and the folder " +
-                              rules_ + " is now missing or cannot be written. Choose Lumbra auto sync off to stop "
+                              rules_ + " is now missing or cannot be written. Choose \u201CLumbra auto sync off\u201D to stop "
                               "this note.\n";
   const std::string dialog = tap({"ping"});
   EXPECT_TRUE(dialog.starts_with(stopped)) << dialog;
@@ -272,7 +272,7 @@ TEST_F(AutoSync, OffHoldsWhenTheRuleCannotBeRemoved) {
   fs::remove(rules_ + "/97-lumbra-sync.rules");
   fs::create_directories(rules_ + "/97-lumbra-sync.rules/in-the-way");
   const std::string dialog = tap({"auto-sync", "off"});
-  EXPECT_TRUE(dialog.starts_with("Lumbra auto sync is off. Choose Lumbra sync to sync. (Its rule " + rules_ +
+  EXPECT_TRUE(dialog.starts_with("Lumbra auto sync is off. Choose \u201CLumbra sync\u201D to sync. (Its rule " + rules_ +
                                  "/97-lumbra-sync.rules could not be removed ("))
       << dialog;
   EXPECT_NE(dialog.find("it starts nothing while auto sync is off.)"), std::string::npos) << dialog;
@@ -323,7 +323,7 @@ TEST_F(AutoSync, SendsOnceAndAgainOnlyWhenTheSelectionChanged) {
   on_wifi();
   EXPECT_EQ(runs(), before);
   last = tap({"--last"});
-  EXPECT_NE(last.find("Nothing had changed since the last sync, so nothing was sent (last sync: "), std::string::npos)
+  EXPECT_NE(last.find("Nothing had changed since the last sync ("), std::string::npos)
       << last;
 
   // The Kobo wrote its database, but nothing a sync sends: a dry run, no sync.
@@ -393,8 +393,8 @@ TEST_F(AutoSync, ALibraryTheToolCannotReadKeepsTheLastGoodLog) {
   EXPECT_EQ(read(files_.log()), good);
   const std::string last = tap({"--last"});
   EXPECT_TRUE(last.starts_with("Automatic sync at ")) << last;
-  EXPECT_NE(last.find("\nSince then, 3 automatic syncs sent nothing; the last, at "), std::string::npos) << last;
-  EXPECT_NE(last.find(": Lumbra sync: the Kobo library database could not be read: prepare books query failed:"),
+  EXPECT_NE(last.find("\nSince then, Wi-Fi came on 3 times without an automatic sync sending anything; the last time at "), std::string::npos) << last;
+  EXPECT_NE(last.find(". Lumbra sync: the Kobo library database could not be read: prepare books query failed:"),
             std::string::npos)
       << last;
   // The record keeps the whole cause.
@@ -427,8 +427,8 @@ TEST_F(AutoSync, ARunOnANearlyFullStorageLeavesItsResultInSight) {
   if (!outcome.text) GTEST_SKIP() << "no small storage of the test's own: " << outcome.refused;
   const std::string& text = *outcome.text;
   EXPECT_TRUE(text.starts_with("1\nlog kept\nAutomatic sync at ")) << text;
-  EXPECT_NE(text.find("\nThen an automatic sync at "), std::string::npos) << text;
-  EXPECT_NE(text.find(", when Wi-Fi connected, sent nothing: It did not run: the Kobo's storage is full: delete a "
+  EXPECT_NE(text.find("\nLater, at "), std::string::npos) << text;
+  EXPECT_NE(text.find(", Wi-Fi came on. The automatic sync did not run: the Kobo's storage is full: delete a "
                       "book or two and try again."),
             std::string::npos)
       << text;
@@ -468,14 +468,14 @@ INSTANTIATE_TEST_SUITE_P(
                       testing::write_file(self.files_.config(), "authorization = lmb_menu_test\nsqlite_path = " +
                                                                     self.dir_ + "/unmounted/KoboReader.sqlite\n");
                     },
-                    "It did not run: the Kobo library is not there"},
+                    "The automatic sync did not run: the Kobo library was not there"},
         LeftOutCase{"no_token",
                     [](AutoSync& test) {
                       auto& self = static_cast<AutoSyncLeftOut&>(test);
                       testing::write_file(self.files_.config(), ";authorization = lmb_...\nsqlite_path = " +
                                                                     self.library_.path() + "\n");
                     },
-                    "It did not run: no sync token is configured."}),
+                    "The automatic sync did not run: no sync token is set."}),
     [](const auto& param_info) { return std::string(param_info.param.label); });
 
 TEST_F(AutoSync, KeepsTheLogOfARunLostBeforeMarkedAsCutOff) {
@@ -485,7 +485,7 @@ TEST_F(AutoSync, KeepsTheLogOfARunLostBeforeMarkedAsCutOff) {
   on_wifi();
   const std::string previous = read(files_.previous_log());
   EXPECT_NE(previous.find("cut off: the run ended without recording its result"), std::string::npos) << previous;
-  EXPECT_NE(previous.find("summary: Lumbra: the run \"sync\" started at 10:00 was cut off"), std::string::npos) << previous;
+  EXPECT_NE(previous.find("summary: Lumbra: the run \u201CLumbra sync\u201D started at 10:00 was cut off"), std::string::npos) << previous;
 }
 
 TEST_F(AutoSync, OffEndsAnAutomaticRunWaitingForWifi) {
@@ -498,7 +498,7 @@ TEST_F(AutoSync, OffEndsAnAutomaticRunWaitingForWifi) {
   run_menu_choice(dir_, {"on-wifi"});
   ASSERT_TRUE(lock_is_held(files_.auto_lock()));
   EXPECT_EQ(tap({"auto-sync", "off"}),
-            "Lumbra auto sync is off. Choose Lumbra sync to sync. An automatic sync that was waiting was ended.\n");
+            "Lumbra auto sync is off. Choose \u201CLumbra sync\u201D to sync. An automatic sync that was waiting was ended.\n");
   // It ends on seeing the switch, long before its minute of waiting.
   EXPECT_TRUE(RunLock::take_within(files_.auto_lock(), std::chrono::steady_clock::now() + 30s));
   EXPECT_EQ(runs(), "");
@@ -527,7 +527,7 @@ TEST_F(AutoSync, OffNeverSignalsAProcessTheLockFileNames) {
     held->write_info({bystander, std::time(nullptr), "2024-03-01 10:00:00", "on-wifi", ""});
     testing::write_file(files_.auto_stage(), "waiting\n");
     EXPECT_EQ(tap({"auto-sync", "off"}),
-              "Lumbra auto sync is off. Choose Lumbra sync to sync. An automatic sync that was waiting was ended.\n");
+              "Lumbra auto sync is off. Choose \u201CLumbra sync\u201D to sync. An automatic sync that was waiting was ended.\n");
   }
   release.close();
   int status = 0;
@@ -597,7 +597,7 @@ TEST_F(AutoSync, AClockFarFromTheFilesTimesChangesNothingSent) {
   on_wifi();
   EXPECT_EQ(syncs(), 1u) << runs();
   const std::string last = tap({"--last"});
-  EXPECT_NE(last.find("Nothing had changed since the last sync, so nothing was sent."), std::string::npos) << last;
+  EXPECT_NE(last.find("Nothing had changed since the last sync, so the automatic sync sent nothing."), std::string::npos) << last;
   EXPECT_EQ(last.find("last sync: 20"), std::string::npos) << last;
 }
 
@@ -750,7 +750,7 @@ TEST_F(AutoSync, OffDuringAnAutomaticSyncSaysItWillFinish) {
   run_menu_choice(dir_, {"on-wifi"});
   ASSERT_TRUE(gate.await());
   EXPECT_EQ(tap({"auto-sync", "off"}, false),
-            "Lumbra auto sync is off. Choose Lumbra sync to sync. The automatic sync in progress will finish.\n");
+            "Lumbra auto sync is off. Choose \u201CLumbra sync\u201D to sync. The automatic sync in progress will finish.\n");
   gate.open();
   wait_for_automatic_runs();
   EXPECT_EQ(syncs(), 1u) << runs();
@@ -767,8 +767,8 @@ TEST_F(AutoSync, ACutOffAddBooksStaysInSightThroughEventsThatSendNothing) {
   for (int event = 0; event < 3; ++event) on_wifi();
   EXPECT_EQ(syncs(), 1u) << runs();
   const std::string last = tap({"--last"});
-  EXPECT_TRUE(last.starts_with("Lumbra: the run \"add-books\" started at 10:00 was cut off")) << last;
-  EXPECT_NE(last.find("\nSince then, 3 automatic syncs sent nothing; the last, at "), std::string::npos) << last;
+  EXPECT_TRUE(last.starts_with("Lumbra: the run \u201CLumbra add unmatched books\u201D started at 10:00 was cut off")) << last;
+  EXPECT_NE(last.find("\nSince then, Wi-Fi came on 3 times without an automatic sync sending anything; the last time at "), std::string::npos) << last;
   EXPECT_NE(last.find("Nothing had changed since the last sync"), std::string::npos) << last;
   // A sync that follows is the last run that did something.
   change_selection("{\"bookmarks\": [\"later\"], \"books\": []}\n");

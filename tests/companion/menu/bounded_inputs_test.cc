@@ -77,7 +77,7 @@ class BoundedInputs : public MenuTap {
   MeasuredTap add_books_measured() const {
     tap({"sync"});
     const std::string first = tap({"add-books"});
-    EXPECT_TRUE(first.starts_with("Lumbra add books: to add ")) << first;
+    EXPECT_TRUE(first.starts_with("Lumbra add unmatched books: to add ")) << first;
     const std::string program = dir_ + "/lumbra-sync";
     if (!fs::exists(program)) fs::copy_file(LUMBRA_SYNC_BINARY_PATH, program);
     int report_ends[2];
@@ -159,7 +159,7 @@ TEST_F(BoundedInputs, ALibraryBookIdBeyondItsBoundIsAnAnswerNotUnderstood) {
         << run.dialog;
     EXPECT_LT(state_size(), std::size_t{64} << 10);
     // The next tap works: the book is still to add.
-    EXPECT_TRUE(tap({"add-books"}).starts_with("Lumbra add books: to add 1 book to your Lumbra library")) << c.label;
+    EXPECT_TRUE(tap({"add-books"}).starts_with("Lumbra add unmatched books: to add 1 book to your Lumbra library")) << c.label;
   }
 }
 
@@ -178,10 +178,10 @@ TEST_F(BoundedInputs, MemoryIsFlatInTheNumberOfBooks) {
   testing::write_file(dir_ + "/search.json", zeros_answer(std::size_t{2} << 20));
   write_tool(tool_for(books("one-", 1)));
   const MeasuredTap one = add_books_measured();
-  EXPECT_NE(one.dialog.find("added 1 book"), std::string::npos) << one.dialog;
+  EXPECT_NE(one.dialog.find("1 book added"), std::string::npos) << one.dialog;
   write_tool(tool_for(books("many-", 32)));
   const MeasuredTap many = add_books_measured();
-  EXPECT_NE(many.dialog.find("added 32 books"), std::string::npos) << many.dialog;
+  EXPECT_NE(many.dialog.find("32 books added"), std::string::npos) << many.dialog;
   std::cout << "add-books against a 2 MB search answer, the run's peak: 1 book " << one.run_kib / 1024
             << " MiB, 32 books " << many.run_kib / 1024 << " MiB\n";
   EXPECT_LT(many.run_kib, 48 * 1024);
@@ -197,7 +197,7 @@ TEST_F(BoundedInputs, TheLargestAnswerReadCostsWithinItsBound) {
   write_tool(tool_for({{"book-a", "Book A"}}));
   testing::write_file(dir_ + "/search.json", zeros_answer((std::size_t{16} << 20) - 100));
   const MeasuredTap run = add_books_measured();
-  EXPECT_NE(run.dialog.find("added 1 book"), std::string::npos) << run.dialog;
+  EXPECT_NE(run.dialog.find("1 book added"), std::string::npos) << run.dialog;
   std::cout << "add-books against a 16 MiB search answer of zeros, the run's peak: " << run.run_kib / 1024 << " MiB\n";
   EXPECT_LT(run.run_kib, 48 * 1024);
 }

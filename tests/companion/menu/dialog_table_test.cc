@@ -51,7 +51,7 @@ const DialogCase kCases[] = {
      "Lumbra ping: the server refused the token (401). A note after the token on the same line is read as part of "
      "the token"},
     {"Bearer before the token", "authorization = Bearer lmb_tab\nserver_url = {url}\n", "ping", kRefused,
-     "Lumbra ping: the server refused the token (401). Your token line starts with \"Bearer \""},
+     "Lumbra ping: the server refused the token (401). Your token line starts with \u201CBearer \u201D"},
     {"the token in quotes", "authorization = \"lmb_tab\"\nserver_url = {url}\n", "ping", kRefused,
      "Lumbra ping: the server refused the token (401). Your token is in quotes: remove them."},
     {"a token that looks right", "authorization = lmb_tab\nserver_url = {url}\n", "ping", kRefused,
@@ -81,7 +81,7 @@ const DialogCase kCases[] = {
      true},
     // Lines that are not where the tool looks.
     {"the token alone on its line", "lmb_tab\nserver_url = {url}\n", "ping", kFine,
-     "Lumbra: line 1 of .adds/LumbraSync/config.ini holds your token alone; the tool needs \"authorization = \" "
+     "Lumbra: line 1 of .adds/LumbraSync/config.ini holds your token alone; the tool needs \u201Cauthorization = \u201D "
      "before it",
      true},
     {"a section line with spaces", "[ Config ]\nauthorization = lmb_tab\nserver_url = {url}\n", "ping", kFine,
@@ -97,12 +97,12 @@ const DialogCase kCases[] = {
      "Lumbra ping: the server 127.0.0.1 did not take the connection."},
     // Files nobody could act on before.
     {"saved as UTF-16", "\xFF\xFE" "a\0u\0t\0h\0\n\0"sv, "ping", kFine,
-     "Lumbra: .adds/LumbraSync/config.ini is saved as UTF-16 (Notepad calls it \"Unicode\")"},
+     "Lumbra: .adds/LumbraSync/config.ini is saved as UTF-16 (Notepad calls it \u201CUnicode\u201D)"},
     {"not UTF-8", "authorization = lmb_\xE9t\xE9\n", "ping", kFine,
      "Lumbra: .adds/LumbraSync/config.ini is not saved as UTF-8 text."},
     {"empty", "", "ping", kFine, "Lumbra: .adds/LumbraSync/config.ini is empty."},
     {"a colon for =", "authorization: lmb_tab\nserver_url = {url}\n", "ping", kFine,
-     "Lumbra: line 1 of .adds/LumbraSync/config.ini writes authorization with \":\"; the tool needs \"=\" there"},
+     "Lumbra: line 1 of .adds/LumbraSync/config.ini writes authorization with \u201C:\u201D; the tool needs \u201C=\u201D there"},
 };
 
 class DialogTable : public MenuTap, public ::testing::WithParamInterface<DialogCase> {

@@ -76,7 +76,7 @@ class Reader {
   // dialog when there is nothing to add).
   std::string add_books() const {
     const std::string first = tap({"add-books"});
-    if (!first.starts_with("Lumbra add books: to add ")) return first;
+    if (!first.starts_with("Lumbra add unmatched books: to add ")) return first;
     return tap({"add-books"});
   }
 
@@ -119,7 +119,7 @@ class LibraryNoHarm : public ::testing::Test {
   // note line about the run before, when there is one).
   static std::size_t added_in(const std::string& dialog) {
     std::smatch count;
-    if (!std::regex_search(dialog, count, std::regex("Lumbra add books: added (\\d+) books?"))) return 0;
+    if (!std::regex_search(dialog, count, std::regex("Lumbra add unmatched books: (\\d+) books? added"))) return 0;
     return std::stoul(count[1]);
   }
 
@@ -151,11 +151,11 @@ TEST_F(LibraryNoHarm, TwoEReadersOnOneAccountEndWithOneLibraryBookPerWork) {
   for (const ShelfBook& book : b_books) b.add(book);
 
   const std::string first = a_.sync_and_add();
-  EXPECT_TRUE(first.starts_with("Lumbra add books: added 4 books.")) << first;
+  EXPECT_TRUE(first.starts_with("Lumbra add unmatched books: 4 books added.")) << first;
   ASSERT_EQ(server_.books().size(), 4u);
 
   const std::string second = b.sync_and_add();
-  EXPECT_TRUE(second.starts_with("Lumbra add books: added 4 books.")) << second << b.log();
+  EXPECT_TRUE(second.starts_with("Lumbra add unmatched books: 4 books added.")) << second << b.log();
   EXPECT_EQ(server_.books().size(), 4u) << b.log();
   EXPECT_EQ(creation_requests(), 4u);
   const std::vector<ShelfBook> a_books = {kDune, kEmma, kHobbit, kFoundation};
@@ -164,7 +164,7 @@ TEST_F(LibraryNoHarm, TwoEReadersOnOneAccountEndWithOneLibraryBookPerWork) {
     ASSERT_EQ(of_b.size(), 1u) << b_books[i].title;
     EXPECT_EQ(of_b, server_.books_listing(a_books[i].content_id)) << b_books[i].title;
   }
-  EXPECT_TRUE(b.tap({"add-books"}).starts_with("Lumbra add books: the last sync left no unmatched books to add."));
+  EXPECT_TRUE(b.tap({"add-books"}).starts_with("Lumbra add unmatched books: the last sync left no unmatched books to add."));
 }
 
 // --- refusals and wrong answers ---------------------------------------------------------
@@ -173,15 +173,15 @@ TEST_F(LibraryNoHarm, ARefusedCreationIsAFailureAndIsTriedAgain) {
   a_.add(kDune);
   server_.set_creations(LibraryServer::Creations::Refused);
   const std::string refused = a_.sync_and_add();
-  EXPECT_TRUE(refused.starts_with("Lumbra add books: none added, 1 failed.")) << refused;
-  EXPECT_NE(refused.find("Lumbra refused one (it answered ok: false)"), std::string::npos) << refused;
+  EXPECT_TRUE(refused.starts_with("Lumbra add unmatched books: no book was added. 1 book could not be added.")) << refused;
+  EXPECT_NE(refused.find("Lumbra refused 1 book"), std::string::npos) << refused;
   EXPECT_EQ(refused.find("still reported as not matched"), std::string::npos) << refused;
   EXPECT_TRUE(server_.books().empty());
   EXPECT_EQ(a_.state().creations.at(kDune.content_id).state, CreationState::Failed);
 
   server_.set_creations(LibraryServer::Creations::Made);
   const std::string made = a_.add_books();
-  EXPECT_TRUE(made.starts_with("Lumbra add books: added 1 book.")) << made;
+  EXPECT_TRUE(made.starts_with("Lumbra add unmatched books: 1 book added.")) << made;
   EXPECT_EQ(server_.books_listing(kDune.content_id).size(), 1u);
   EXPECT_EQ(server_.books().size(), 1u);
 }
@@ -191,13 +191,13 @@ TEST_F(LibraryNoHarm, ARefusedLinkIsAFailureAndIsTriedAgain) {
   a_.add(kEmma);
   server_.refuse_links(true);
   const std::string refused = a_.sync_and_add();
-  EXPECT_TRUE(refused.starts_with("Lumbra add books: none added, 1 failed.")) << refused;
-  EXPECT_NE(refused.find("Emma (Lumbra refused to link it to lb_app (ok: false))"), std::string::npos) << refused;
+  EXPECT_TRUE(refused.starts_with("Lumbra add unmatched books: no book was added. 1 book could not be added.")) << refused;
+  EXPECT_NE(refused.find("Emma (Lumbra refused to link it to lb_app)"), std::string::npos) << refused;
   EXPECT_TRUE(server_.books_listing(kEmma.content_id).empty());
 
   server_.refuse_links(false);
   const std::string linked = a_.add_books();
-  EXPECT_TRUE(linked.starts_with("Lumbra add books: added 1 book.")) << linked;
+  EXPECT_TRUE(linked.starts_with("Lumbra add unmatched books: 1 book added.")) << linked;
   EXPECT_EQ(server_.books_listing(kEmma.content_id).at(0).id, "lb_app");
   EXPECT_EQ(server_.books().size(), 1u);
   EXPECT_EQ(creation_requests(), 0u);
@@ -208,7 +208,7 @@ TEST_F(LibraryNoHarm, ACreationAnsweredWithAnotherBookIsNotAdded) {
   a_.add(kDune);
   server_.set_creations(LibraryServer::Creations::AnsweredWithFirst);
   const std::string dialog = a_.sync_and_add();
-  EXPECT_TRUE(dialog.starts_with("Lumbra add books: none added, 1 failed.")) << dialog;
+  EXPECT_TRUE(dialog.starts_with("Lumbra add unmatched books: no book was added. 1 book could not be added.")) << dialog;
   EXPECT_NE(dialog.find("Dune (the answer shows no library book for it)"), std::string::npos) << dialog;
   EXPECT_EQ(a_.log().find("added: Dune"), std::string::npos) << a_.log();
 }
@@ -219,10 +219,10 @@ TEST_F(LibraryNoHarm, OneIdAnsweredForTwoBooksIsAFailureForTheSecond) {
   a_.add(kFoundation);
   server_.set_creations(LibraryServer::Creations::AllIntoFirst);
   const std::string dialog = a_.sync_and_add();
-  EXPECT_TRUE(dialog.starts_with("Lumbra add books: added 1 book, 1 failed.")) << dialog;
+  EXPECT_TRUE(dialog.starts_with("Lumbra add unmatched books: 1 book added. 1 book could not be added.")) << dialog;
   EXPECT_NE(a_.log().find("Lumbra answered with lb_1, the library book of Dune"), std::string::npos) << a_.log();
   // The server now lists it, wrongly: no sync makes that an addition.
-  EXPECT_TRUE(a_.add_books().starts_with("Lumbra add books: the last sync left no unmatched books to add."));
+  EXPECT_TRUE(a_.add_books().starts_with("Lumbra add unmatched books: the last sync left no unmatched books to add."));
   EXPECT_EQ(a_.state().creations.at(kFoundation.content_id).state, CreationState::Failed);
 }
 
@@ -233,7 +233,7 @@ TEST_F(LibraryNoHarm, ACreationRedirectedToAnotherHostIsNotATokenRefused) {
                                                    "localhost"));
   a_.add(kDune);
   const std::string dialog = a_.sync_and_add();
-  EXPECT_TRUE(dialog.starts_with("Lumbra add books: none added, 1 failed.")) << dialog;
+  EXPECT_TRUE(dialog.starts_with("Lumbra add unmatched books: no book was added. 1 book could not be added.")) << dialog;
   EXPECT_EQ(dialog.find("token refused"), std::string::npos) << dialog;
   EXPECT_NE(dialog.find("Dune (server_url leads to localhost, not given the token (401))"), std::string::npos)
       << dialog;
@@ -257,7 +257,7 @@ TEST_F(LibraryNoHarm, AnIdThreeTimesInUnlinkedIsOneBook) {
   const std::string sync = a_.tap({"sync"});
   EXPECT_NE(sync.find("1 book is not yet matched to a Lumbra book: Dune."), std::string::npos) << sync;
   const std::string dialog = a_.add_books();
-  EXPECT_TRUE(dialog.starts_with("Lumbra add books: added 1 book.")) << dialog;
+  EXPECT_TRUE(dialog.starts_with("Lumbra add unmatched books: 1 book added.")) << dialog;
   EXPECT_EQ(server_.books().size(), 1u);
 }
 
@@ -276,7 +276,7 @@ TEST_F(LibraryNoHarm, AnUnlinkedObjectNamesItsBookByItsContentIdOnly) {
   const std::string sync = a_.tap({"sync"});
   EXPECT_NE(sync.find("1 book is not yet matched to a Lumbra book: Dune."), std::string::npos) << sync;
   const std::string dialog = a_.add_books();
-  EXPECT_TRUE(dialog.starts_with("Lumbra add books: added 1 book.")) << dialog;
+  EXPECT_TRUE(dialog.starts_with("Lumbra add unmatched books: 1 book added.")) << dialog;
   EXPECT_EQ(server_.books().size(), 2u);
   EXPECT_EQ(server_.books_listing(kDune.content_id).size(), 1u);
   EXPECT_EQ(server_.books_listing(kEmma.content_id).at(0).id, "lb_E");
@@ -301,7 +301,7 @@ TEST_F(LibraryNoHarm, AnUnlinkedObjectNamesItsBookByTheContentIdOfItsBook) {
   EXPECT_NE(sync.find("2 books are not yet matched to a Lumbra book: Dune; Foundation."), std::string::npos) << sync;
   EXPECT_EQ(sync.find("name no book"), std::string::npos) << sync;
   const std::string dialog = a_.add_books();
-  EXPECT_TRUE(dialog.starts_with("Lumbra add books: added 2 books.")) << dialog;
+  EXPECT_TRUE(dialog.starts_with("Lumbra add unmatched books: 2 books added.")) << dialog;
   EXPECT_EQ(server_.books().size(), 3u);
   EXPECT_EQ(server_.books_listing(kDune.content_id).size(), 1u);
   EXPECT_EQ(server_.books_listing(kFoundation.content_id).size(), 1u);
@@ -313,12 +313,12 @@ TEST_F(LibraryNoHarm, ValuesThatNameNoBookAreCountedNotListed) {
   a_.add(kDune);
   server_.shape_unlinked([](const std::vector<std::string>&) { return std::string("1, null, true, 3.5, [], {}"); });
   const std::string sync = a_.tap({"sync"});
-  EXPECT_NE(sync.find("The server's list of unmatched books also has 6 entries that name no book of this e-reader"),
+  EXPECT_NE(sync.find("Lumbra's list of unmatched books also has 6 entries that name no book of this Kobo"),
             std::string::npos)
       << sync;
   EXPECT_EQ(sync.find("not yet matched"), std::string::npos) << sync;
   EXPECT_EQ(sync.find("(a book the server named)"), std::string::npos) << sync;
-  EXPECT_TRUE(a_.tap({"add-books"}).starts_with("Lumbra add books: the last sync left no unmatched books to add."));
+  EXPECT_TRUE(a_.tap({"add-books"}).starts_with("Lumbra add unmatched books: the last sync left no unmatched books to add."));
 }
 
 // --- what the library cannot decide, the reader does -----------------------------------
@@ -348,7 +348,7 @@ TEST_F(LibraryNoHarm, ABookTheLibraryCannotSingleOutIsLeftToTheReader) {
     Reader reader(server.url());
     reader.add(c.book);
     const std::string dialog = reader.sync_and_add();
-    EXPECT_TRUE(dialog.starts_with("Lumbra add books: none added, 1 to match in the Lumbra app.")) << dialog;
+    EXPECT_TRUE(dialog.starts_with("Lumbra add unmatched books: no book was added. 1 book is to be matched in the Lumbra app.")) << dialog;
     EXPECT_NE(dialog.find("match them to a library book in the Lumbra app: " + c.book.title + " (" + c.reason + ")"),
               std::string::npos)
         << dialog;
@@ -365,7 +365,7 @@ TEST_F(LibraryNoHarm, NotAvailableIsNoIsbnOnARetry) {
   a_.sync_and_add();
   server_.set_creations(LibraryServer::Creations::Made);
   const std::string dialog = a_.add_books();
-  EXPECT_TRUE(dialog.starts_with("Lumbra add books: added 1 book.")) << dialog;
+  EXPECT_TRUE(dialog.starts_with("Lumbra add unmatched books: 1 book added.")) << dialog;
   const auto of_hobbit = server_.books_listing(kHobbit.content_id);
   ASSERT_EQ(of_hobbit.size(), 1u);
   EXPECT_EQ(of_hobbit[0].title, "The Hobbit");
@@ -381,7 +381,7 @@ TEST_F(LibraryNoHarm, TheDialogsOfABoundedRunAccountForEveryBookTheServerMade) {
             "Author " + std::to_string(i), ""});
   }
   a_.tap({"sync"});
-  ASSERT_TRUE(a_.tap({"add-books"}).starts_with("Lumbra add books: to add 6 books"));
+  ASSERT_TRUE(a_.tap({"add-books"}).starts_with("Lumbra add unmatched books: to add 6 books"));
   // The second creation is made, and its answer never comes before the bound.
   server_.hold_creation(2);
   environment_.set("LUMBRA_SYNC_MAX_RUN", "0.8");
@@ -391,13 +391,13 @@ TEST_F(LibraryNoHarm, TheDialogsOfABoundedRunAccountForEveryBookTheServerMade) {
   ASSERT_EQ(server_.books().size(), 2u) << bounded << a_.log();
   EXPECT_NE(bounded.find(" while Lumbra was asked to add Book number 1:"), std::string::npos) << bounded;
   std::smatch left;
-  ASSERT_TRUE(std::regex_search(bounded, left, std::regex(", (\\d+) left because the run reached its time limit"))) << bounded;
+  ASSERT_TRUE(std::regex_search(bounded, left, std::regex(" (\\d+) books? (?:was|were) left, because the run reached its time limit"))) << bounded;
   EXPECT_EQ(added_in(bounded) + std::stoul(left[1]) + 1, static_cast<std::size_t>(kBooks)) << bounded;
 
   std::size_t added = added_in(bounded);
   for (int tap_count = 0; tap_count < 3; ++tap_count) {
     const std::string dialog = a_.add_books();
-    if (dialog.starts_with("Lumbra add books: the last sync left no unmatched books to add.")) break;
+    if (dialog.starts_with("Lumbra add unmatched books: the last sync left no unmatched books to add.")) break;
     added += added_in(dialog);
   }
   EXPECT_EQ(server_.books().size(), static_cast<std::size_t>(kBooks)) << a_.log();

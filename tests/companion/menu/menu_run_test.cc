@@ -49,8 +49,8 @@ class UnknownArgument : public MenuTap, public ::testing::WithParamInterface<Arg
 TEST_P(UnknownArgument, NamesTheChoicesAndRunsNothing) {
   write_tool(working_tool());
   const std::string dialog = tap(GetParam().arguments);
-  EXPECT_TRUE(dialog.starts_with("Lumbra: \"")) << dialog;
-  EXPECT_NE(dialog.find("\" is not a choice of lumbra-sync; it takes sync, sync --dry-run, ping, --last, add-books, "
+  EXPECT_TRUE(dialog.starts_with("Lumbra: \u201C")) << dialog;
+  EXPECT_NE(dialog.find("\u201D is not a choice of lumbra-sync; it takes sync, sync --dry-run, ping, --last, add-books, "
                         "auto-sync on, auto-sync off or on-wifi.\n"),
             std::string::npos)
       << dialog;
@@ -76,8 +76,8 @@ TEST_F(MenuTap, SettingsUnderAnotherNameAreNotHiddenByANewFile) {
   testing::write_file(files_.dir + "/config.ini.txt", "authorization = lmb_menu_test\n");
   EXPECT_EQ(tap({"ping"}),
             "Lumbra: there is no .adds/LumbraSync/config.ini, but there is config.ini.txt: the text editor may have "
-            "added to its name. From a computer, rename config.ini.txt to config.ini (on Windows, turn on \"File name "
-            "extensions\" in Explorer's View menu to see the whole name), then try again.\n");
+            "added to its name. From a computer, rename config.ini.txt to config.ini (on Windows, turn on \u201CFile name "
+            "extensions\u201D in Explorer's View menu to see the whole name), then try again.\n");
   EXPECT_FALSE(fs::exists(files_.config()));
   EXPECT_EQ(runs(), "");
 }
@@ -95,8 +95,8 @@ TEST_F(MenuTap, PlainHttpToAnotherMachineIsSaid) {
 // A fresh install: nothing to show yet, and what to do first.
 TEST_F(MenuTap, LastResultBeforeAnyRunNamesTheFirstSteps) {
   write_tool(working_tool());
-  EXPECT_EQ(tap({"--last"}), "Lumbra: nothing has run yet. Choose Lumbra ping to check your token and the server, "
-                             "then Lumbra sync for your first sync.\n");
+  EXPECT_EQ(tap({"--last"}), "Lumbra: nothing has run yet. Choose \u201CLumbra ping\u201D to check your token and the server, "
+                             "then \u201CLumbra sync\u201D for your first sync.\n");
   EXPECT_EQ(runs(), "");
 }
 
@@ -211,7 +211,7 @@ TEST_F(MenuTap, ANoteAndManyUnmatchedBooksLeaveTheNextStepWhole) {
   EXPECT_LE(dialog.size(), 500u);
   EXPECT_TRUE(dialog.starts_with("(max_run_seconds = 30 seconds")) << dialog;
   EXPECT_NE(dialog.find("15 books are not yet matched to a Lumbra book"), std::string::npos) << dialog;
-  EXPECT_NE(dialog.find(" more. Choose Lumbra add unmatched books to add them.\nFull log: "), std::string::npos)
+  EXPECT_NE(dialog.find(" more. Choose \u201CLumbra add unmatched books\u201D to add them.\nFull log: "), std::string::npos)
       << dialog;
 }
 
@@ -225,7 +225,7 @@ TEST_F(MenuTap, ALockHeldByARunGoingOnStopsTheTapWhateverItsTimeSays) {
     ASSERT_TRUE(held);
     held->write_info({::getpid(), std::time(nullptr) + shift, "2024-03-01 10:00:00", "sync", ""});
     const std::string dialog = tap({"ping"}, false);
-    EXPECT_TRUE(dialog.starts_with("Lumbra: the run \"sync\" started at 10:00:00 is still going. It is ended after "
+    EXPECT_TRUE(dialog.starts_with("Lumbra: the run \u201CLumbra sync\u201D started at 10:00:00 is still going. It is ended after "
                                    "10 minutes at the latest."))
         << dialog;
     EXPECT_EQ(runs(), "");
@@ -292,7 +292,7 @@ TEST_F(MenuTap, ASecondTapDuringARunWaitsForItEvenWhenTheClockJumps) {
   const std::string moved = std::to_string(*info.pid) + "\n" + std::to_string(*info.started - 3600) + "\n" +
                             info.started_text + "\n" + info.command + "\n";
   testing::write_file(files_.lock(), moved);
-  EXPECT_TRUE(tap({"sync"}, false).starts_with("Lumbra: the run \"sync\" started at "));
+  EXPECT_TRUE(tap({"sync"}, false).starts_with("Lumbra: the run \u201CLumbra sync\u201D started at "));
   gate.open();
   wait_for_runs();
   EXPECT_EQ(runs(), "sync\n");
@@ -316,7 +316,7 @@ TEST_F(MenuTap, ARunKilledWhileItsToolWorksTakesItsToolAlong) {
   wait_for_runs();
   environment_.set("LUMBRA_SYNC_WAIT", "60");
   const std::string after = tap({"ping"});
-  EXPECT_TRUE(after.starts_with("Lumbra: the run \"sync\" started at ")) << after;
+  EXPECT_TRUE(after.starts_with("Lumbra: the run \u201CLumbra sync\u201D started at ")) << after;
   EXPECT_NE(after.find(" was cut off "), std::string::npos) << after;
   EXPECT_EQ(after.find("at the latest"), std::string::npos) << after;
   EXPECT_NE(after.find("\nLumbra ping OK"), std::string::npos) << after;
@@ -380,8 +380,8 @@ TEST_F(MenuTap, RunCutOffByARestartIsNamedAtTheNextTapAndInItsLog) {
   // The next run was cut off: its log never got past its first lines.
   testing::write_file(files_.log(), "$ lumbra-kobo sync\nstarted: 2024-03-01 10:00:00\nstill running\n--------\n"
                                     "partial output\n");
-  const std::string cut_off = "Lumbra: the run \"sync\" started at 10:00 was cut off (power loss, restart or crash) "
-                              "before it finished. Nothing is lost: choose Lumbra sync again.";
+  const std::string cut_off = "Lumbra: the run \u201CLumbra sync\u201D started at 10:00 was cut off (power loss, restart or crash) "
+                              "before it finished. Nothing is lost: choose \u201CLumbra sync\u201D again.";
   EXPECT_TRUE(tap({"--last"}).starts_with(cut_off));
   // Said once, and kept: the log now records it, with the output it had.
   EXPECT_TRUE(tap({"--last"}).starts_with(cut_off));
@@ -395,7 +395,7 @@ TEST_F(MenuTap, TheTapAfterALostRunSaysSoBeforeItsOwnResult) {
   write_tool(working_tool());
   testing::write_file(files_.log(), "$ lumbra-kobo ping\nstarted: 2024-03-01 10:00:00\nstill running\n--------\n");
   const std::string dialog = tap({"ping"});
-  EXPECT_TRUE(dialog.starts_with("Lumbra: the run \"ping\" started at 10:00 was cut off (power loss, restart or "
+  EXPECT_TRUE(dialog.starts_with("Lumbra: the run \u201CLumbra ping\u201D started at 10:00 was cut off (power loss, restart or "
                                  "crash) before it finished. Choose it again.\nLumbra ping OK"))
       << dialog;
 }
@@ -424,7 +424,7 @@ class UnreadableState : public MenuTap, public ::testing::WithParamInterface<Sta
 TEST_P(UnreadableState, AddBooksSaysWhatToDoAndAddsNothing) {
   const std::string before = state_bytes();
   const std::string dialog = tap({"add-books"});
-  EXPECT_TRUE(dialog.starts_with("Lumbra add books: nothing was added. .adds/LumbraSync/lumbra-sync.unmatched.json "
+  EXPECT_TRUE(dialog.starts_with("Lumbra add unmatched books: nothing was added. .adds/LumbraSync/lumbra-sync.unmatched.json "
                                  "cannot be read ("))
       << dialog;
   EXPECT_NE(dialog.find("delete that file"), std::string::npos) << dialog;
@@ -522,10 +522,10 @@ TEST_F(MenuTap, AFifoAsTheStateFileKeepsNoRunWaiting) {
 TEST_F(MenuTap, ReadableStateIsReplacedBySync) {
   // The counterpart of the cases above: the file is written when it can be read.
   write_tool(working_tool());
-  EXPECT_TRUE(tap({"add-books"}).starts_with("Lumbra add books: there was no sync yet."));
+  EXPECT_TRUE(tap({"add-books"}).starts_with("Lumbra add unmatched books: there was no sync yet."));
   tap({"sync"});
   EXPECT_NE(read(files_.state()).find("\"book-a\""), std::string::npos) << read(files_.state());
-  EXPECT_TRUE(tap({"add-books"}).starts_with("Lumbra add books: to add 1 book to your Lumbra library"));
+  EXPECT_TRUE(tap({"add-books"}).starts_with("Lumbra add unmatched books: to add 1 book to your Lumbra library"));
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ class LostAddBooks : public NoHarm, public ::testing::WithParamInterface<const c
 
 TEST_P(LostAddBooks, NeverCreatesABookTwice) {
   tap({"sync"});
-  ASSERT_TRUE(tap({"add-books"}).starts_with("Lumbra add books: to add 3 books")) << read(files_.log());
+  ASSERT_TRUE(tap({"add-books"}).starts_with("Lumbra add unmatched books: to add 3 books")) << read(files_.log());
   tool_setting("KILL_AT", GetParam());
   // Below a second: the lost answer is ended by the bound without a real wait.
   environment_.set("LUMBRA_SYNC_MAX_RUN", "0.5");
@@ -170,7 +170,7 @@ TEST_P(LostAddBooks, NeverCreatesABookTwice) {
   environment_.unset("LUMBRA_SYNC_MAX_RUN");
   const auto after_loss = creations();
   if (std::string(GetParam()) != "lost-answer") {
-    EXPECT_TRUE(lost.starts_with("Lumbra: the run \"add-books\" started at ")) << lost;
+    EXPECT_TRUE(lost.starts_with("Lumbra: the run \u201CLumbra add unmatched books\u201D started at ")) << lost;
     EXPECT_NE(lost.find(" was cut off (power loss, restart or crash) before it finished."), std::string::npos);
   }
 
@@ -184,7 +184,7 @@ TEST_P(LostAddBooks, NeverCreatesABookTwice) {
   EXPECT_EQ(creations(), kOneEach) << read(files_.log());
   // And more taps add nothing.
   tap({"sync"});
-  EXPECT_TRUE(tap({"add-books"}).starts_with("Lumbra add books: the last sync left no unmatched books to add."));
+  EXPECT_TRUE(tap({"add-books"}).starts_with("Lumbra add unmatched books: the last sync left no unmatched books to add."));
   EXPECT_EQ(creations(), kOneEach);
 }
 
@@ -200,9 +200,9 @@ INSTANTIATE_TEST_SUITE_P(KillPoints, LostAddBooks,
 TEST_F(NoHarm, ARunLostWhileTheDialogWaitsIsNamedAtOnce) {
   write_tool("kill -9 \"$PPID\"; kill -9 0\n");
   const std::string dialog = tap({"sync"});
-  EXPECT_TRUE(dialog.starts_with("Lumbra: the run \"sync\" started at ")) << dialog;
+  EXPECT_TRUE(dialog.starts_with("Lumbra: the run \u201CLumbra sync\u201D started at ")) << dialog;
   EXPECT_NE(dialog.find(" was cut off (power loss, restart or crash) before it finished. Nothing is lost: choose "
-                        "Lumbra sync again."),
+                        "\u201CLumbra sync\u201D again."),
             std::string::npos)
       << dialog;
 }
@@ -214,11 +214,11 @@ TEST_F(NoHarm, ALostRunSaysWhichBooksItHadAdded) {
   tap({"add-books"});
   tool_setting("KILL_AT", "");
   const std::string dialog = tap({"--last"});
-  EXPECT_NE(dialog.find("It was adding Book A; the next Lumbra add unmatched books asks Lumbra whether it is "
+  EXPECT_NE(dialog.find("It was adding Book A; the next \u201CLumbra add unmatched books\u201D asks Lumbra whether it is "
                         "there before adding it again."),
             std::string::npos)
       << dialog;
-  EXPECT_NE(read(files_.log()).find("summary: Lumbra: the run \"add-books\""), std::string::npos) << read(files_.log());
+  EXPECT_NE(read(files_.log()).find("summary: Lumbra: the run \u201CLumbra add unmatched books\u201D"), std::string::npos) << read(files_.log());
 }
 
 TEST_F(NoHarm, ABookTheServerHasButDoesNotLinkIsLinkedNotCreated) {
@@ -244,10 +244,10 @@ TEST_F(NoHarm, ABookCreatedButStillReportedUnmatchedIsNamedSoBySyncAndAddBooks) 
   // The server forgets the link of one book.
   testing::write_file(dir_ + "/server/linked", "book-a\tlb_1\tbook-a\nbook-c\tlb_3\tTitle book-c\n");
   const std::string sync = tap({"sync"});
-  const std::string sentence = "1 book added by Lumbra add unmatched books is still reported as not matched by the "
-                               "server: Title book-b. They are not added again";
+  const std::string sentence = "1 book added by \u201CLumbra add unmatched books\u201D is still reported as not matched by "
+                               "Lumbra: Title book-b. It is not added again";
   EXPECT_NE(sync.find(sentence), std::string::npos) << sync;
-  EXPECT_EQ(sync.find("Choose Lumbra add unmatched books to add them"), std::string::npos) << sync;
+  EXPECT_EQ(sync.find("Choose \u201CLumbra add unmatched books\u201D to add them"), std::string::npos) << sync;
   const std::string add = tap({"add-books"});
   EXPECT_NE(add.find(sentence), std::string::npos) << add;
   EXPECT_EQ(creations(), kOneEach);
@@ -260,7 +260,7 @@ TEST_F(NoHarm, AConfirmationWindowRecordedInTheFutureIsClosed) {
   ASSERT_TRUE(state);
   state->armed_at = std::time(nullptr) + 3600;
   ASSERT_TRUE(write_state_file(files_.state(), *state));
-  EXPECT_TRUE(tap({"add-books"}).starts_with("Lumbra add books: to add 3 books"));
+  EXPECT_TRUE(tap({"add-books"}).starts_with("Lumbra add unmatched books: to add 3 books"));
   EXPECT_TRUE(creations().empty());
 }
 
@@ -271,7 +271,7 @@ TEST_F(NoHarm, AddBooksStartsFromAFreshListNotTheLastSyncs) {
   testing::write_file(dir_ + "/server/linked", "book-b\tlb_9\tTitle book-b\n");
   const std::string dialog = tap({"add-books"});
   EXPECT_EQ(creations(), (std::map<std::string, int>{{"book-a", 1}, {"book-c", 1}})) << dialog;
-  EXPECT_TRUE(dialog.starts_with("Lumbra add books: added 2 books.")) << dialog;
+  EXPECT_TRUE(dialog.starts_with("Lumbra add unmatched books: 2 books added.")) << dialog;
 }
 
 // --- storage that fails ----------------------------------------------------------------
@@ -362,7 +362,7 @@ TEST_P(FailingStorage, AddBooksCreatesNothingItCannotRecordFirst) {
   // The window closes and the fresh list is kept; then the record cannot be written.
   inject_write_fault(5, GetParam().error);
   const std::string dialog = tap({"add-books"});
-  EXPECT_TRUE(dialog.starts_with("Lumbra add books: none added. Stopped: " + std::string(GetParam().cause) + "."))
+  EXPECT_TRUE(dialog.starts_with("Lumbra add unmatched books: no book was added. Stopped: " + std::string(GetParam().cause) + "."))
       << dialog;
   EXPECT_TRUE(creations().empty());
   inject_write_fault(0, 0);
@@ -390,15 +390,15 @@ class ManyBooks : public NoHarm {
     }
     testing::write_file(dir_ + "/server/books", books);
     tap({"sync"});
-    EXPECT_TRUE(tap({"add-books"}).starts_with("Lumbra add books: to add 24 books"));
+    EXPECT_TRUE(tap({"add-books"}).starts_with("Lumbra add unmatched books: to add 24 books"));
   }
 };
 
 TEST_F(ManyBooks, FailuresAreCountedBeforeAnyTitle) {
   tool_setting("FAIL_EVERY_SECOND", "1");
   const std::string dialog = tap({"add-books"});
-  EXPECT_TRUE(dialog.starts_with("Lumbra add books: added 12 books, 12 failed. Choose Lumbra add unmatched books "
-                                 "again to go on. Added: "))
+  EXPECT_TRUE(dialog.starts_with("Lumbra add unmatched books: 12 books added. 12 books could not be added. Choose \u201CLumbra add unmatched books\u201D "
+                                 "again to go on. Failed: "))
       << dialog;
   EXPECT_NE(dialog.find(" Failed: "), std::string::npos) << dialog;
   EXPECT_NE(dialog.find("(server answered 500 Internal Server Error)"), std::string::npos) << dialog;
@@ -422,8 +422,8 @@ TEST_F(ManyBooks, ARunEndedByItsBoundSaysHowManyAreLeft) {
   const std::string dialog = tapped.get();
   std::smatch counts;
   ASSERT_TRUE(std::regex_search(dialog, counts,
-                                std::regex("^Lumbra add books: added (\\d+) books?, (\\d+) left because the run reached "
-                                           "its time limit \\(1 second\\)\\. Choose Lumbra add unmatched books again "
+                                std::regex("^Lumbra add unmatched books: (\\d+) books? added\\. (\\d+) books? (?:was|were) left, "
+                                           "because the run reached its time limit \\(1 second\\)\\. Choose \u201CLumbra add unmatched books\u201D again "
                                            "to go on\\.")))
       << dialog;
   const std::size_t added = std::stoul(counts[1]);
@@ -453,7 +453,7 @@ TEST_F(NoHarm, ALibraryGoneAfterTheSyncStillNamesTheBooksByWhatTheToolRead) {
       << dialog;
   EXPECT_EQ(dialog.find("(a book the server named)"), std::string::npos) << dialog;
   write_tool(server_tool());
-  EXPECT_TRUE(tap({"add-books"}).starts_with("Lumbra add books: to add 3 books"));
+  EXPECT_TRUE(tap({"add-books"}).starts_with("Lumbra add unmatched books: to add 3 books"));
 }
 
 }  // namespace

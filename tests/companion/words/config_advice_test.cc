@@ -59,30 +59,30 @@ const AdviceCase kMissingTokenCases[] = {
      "Lumbra: .adds/LumbraSync/config.ini is not saved as UTF-8 text. Open it in a text editor, save it with the "
      "encoding UTF-8, and try again."},
     {"utf16_with_bom", "\xFF\xFE" "a\0u\0t\0h\0\n\0"sv,
-     "Lumbra: .adds/LumbraSync/config.ini is saved as UTF-16 (Notepad calls it \"Unicode\"), which the tool cannot "
+     "Lumbra: .adds/LumbraSync/config.ini is saved as UTF-16 (Notepad calls it \u201CUnicode\u201D), which the tool cannot "
      "read. Open it, choose Save As, set the encoding to UTF-8, save, and try again."},
     {"utf16_without_bom", "a\0u\0t\0h\0\n\0"sv, "Lumbra: .adds/LumbraSync/config.ini is saved as UTF-16"},
     {"empty", "", "Lumbra: .adds/LumbraSync/config.ini is empty. Copy config.ini.example over it"},
     {"blank_lines_only", "\n  \n\t\n", "Lumbra: .adds/LumbraSync/config.ini is empty."},
     {"colon_instead_of_equals", "server_url = https://x\nauthorization: lmb_abc\n",
-     "Lumbra: line 2 of .adds/LumbraSync/config.ini writes authorization with \":\"; the tool needs \"=\" there "
+     "Lumbra: line 2 of .adds/LumbraSync/config.ini writes authorization with \u201C:\u201D; the tool needs \u201C=\u201D there "
      "(authorization = lmb_...). Correct it and try again."},
     {"placeholder", "authorization = REPLACE_WITH_YOUR_TOKEN\n",
      "Lumbra: the token line in .adds/LumbraSync/config.ini still holds REPLACE_WITH_YOUR_TOKEN."},
     {"commented_out", "  ; authorization = lmb_real_token\n",
-     "Lumbra: your token line in .adds/LumbraSync/config.ini starts with \";\", which makes it a comment."},
+     "Lumbra: your token line in .adds/LumbraSync/config.ini starts with \u201C;\u201D, which makes it a comment."},
     {"key_in_upper_case", "Authorization = lmb_abc\n",
      "Lumbra: write the key as authorization in lower case in .adds/LumbraSync/config.ini"},
     {"token_alone_on_its_line", "lmb_abc\n",
-     "Lumbra: line 1 of .adds/LumbraSync/config.ini holds your token alone; the tool needs \"authorization = \" "
+     "Lumbra: line 1 of .adds/LumbraSync/config.ini holds your token alone; the tool needs \u201Cauthorization = \u201D "
      "before it (authorization = lmb_...). Correct that line and try again."},
     // "[ Config ]" is another section than [Config] for the reader.
     {"section_with_spaces", "[ Config ]\nauthorization = lmb_abc\n",
      "Lumbra: the line [ Config ] in .adds/LumbraSync/config.ini has spaces inside its brackets, so it is not the "
      "section [Config] and the tool does not read the lines under it. Write it as [Config] and try again."},
     {"template_as_shipped", ";authorization = lmb_...\nserver_url = https://api.lumbra.app\n",
-     "Lumbra: no sync token is set yet. Open .adds/LumbraSync/config.ini and on the line \";authorization = "
-     "lmb_...\" remove the \";\""},
+     "Lumbra: no sync token is set yet. Open .adds/LumbraSync/config.ini and on the line \u201C;authorization = "
+     "lmb_...\u201D remove the \u201C;\u201D"},
 };
 
 class MissingTokenAdvice : public ::testing::TestWithParam<AdviceCase> {};
@@ -116,9 +116,9 @@ const HintCase kHintCases[] = {
     {"double_quotes", "authorization = \"lmb_abc\"\n", " Your token is in quotes: remove them."},
     {"single_quote_at_end", "authorization = lmb_abc'\n", " Your token is in quotes: remove them."},
     {"new_token_commented_out", "authorization = lmb_old\n;authorization = lmb_new\n",
-     " A token line that starts with \";\" is a comment and is not used."},
+     " A token line that starts with \u201C;\u201D is a comment and is not used."},
     {"bearer_prefix", "authorization = Bearer lmb_abc\n",
-     " Your token line starts with \"Bearer \": write only the token itself, which starts with lmb_."},
+     " Your token line starts with \u201CBearer \u201D: write only the token itself, which starts with lmb_."},
     {"note_after_the_token", "authorization = lmb_abc ; my token\n",
      " A note after the token on the same line is read as part of the token: put notes on a line of their own."},
     {"space_inside", "authorization = lmb_ab c\n", " Your token has a space in it: copy it again whole."},
@@ -173,7 +173,7 @@ TEST(MissingTokenAdviceFor, SettingsSavedUnderAnotherName) {
                   ", beside .adds/LumbraSync/config.ini, but the tool reads only the file named exactly config.ini. "
                   "From a computer, delete config.ini and rename " +
                   stray +
-                  " to config.ini (on Windows, turn on \"File name extensions\" in Explorer's View menu to see the "
+                  " to config.ini (on Windows, turn on \u201CFile name extensions\u201D in Explorer's View menu to see the "
                   "whole name), then try again.");
   }
 }

@@ -137,25 +137,25 @@ TEST(Catalogue, ARefusedTokenReadsAsTheCatalogueSays) {
   report.tool->outcome = facts::Outcome::Status;
   report.tool->server = facts::ServerFacts{};
   report.tool->server->status = 401;
-  EXPECT_EQ(result_head(report, kDialogLimit), fill(say.token_refused, {say.dry_run_name, kConfigShownPath}));
+  EXPECT_EQ(result_head(report, kDialogLimit), fill(say.token_refused, {menu_sentences().label_dry_run, kConfigShownPath}));
   EXPECT_EQ(short_cause(report), say.short_token_refused.text);
   report.tool->server->answered_by = "elsewhere.example";
   EXPECT_EQ(result_head(report, kDialogLimit),
-            fill(say.redirect_refused, {say.dry_run_name, "elsewhere.example", kConfigShownPath}));
+            fill(say.redirect_refused, {menu_sentences().label_dry_run, "elsewhere.example", kConfigShownPath}));
   EXPECT_EQ(short_cause(report), fill(say.short_redirect_refused, {"elsewhere.example"}));
 }
 
 TEST(Catalogue, UnmatchedSentenceIsItsHeadTitlesAndNextStep) {
   const ResultSentences& say = result_sentences();
-  EXPECT_EQ(unmatched_sentence({"Dune"}, kDialogLimit),
-            counted(say.unmatched_head, 1) + std::string(say.titles_follow) + "Dune" +
-                std::string(say.unmatched_next_step));
+  EXPECT_EQ(unmatched_sentence({"Dune"}, kDialogLimit), fill(say.unmatched.of(1), {"1", "Dune"}));
   EXPECT_EQ(created_unmatched_sentence({"A", "B"}, kDialogLimit),
-            counted(say.created_unmatched_head, 2) + std::string(say.titles_follow) + "A" +
-                std::string(say.title_separator) + "B" + std::string(say.created_unmatched_next_step));
+            fill(say.created_unmatched.of(2), {"2", "A" + std::string(say.title_separator) + "B"}));
+  // Without room for one title: the sentence without titles, its next step kept.
+  EXPECT_EQ(unmatched_sentence({"Dune"}, 10), fill(say.unmatched_untitled.of(1), {"1"}));
   // The byte-exact wording the package's checks expect.
   EXPECT_EQ(unmatched_sentence({"Dune", "Emma"}, kDialogLimit),
-            "2 books are not yet matched to a Lumbra book: Dune; Emma. Choose Lumbra add unmatched books to add them.");
+            "2 books are not yet matched to a Lumbra book: Dune; Emma. Choose \u201CLumbra add unmatched books\u201D to "
+            "add them.");
 }
 
 TEST(Catalogue, WholeDialogsFitTheMenuAndLeaveTheirLineFeedToTheCode) {

@@ -71,10 +71,10 @@ TEST(CutTo, FallsAfterAWordNeverInsideANumberOrTimeAndShowsTheMark) {
 TEST(CutBetweenSentences, NeverEndsASentenceInsideATitleAndMarksWhatIsLeftOut) {
   // "Mr. " inside a title was once taken for a sentence end, with no mark.
   const std::string text =
-      "Lumbra add books: added 1 book. Added: Dr. Jekyll and Mr. Hyde; Emma. Choose it again to go on.";
-  EXPECT_EQ(cut_between_sentences(text, 80), "Lumbra add books: added 1 book. Added: Dr. Jekyll and Mr. Hyde; Emma. \u2026");
-  EXPECT_EQ(cut_between_sentences(text, 60), "Lumbra add books: added 1 book. \u2026");
-  EXPECT_EQ(cut_keeping_next_step(text, 70), "Lumbra add books: added 1 book. \u2026 Choose it again to go on.");
+      "Lumbra: 1 book added. Added: Dr. Jekyll and Mr. Hyde; Emma. Choose it again to go on.";
+  EXPECT_EQ(cut_between_sentences(text, 80), "Lumbra: 1 book added. Added: Dr. Jekyll and Mr. Hyde; Emma. \u2026");
+  EXPECT_EQ(cut_between_sentences(text, 60), "Lumbra: 1 book added. \u2026");
+  EXPECT_EQ(cut_keeping_next_step(text, 55), "Lumbra: 1 book added. \u2026 Choose it again to go on.");
   // Japanese ends its sentences with "。" and no space.
   const std::string japanese = "\u540C\u671F\u3057\u307E\u3057\u305F\u3002\u672C\u306F12\u518A\u3067\u3059\u3002"
                                "\u3082\u3046\u4E00\u5EA6\u9078\u3093\u3067\u304F\u3060\u3055\u3044\u3002";
@@ -98,8 +98,8 @@ TEST(PlainTitle, ShowsControlsAndDirectionMarksAsSpaces) {
 
 TEST(UnmatchedSentence, ShowsTitlesWithoutTheirControlCharacters) {
   const std::string sentence = unmatched_sentence({"Bad\ntitle\x1B[1m", "\xE2\x80\xAEreversed"}, 300);
-  EXPECT_EQ(sentence, "2 books are not yet matched to a Lumbra book: Bad title; reversed. Choose Lumbra add unmatched "
-                      "books to add them.");
+  EXPECT_EQ(sentence, "2 books are not yet matched to a Lumbra book: Bad title; reversed. Choose \u201CLumbra add "
+                      "unmatched books\u201D to add them.");
 }
 
 TEST(ComposeDialog, FitsTheLimitWithNoteAndLogLine) {
@@ -122,9 +122,9 @@ TEST(UnmatchedSentence, NamesWhatFitsAndCountsTheRest) {
   const std::string sentence = unmatched_sentence(titles, 300);
   EXPECT_LE(sentence.size(), 300u);
   EXPECT_TRUE(sentence.starts_with("40 books are not yet matched to a Lumbra book: A rather long book title number 0; "));
-  EXPECT_NE(sentence.find(" more. Choose Lumbra add unmatched books to add them."), std::string::npos) << sentence;
+  EXPECT_NE(sentence.find(" more. Choose \u201CLumbra add unmatched books\u201D to add them."), std::string::npos) << sentence;
   EXPECT_EQ(unmatched_sentence({"Emma"}, 300),
-            "1 book is not yet matched to a Lumbra book: Emma. Choose Lumbra add unmatched books to add them.");
+            "1 book is not yet matched to a Lumbra book: Emma. Choose \u201CLumbra add unmatched books\u201D to add it.");
 }
 
 // However little room there is, the count and the next step stay whole, and
@@ -133,10 +133,10 @@ TEST(UnmatchedSentence, KeepsItsCountAndNextStepInAnyRoom) {
   std::vector<std::string> titles;
   for (int i = 0; i < 15; ++i) titles.push_back("Book " + std::to_string(i));
   const std::string bare =
-      "15 books are not yet matched to a Lumbra book. Choose Lumbra add unmatched books to add them.";
+      "15 books are not yet matched to a Lumbra book. Choose \u201CLumbra add unmatched books\u201D to add them.";
   for (std::size_t room = 0; room < 200; ++room) {
     const std::string sentence = unmatched_sentence(titles, room);
-    EXPECT_TRUE(sentence.ends_with(". Choose Lumbra add unmatched books to add them.")) << room << ": " << sentence;
+    EXPECT_TRUE(sentence.ends_with(". Choose \u201CLumbra add unmatched books\u201D to add them.")) << room << ": " << sentence;
     EXPECT_TRUE(sentence.starts_with("15 books are not yet matched to a Lumbra book")) << sentence;
     if (room < bare.size() + 20) {
       EXPECT_EQ(sentence, bare);
@@ -223,10 +223,10 @@ const HeadCase kHeadCases[] = {
     // The body may have been read before the connection and Wi-Fi went.
     {"no_wifi_after_the_body_left", "sync",
      with(Outcome::NotReachable, [](ToolFacts& t) { t.server = unreached(Transport::Cut); }), false,
-     "Lumbra: Wi-Fi is not connected: it went away during the sync, and the server may have received the request."},
+     "Lumbra: Wi-Fi is not connected: it went away during the Lumbra sync, and the server may have received the request."},
     {"no_wifi_while_waiting_for_the_answer", "sync",
      with(Outcome::NotReachable, [](ToolFacts& t) { t.server = unreached(Transport::TimedOut); }), false,
-     "Lumbra: Wi-Fi is not connected: it went away during the sync, and the server may have received the request."},
+     "Lumbra: Wi-Fi is not connected: it went away during the Lumbra sync, and the server may have received the request."},
     {"cut_before_the_answer", "sync",
      with(Outcome::NotReachable, [](ToolFacts& t) { t.server = unreached(Transport::Cut); }), true,
      "Lumbra sync: the connection broke off after the request left and before the server's whole answer came, so "
