@@ -734,12 +734,12 @@ TEST_F(AutoSync, OffRacingAConnectionSaysWhatHappens) {
     EXPECT_FALSE(checked) << runs();
     EXPECT_EQ(syncs(), 0u) << runs();
   } else {
-    EXPECT_EQ(dialog, "Lumbra auto sync is off. Choose Lumbra sync to sync. The automatic sync in progress will "
+    EXPECT_EQ(dialog, "Lumbra auto sync is off. Choose \u201CLumbra sync\u201D to sync. The automatic sync in progress will "
                       "finish.\n");
     EXPECT_EQ(syncs(), 1u) << runs();
   }
   // Recorded before the look, the switch ends the run before it reads the library.
-  EXPECT_EQ(dialog, "Lumbra auto sync is off. Choose Lumbra sync to sync. An automatic sync that was waiting was "
+  EXPECT_EQ(dialog, "Lumbra auto sync is off. Choose \u201CLumbra sync\u201D to sync. An automatic sync that was waiting was "
                     "ended.\n");
 }
 
