@@ -495,7 +495,10 @@ TEST_F(AutoSync, OffEndsAnAutomaticRunWaitingForWifi) {
       .set("LUMBRA_WIFI_INTERFACE", "wlan0");
   fs::create_directories(dir_ + "/net/wlan0");
   testing::write_file(dir_ + "/net/wlan0/operstate", "dormant\n");
+  WaitNotices notices(dir_);
   run_menu_choice(dir_, {"on-wifi"});
+  // Switched off once the run waits for Wi-Fi, not before.
+  ASSERT_TRUE(notices.await("network"));
   ASSERT_TRUE(lock_is_held(files_.auto_lock()));
   EXPECT_EQ(tap({"auto-sync", "off"}),
             "Lumbra auto sync is off. Choose \u201CLumbra sync\u201D to sync. An automatic sync that was waiting was ended.\n");
