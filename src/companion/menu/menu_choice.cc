@@ -26,6 +26,7 @@
 #include "companion/network/network_wait.h"
 #include "companion/auto/on_wifi.h"
 #include "companion/disk/run_files.h"
+#include "companion/disk/kobo_settings.h"
 #include "companion/disk/run_lock.h"
 #include "companion/disk/run_log.h"
 #include "companion/run/lost_run.h"
@@ -299,6 +300,8 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
 }  // namespace
 
 std::string run_menu_choice(const std::string& dir, const std::vector<std::string>& arguments) {
+  // Once per run, before anything is said: the Kobo's language.
+  speak_kobo_language(RunFiles{dir});
   // Whatever went into it (an argument, a file's bytes), the menu shows valid
   // UTF-8 within its limit.
   std::string dialog = utf8::decode_lossy(dialog_for(dir, arguments));
