@@ -78,9 +78,9 @@ struct LookUp {
 
 class BookAdder {
  public:
-  BookAdder(const RunFiles& files, UnmatchedState& state, std::int64_t run, SteadyClock::time_point deadline,
-            std::vector<ToolRun>& runs)
-      : files_(files), state_(state), run_(run), deadline_(deadline), runs_(runs), own_from_(runs.size()) {}
+  BookAdder(const RunFiles& files, const RunLock* lock, UnmatchedState& state, std::int64_t run,
+            SteadyClock::time_point deadline, std::vector<ToolRun>& runs)
+      : files_(files), lock_(lock), state_(state), run_(run), deadline_(deadline), runs_(runs), own_from_(runs.size()) {}
 
   // Adds one book: looked up first, every time (a second e-reader, a retry
   // and a lost answer all take this road); linked to the library book that
@@ -136,7 +136,7 @@ class BookAdder {
     // The answer before was judged: only the log's share of it is kept, so
     // that memory stays flat in the number of books.
     if (runs_.size() > own_from_) keep_for_log(runs_.back());
-    auto run = run_tool(files_, std::move(arguments), deadline_, kAnswerCap);
+    auto run = run_tool(files_, lock_, std::move(arguments), deadline_, kAnswerCap);
     if (!run) return Ran::NotStarted;
     runs_.push_back(std::move(*run));
     return runs_.back().outcome.stopped ? Ran::Stopped : Ran::Answered;
@@ -303,6 +303,7 @@ class BookAdder {
   }
 
   const RunFiles& files_;
+  const RunLock* lock_;
   UnmatchedState& state_;
   std::int64_t run_;
   SteadyClock::time_point deadline_;
@@ -423,7 +424,7 @@ std::string add_books(const RunFiles& files, const RunRequest& request, SteadyCl
   }
 
   // A fresh list: the server may have matched books since the last sync.
-  auto first = run_tool(files, {"sync"}, deadline);
+  auto first = run_tool(files, request.lock, {"sync"}, deadline);
   if (!first || first->outcome.stopped) {
     if (first) runs.push_back(std::move(*first));
     return finish(files, request, runs,
@@ -458,7 +459,7 @@ std::string add_books(const RunFiles& files, const RunRequest& request, SteadyCl
     return finish(files, request, runs,
                   fill(say().nothing_added, {storage_cause(written.error().error)}), lines, false);
   }
-  BookAdder adder(files, *state, run, deadline, runs);
+  BookAdder adder(files, request.lock, *state, run, deadline, runs);
   for (std::size_t i = 0; i < to_add.size(); ++i) {
     const auto row = rows->find(to_add[i].content_id);
     if (!adder.add(to_add[i], row == rows->end() ? nullptr : &row->second, progress)) {
@@ -471,7 +472,7 @@ std::string add_books(const RunFiles& files, const RunRequest& request, SteadyCl
   if (!progress.storage && !stopped) {
     // The reading of the books now matched goes up at once; its list of
     // unmatched books confirms the books whose answers did not.
-    if (auto last = run_tool(files, {"sync"}, deadline)) {
+    if (auto last = run_tool(files, request.lock, {"sync"}, deadline)) {
       runs.push_back(std::move(*last));
       stopped = runs.back().outcome.stopped;
       RunReport final_report = report_of(runs.back());

@@ -126,10 +126,8 @@ struct Checked {
 
 Checked check_selection(const RunFiles& files, const RunLock& lock, const ConfigReading& reading,
                         std::int64_t bound_seconds, SteadyClock::time_point deadline) {
-  RunFiles carrying = files;
-  carrying.run_lock = lock.fd();
   // The document itself is not needed: the facts state its digest.
-  auto dry = run_tool(carrying, {"sync", "--dry-run"}, deadline, 0);
+  auto dry = run_tool(files, &lock, {"sync", "--dry-run"}, deadline, 0);
   Checked checked;
   RunReport report;
   if (dry) report = report_of(*dry);
@@ -253,7 +251,7 @@ void run_on_wifi(const RunFiles& files, const RunLock& /*auto_lock, held through
   // Started once the lock is taken: a run it waited for is over.
   header.run = now_seconds();
   header.started = local_time_text(*header.run);
-  lock->write_info({static_cast<long>(::getpid()), *header.run, header.started, std::string(kAutomaticCommand), ""});
+  lock->write_info({static_cast<long>(::getpid()), *header.run, header.started, std::string(kAutomaticCommand)});
   settings = current_run_settings(files, std::move(settings));
   const std::chrono::milliseconds bound = settings.bound;
   RunRequest request{{"sync"}, std::move(settings), bound, header, &*lock, std::nullopt, head_room("", files.log())};

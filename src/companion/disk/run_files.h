@@ -12,16 +12,14 @@ namespace lumbra::companion {
 
 struct RunFiles {
   std::string dir;
-  /// The descriptor of the run lock this process holds, -1 when none: every
-  /// tool it starts carries the lock on, so that a tool left running by a
-  /// run that is gone still keeps the next run from starting.
-  int run_lock = -1;
   std::string tool() const { return dir + "/lumbra-kobo"; }
   std::string config() const { return dir + "/config.ini"; }
   std::string config_template() const { return dir + "/config.ini.example"; }
   std::string log() const { return dir + "/lumbra-sync.log"; }
   std::string previous_log() const { return dir + "/lumbra-sync.previous.log"; }
   std::string lock() const { return dir + "/.lumbra-sync.lock"; }
+  /// A run's result that its log could not take (unlogged_result.h).
+  std::string unlogged_result() const { return dir + "/lumbra-sync.unlogged-result"; }
   /// The unmatched books and the record of the books add-books creates.
   std::string state() const { return dir + "/lumbra-sync.unmatched.json"; }
   /// What the last successful sync sent (fingerprint.h).

@@ -131,7 +131,7 @@ std::expected<RunLock, LockRefusal> RunLock::take(const std::string& path) {
 void RunLock::write_info(const LockInfo& info) const {
   const std::string text = (info.pid ? std::to_string(*info.pid) : std::string()) + "\n" +
                            (info.started ? std::to_string(*info.started) : std::string()) + "\n" +
-                           info.started_text + "\n" + info.command + "\n" + info.result + "\n";
+                           info.started_text + "\n" + info.command + "\n";
   // Words for a dialog only: a short or failed write is not worth a failure.
   // Written over the old words first, so that a reader rarely sees none.
   if (::pwrite(fd_.get(), text.data(), text.size(), 0) == static_cast<ssize_t>(text.size())) {
@@ -156,7 +156,6 @@ LockInfo read_lock_info(const std::string& path) {
   info.started = decimal_value(line_at(text, 1), 18);
   info.started_text = line_at(text, 2);
   info.command = line_at(text, 3);
-  info.result = line_at(text, 4);
   return info;
 }
 

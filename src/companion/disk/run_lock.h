@@ -1,8 +1,8 @@
 #pragma once
 // One run at a time: a lock the kernel holds (flock on a file kept open for
 // the whole run), so it goes when its holder goes, however that ends, and no
-// clock decides whether it is stale. The file's text (process, start time,
-// command) only gives the dialog its words.
+// clock decides whether it is stale. The file's text says who holds it
+// (process, start time, command), and only gives the dialog its words.
 
 #include <chrono>
 #include <cstdint>
@@ -21,8 +21,6 @@ struct LockInfo {
   std::optional<std::int64_t> started;  ///< seconds since 1970, as the clock said then
   std::string started_text;             ///< "2024-03-01 10:00:00"
   std::string command;
-  /// The dialog's head of a run that ended but could not write its log.
-  std::string result;
 };
 
 /// Why the lock was not taken: another run holds it, or the file could not

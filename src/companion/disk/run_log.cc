@@ -2,6 +2,7 @@
 
 #include "common/ascii.h"
 #include "common/fill.h"
+#include "companion/disk/unlogged_result.h"
 #include "companion/words/sentences_auto_sync.h"
 #include "companion/words/sentences_storage.h"
 
@@ -118,7 +119,10 @@ WriteResult begin_log(const RunFiles& files, const LogHeader& header) {
       if (auto kept = write_whole(files.previous_log(), *old); !kept) return kept;
     }
   }
-  return write_whole(files.log(), header_text(header));
+  auto begun = write_whole(files.log(), header_text(header));
+  // While the storage takes a log: room for a result it may not take later.
+  if (begun && header.run) make_room_for_result(files, *header.run);
+  return begun;
 }
 
 WriteResult finish_log(const RunFiles& files, const LogHeader& header, const std::string& body) {

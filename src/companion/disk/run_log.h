@@ -61,7 +61,7 @@ WriteResult begin_log(const RunFiles& files, const LogHeader& header);
 WriteResult finish_log(const RunFiles& files, const LogHeader& header, const std::string& body);
 
 /// Rewrites the log of a run that ended while the storage took no log, from
-/// the result it left in the lock file: ended, with `summary`, its exit
+/// the result it left beside it (unlogged_result.h): ended, with `summary`, its exit
 /// status not known; the output so far stays. Never "cut off": it finished.
 WriteResult finish_late(const RunFiles& files, const LogHeader& header, const std::vector<std::string>& summary);
 

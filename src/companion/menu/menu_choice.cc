@@ -263,7 +263,7 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
   RunLock lock(std::move(*taken));
   const std::string command = join(arguments);
   const std::string started_text = local_time_text(started);
-  lock.write_info({static_cast<long>(::getpid()), started, started_text, command, ""});
+  lock.write_info({static_cast<long>(::getpid()), started, started_text, command});
 
   // config.ini as the tool will read it, once: for the notes, the token
   // check, the bound and whatever the run needs of it.

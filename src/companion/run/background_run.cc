@@ -14,7 +14,7 @@ namespace {
 
 void run_detached(const RunFiles& files, const RunRequest& request, const RunLock& lock, int to_front) {
   const LogHeader& header = request.header;
-  lock.write_info({static_cast<long>(::getpid()), header.run.value_or(0), header.started, header.command, ""});
+  lock.write_info({static_cast<long>(::getpid()), header.run.value_or(0), header.started, header.command});
   // The tools it starts carry the lock on (run_in_background hands it to
   // them), with the environment every road gives them (tool_process.h).
   const std::string head = run_in_background(files, request);

@@ -2,7 +2,7 @@
 
 #include "common/fill.h"
 #include "companion/add_books/add_books.h"
-#include "companion/disk/run_lock.h"
+#include "companion/disk/unlogged_result.h"
 #include "companion/disk/run_log.h"
 #include "companion/words/sentences_menu.h"
 #include "companion/words/summary.h"
@@ -24,12 +24,12 @@ std::string next_step(const std::string& command) {
 std::string note_lost_run(const RunFiles& files) {
   const auto header = read_log_header(files.log());
   if (!header || header->exit_status || header->cut_off) return {};
-  const LockInfo info = read_lock_info(files.lock());
-  if (header->run && info.started == header->run && !info.result.empty()) {
-    // It ended, but the storage took no log: its result is in the lock
-    // file, and goes into the log now that the storage takes it.
-    (void)finish_late(files, *header, {info.result});
-    return info.result;
+  const auto kept = read_unlogged_result(files);
+  if (header->run && kept && kept->run == *header->run) {
+    // It ended, but the storage took no log: its result is beside it, and
+    // goes into the log now that the storage takes it.
+    (void)finish_late(files, *header, {kept->head});
+    return kept->head;
   }
   std::string text = fill(menu_sentences().cut_off, {run_name(header->command), clock_of(header->started)});
   if (header->command == "add-books" && header->run) {

@@ -41,10 +41,7 @@ std::string record_fingerprint(const RunFiles& files, const Fingerprint& before,
 
 
 
-std::string run_in_background(const RunFiles& add_on, const RunRequest& request) {
-  // Every tool of the run carries its lock.
-  RunFiles files = add_on;
-  if (request.lock) files.run_lock = request.lock->fd();
+std::string run_in_background(const RunFiles& files, const RunRequest& request) {
   const auto deadline = SteadyClock::now() + request.bound;
   if (request.arguments == std::vector<std::string>{"add-books"}) return add_books(files, request, deadline);
 
@@ -61,7 +58,8 @@ std::string run_in_background(const RunFiles& add_on, const RunRequest& request)
     before = request.before ? *request.before : Fingerprint{quick_key(files, reading), "", {}};
     forget_fingerprint(files);
   }
-  if (auto run = run_tool(files, request.arguments, deadline)) {
+  // Every tool of the run carries its lock.
+  if (auto run = run_tool(files, request.lock, request.arguments, deadline)) {
     runs.push_back(std::move(*run));
     report = report_of(runs.back());
   }

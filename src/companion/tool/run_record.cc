@@ -7,6 +7,7 @@
 
 #include "common/fill.h"
 #include "companion/disk/durable_file.h"
+#include "companion/disk/unlogged_result.h"
 #include "companion/words/sentences_storage.h"
 #include "companion/words/shell_words.h"
 #include "companion/words/words.h"
@@ -76,13 +77,10 @@ std::string conclude_run(const RunFiles& files, const RunEnd& end, const std::ve
   if (auto written = finish_log(files, header, body); !written) {
     const std::string cause = storage_cause(written.error().error);
     head += head.find(cause) == std::string::npos ? fill(say.log_incomplete, {cause}) : std::string(say.log_incomplete_too);
-    if (end.lock) {
-      // Made from the run's own header, not read back: the storage that
-      // refused the log may refuse reads too, and the next run needs the
-      // start to know the result is this log's.
-      end.lock->write_info({static_cast<long>(::getpid()), header.run, header.started,
-                            header.command + (header.automatic ? " (automatic)" : ""), squeeze(head)});
-    }
+    // Named by the run's own header, not read back: the storage that
+    // refused the log may refuse reads too, and the next run needs the run
+    // to know the result is this log's.
+    if (header.run) keep_unlogged_result(files, {*header.run, head});
   }
   return head;
 }

@@ -17,7 +17,6 @@ namespace lumbra::companion {
 /// What the run's end needs of its start.
 struct RunEnd {
   LogHeader header;                ///< as begin_log wrote it
-  const RunLock* lock = nullptr;   ///< for a result the log cannot take
   std::int64_t bound_seconds = 0;
 };
 
@@ -35,7 +34,8 @@ std::string record_runs(const std::vector<ToolRun>& runs);
 
 /// Ends a run: writes its log (the header filled in from `runs`, `head` and
 /// `stopped`) and returns the dialog's head. When no log could be written at
-/// all, the result goes into the lock file, where the next tap finds it.
+/// all, the result goes beside it (unlogged_result.h), where the next tap
+/// finds it.
 std::string conclude_run(const RunFiles& files, const RunEnd& end, const std::vector<ToolRun>& runs, std::string head,
                          const std::string& body_lines, bool stopped);
 

@@ -12,6 +12,7 @@
 
 #include "companion/process/tool_process.h"
 #include "companion/disk/run_files.h"
+#include "companion/disk/run_lock.h"
 #include "companion/words/summary.h"
 #include "config/config_reading.h"
 #include "facts/tool_facts.h"
@@ -28,11 +29,12 @@ struct ToolRun {
   std::string facts_error;  ///< why facts it wrote could not be read
 };
 
-/// Starts the tool with `arguments` within what is left until `deadline`,
-/// carrying the run lock of `files` on (tool_process.h); nothing when no
-/// time is left. Its standard output is kept up to `out_cap` (the log's
-/// share unless the caller reads the answer).
-std::optional<ToolRun> run_tool(const RunFiles& files, std::vector<std::string> arguments,
+/// Starts the tool of `files` with `arguments` within what is left until
+/// `deadline`, carrying `lock` on (tool_process.h), so that a tool left
+/// running by a run that is gone still keeps the next run from starting;
+/// nothing when no time is left. Its standard output is kept up to
+/// `out_cap` (the log's share unless the caller reads the answer).
+std::optional<ToolRun> run_tool(const RunFiles& files, const RunLock* lock, std::vector<std::string> arguments,
                                 SteadyClock::time_point deadline, std::size_t out_cap = kLogStreamLimit);
 
 /// What the dialog of a finished tool run is made from (the tool's facts,

@@ -527,7 +527,7 @@ TEST_F(AutoSync, OffNeverSignalsAProcessTheLockFileNames) {
     // Held as a waiting automatic run holds it, its words naming another process.
     auto held = RunLock::take(files_.auto_lock());
     ASSERT_TRUE(held);
-    held->write_info({bystander, std::time(nullptr), "2024-03-01 10:00:00", "on-wifi", ""});
+    held->write_info({bystander, std::time(nullptr), "2024-03-01 10:00:00", "on-wifi"});
     testing::write_file(files_.auto_stage(), "waiting\n");
     EXPECT_EQ(tap({"auto-sync", "off"}),
               "Lumbra auto sync is off. Choose \u201CLumbra sync\u201D to sync. An automatic sync that was waiting was ended.\n");

@@ -89,7 +89,7 @@ TEST_F(RunLockWait, ALinkInTheLocksPlaceIsNeverWrittenThrough) {
   {
     auto lock = RunLock::take(path_);
     ASSERT_TRUE(lock);
-    lock->write_info({42, 7, "then", "sync", ""});
+    lock->write_info({42, 7, "then", "sync"});
   }
   EXPECT_FALSE(fs::is_symlink(path_));
   EXPECT_EQ(read_lock_info(path_).command, "sync");

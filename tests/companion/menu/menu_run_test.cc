@@ -223,7 +223,7 @@ TEST_F(MenuTap, ALockHeldByARunGoingOnStopsTheTapWhateverItsTimeSays) {
   for (const std::int64_t shift : {-3600, 86400}) {
     auto held = RunLock::take(files_.lock());
     ASSERT_TRUE(held);
-    held->write_info({::getpid(), std::time(nullptr) + shift, "2024-03-01 10:00:00", "sync", ""});
+    held->write_info({::getpid(), std::time(nullptr) + shift, "2024-03-01 10:00:00", "sync"});
     const std::string dialog = tap({"ping"}, false);
     EXPECT_TRUE(dialog.starts_with("Lumbra: the run \u201CLumbra sync\u201D started at 10:00:00 is still going. It is ended after "
                                    "10 minutes at the latest."))
@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const RunFiles& files) {
                        auto lock = RunLock::take(files.lock());
                        ASSERT_TRUE(lock);
-                       lock->write_info({::getpid(), std::time(nullptr), "2024-03-01 10:00:00", "sync", ""});
+                       lock->write_info({::getpid(), std::time(nullptr), "2024-03-01 10:00:00", "sync"});
                      }},
         LeftLockCase{"holder killed",
                      [](const RunFiles& files) {
