@@ -26,6 +26,7 @@
 
 #include "common/fd.h"
 #include "support/kobo_fixture.h"
+#include "support/tool_sandbox.h"
 
 namespace lumbra::companion {
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "companion/disk/unlogged_result.h"
+#include "companion/small_storage.h"
 #include "support/kobo_fixture.h"
 
 namespace lumbra::companion {
@@ -84,6 +86,49 @@ INSTANTIATE_TEST_SUITE_P(
                       Series{"well_cut_off_badly", {Well, CutOff, Badly}, 3, 2},
                       Series{"well_badly_cut_off", {Well, Badly, CutOff}, 3, 1}),
     [](const auto& row) { return std::string(row.param.label); });
+
+// The log refused at a run's end, the storage full: its result still goes
+// into the room its file got when the log began. On a small tmpfs of the
+// test's own (small_storage.h), as a real device's full storage.
+TEST(UnloggedResult, AFullStorageStillTakesIt) {
+  std::string pattern = ::testing::TempDir() + "/unlogged-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const RunFiles files{pattern};
+  const std::string head = "Lumbra sync done: 40 highlights and 12 books applied. " + std::string(300, 'x');
+  const auto outcome = SmallStorage::run(files.dir, 256, [&] {
+    LogHeader header;
+    header.command = "sync";
+    header.started = "2027-01-02 10:00:00";
+    header.run = 1798880400;
+    if (!begin_log(files, header)) return std::string("no log begun");
+    if (!SmallStorage::fill(files.dir, 0)) return std::string("not filled");
+    if (write_whole(files.dir + "/more", "x")) return std::string("the storage still takes a new file");
+    keep_unlogged_result(files, {*header.run, head});
+    const auto kept = read_unlogged_result(files);
+    return kept ? std::to_string(kept->run) + " " + kept->head : std::string("nothing kept");
+  });
+  fs::remove_all(files.dir);
+  if (!outcome.text) GTEST_SKIP() << "no small storage of the test's own: " << outcome.refused;
+  EXPECT_EQ(*outcome.text, "1798880400 " + head);
+}
+
+TEST(UnloggedResult, BelongsToItsRunAndNeedsAResult) {
+  std::string pattern = ::testing::TempDir() + "/unlogged-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const RunFiles files{pattern};
+  EXPECT_FALSE(read_unlogged_result(files));
+  make_room_for_result(files, 7);
+  EXPECT_FALSE(read_unlogged_result(files)) << "room is no result";
+  keep_unlogged_result(files, {7, "Lumbra ping OK.\nsecond line"});
+  const auto kept = read_unlogged_result(files);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->run, 7);
+  EXPECT_EQ(kept->head, "Lumbra ping OK. second line");
+  // A later run's room replaces it whole.
+  make_room_for_result(files, 8);
+  EXPECT_FALSE(read_unlogged_result(files));
+  fs::remove_all(files.dir);
+}
 
 }  // namespace
 }  // namespace lumbra::companion
