@@ -283,19 +283,16 @@ class BookAdder {
 
   bool record(const std::string& content_id, const std::string& title, CreationState to, const std::string& id,
               const std::string& cause, Progress& progress) {
-    state_.creations[content_id] = Creation{to, title, id, cause, run_};
     if (to != CreationState::BeingCreated) {
       progress.log += fill(to == CreationState::Created ? say().log_added : say().log_failed, {title, content_id});
       if (!id.empty()) progress.log += fill(say().log_as_id, {id});
       if (!cause.empty()) progress.log += fill(say().log_cause, {cause});
       progress.log += "\n";
     }
-    // Made and linked in one request: the sync's list from before no longer
-    // holds for it, and only a later sync may say it is still unmatched.
-    if (to == CreationState::Created) {
-      std::erase_if(state_.unmatched, [&](const UnmatchedBook& book) { return book.content_id == content_id; });
-    }
-    if (auto written = write_state_file(files_.state(), state_); !written) {
+    // One record appended (not the whole file per book), flushed before the
+    // request that depends on it leaves.
+    if (auto written = record_creation(files_.state(), state_, content_id, Creation{to, title, id, cause, run_});
+        !written) {
       progress.storage = written.error();
       return false;
     }

@@ -1,6 +1,7 @@
 #include "companion/disk/durable_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -58,7 +59,7 @@ Fd create_exclusively(const std::string& temporary) {
   return fd;
 }
 
-WriteResult write_new(const std::string& path, std::string_view text, bool replace) {
+WriteResult write_new(const std::string& path, const TextProducer& produce, bool replace, std::size_t bound) {
   std::string temporary = path + ".new";
   Fd fd = create_exclusively(temporary);
   if (!fd && (errno == EEXIST || errno == EISDIR || errno == EPERM || errno == EACCES)) {
@@ -68,7 +69,29 @@ WriteResult write_new(const std::string& path, std::string_view text, bool repla
     fd = create_exclusively(temporary);
   }
   if (!fd) return failure(path, errno);
-  auto written = write_all(fd, path, text);
+  WriteResult written;
+  std::size_t total = 0;
+  // Small pieces go out together, a large one as it is.
+  constexpr std::size_t kPiece = std::size_t{64} << 10;
+  std::string pending;
+  produce([&](std::string_view piece) {
+    if (!written) return;
+    total += piece.size();
+    if (total > bound) {
+      written = failure(path, EFBIG);
+      return;
+    }
+    if (pending.empty() && piece.size() >= kPiece) {
+      written = write_all(fd, path, piece);
+      return;
+    }
+    pending.append(piece);
+    if (pending.size() >= kPiece) {
+      written = write_all(fd, path, pending);
+      pending.clear();
+    }
+  });
+  if (written && (!pending.empty() || total == 0)) written = write_all(fd, path, pending);
   if (written && ::fsync(fd.get()) != 0) written = failure(path, errno);
   if (written && fd.close() != 0) written = failure(path, errno);
   if (written) {
@@ -94,9 +117,50 @@ WriteResult write_new(const std::string& path, std::string_view text, bool repla
 
 }  // namespace
 
-WriteResult write_whole(const std::string& path, std::string_view text) { return write_new(path, text, true); }
+WriteResult append_durably(const std::string& path, std::string_view text) {
+  bool made = false;
+  Fd fd(::open(path.c_str(), O_RDWR | O_APPEND | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+  if (!fd && errno == ENOENT) {
+    fd = Fd(::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    made = static_cast<bool>(fd);
+  }
+  if (!fd) return failure(path, errno);
+  struct stat status {};
+  if (::fstat(fd.get(), &status) != 0) return failure(path, errno);
+  if (!S_ISREG(status.st_mode)) return failure(path, EINVAL);
+  std::string whole;
+  if (status.st_size > 0) {
+    char last = '\n';
+    if (::pread(fd.get(), &last, 1, status.st_size - 1) == 1 && last != '\n') whole = "\n";
+  }
+  whole.append(text);
+  auto written = write_all(fd, path, whole);
+  if (written && ::fsync(fd.get()) != 0) written = failure(path, errno);
+  if (!written) {
+    // A record half written is no record: the reader passes over it anyway,
+    // and the next one starts after it on a line of its own.
+    (void)!::ftruncate(fd.get(), status.st_size);
+    return written;
+  }
+  if (fd.close() != 0) return failure(path, errno);
+  if (made) {
+    Fd folder(::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder) ::fsync(folder.get());
+  }
+  return {};
+}
 
-WriteResult create_whole(const std::string& path, std::string_view text) { return write_new(path, text, false); }
+WriteResult write_whole(const std::string& path, std::string_view text) {
+  return write_new(path, [&](const auto& put) { put(text); }, true, std::string_view::npos);
+}
+
+WriteResult write_whole(const std::string& path, const TextProducer& produce, std::size_t bound) {
+  return write_new(path, produce, true, bound);
+}
+
+WriteResult create_whole(const std::string& path, std::string_view text) {
+  return write_new(path, [&](const auto& put) { put(text); }, false, std::string_view::npos);
+}
 
 std::string storage_cause(int error) {
   const StorageSentences& say = storage_sentences();

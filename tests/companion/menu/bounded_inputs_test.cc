@@ -6,6 +6,7 @@
 // starts is a small shell.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -54,8 +55,18 @@ std::string zeros_answer(std::size_t bytes) {
 
 struct MeasuredTap {
   std::string dialog;
-  long run_kib = 0;  ///< the background run's peak resident size
+  long menu_kib = 0;        ///< the menu side's peak resident size
+  long run_kib = 0;         ///< the background run's
+  long long run_wrote = 0;  ///< bytes the background run wrote (its tools' included)
 };
+
+// The bytes a process has written (wchar of /proc/PID/io), also once it
+// has ended and is not reaped yet.
+long long bytes_written(pid_t pid) {
+  const std::string io = testing::read_file_bytes("/proc/" + std::to_string(pid) + "/io");
+  const auto at = io.find("wchar: ");
+  return at == std::string::npos ? -1 : std::stoll(io.substr(at + 7));
+}
 
 class BoundedInputs : public MenuTap {
  protected:
@@ -71,15 +82,14 @@ class BoundedInputs : public MenuTap {
     return made;
   }
 
-  // A sync, the first add-books tap, and the second, measured: lumbra-sync
-  // itself runs the tap, in a child of a child that becomes the reaper of
-  // the background run (its parent, the menu side, never reaps it).
-  MeasuredTap add_books_measured() const {
-    tap({"sync"});
-    const std::string first = tap({"add-books"});
-    EXPECT_TRUE(first.starts_with("Lumbra add unmatched books: to add ")) << first;
+  // The tap of `choice`, measured: lumbra-sync itself runs it, under
+  // /usr/bin/time (which starts it afresh: a fork of this test program
+  // would count from its size), in a child that becomes the reaper of the
+  // background run (the menu side never reaps it).
+  MeasuredTap measured_tap(const std::string& choice) const {
     const std::string program = dir_ + "/lumbra-sync";
     if (!fs::exists(program)) fs::copy_file(LUMBRA_SYNC_BINARY_PATH, program);
+    const std::string peak_file = dir_ + "/menu-peak";
     int report_ends[2];
     EXPECT_EQ(::pipe(report_ends), 0);
     const pid_t reaper = ::fork();
@@ -88,12 +98,13 @@ class BoundedInputs : public MenuTap {
       ::prctl(PR_SET_CHILD_SUBREAPER, 1);
       int dialog_ends[2];
       if (::pipe(dialog_ends) != 0) ::_exit(1);
-      const pid_t menu = ::fork();
-      if (menu == 0) {
+      const pid_t timer = ::fork();
+      if (timer == 0) {
         ::dup2(dialog_ends[1], 1);
         ::close(dialog_ends[0]);
         ::close(dialog_ends[1]);
-        ::execl(program.c_str(), program.c_str(), "add-books", static_cast<char*>(nullptr));
+        ::execl("/usr/bin/time", "time", "-f", "%M", "-o", peak_file.c_str(), program.c_str(), choice.c_str(),
+                static_cast<char*>(nullptr));
         ::_exit(127);
       }
       ::close(dialog_ends[1]);
@@ -103,12 +114,16 @@ class BoundedInputs : public MenuTap {
         dialog.append(buffer, static_cast<std::size_t>(got));
       }
       long run = 0;
-      rusage usage{};
-      int status = 0;
-      for (pid_t ended; (ended = ::wait4(-1, &status, 0, &usage)) > 0;) {
-        if (ended != menu) run = std::max(run, usage.ru_maxrss);
+      long long wrote = 0;
+      siginfo_t ended{};
+      while (::waitid(P_ALL, 0, &ended, WEXITED | WNOWAIT) == 0) {
+        if (ended.si_pid != timer) wrote += bytes_written(ended.si_pid);
+        rusage usage{};
+        int status = 0;
+        ::wait4(ended.si_pid, &status, 0, &usage);
+        if (ended.si_pid != timer) run = std::max(run, usage.ru_maxrss);
       }
-      const std::string report = std::to_string(run) + "\n" + dialog;
+      const std::string report = std::to_string(run) + " " + std::to_string(wrote) + "\n" + dialog;
       (void)!::write(report_ends[1], report.data(), report.size());
       ::_exit(0);
     }
@@ -123,9 +138,19 @@ class BoundedInputs : public MenuTap {
     MeasuredTap measured;
     const auto line = report.find('\n');
     if (line == std::string::npos) return measured;
-    measured.run_kib = std::stol(report.substr(0, line));
+    measured.run_kib = std::stol(report.substr(0, report.find(' ')));
+    measured.run_wrote = std::stoll(report.substr(report.find(' ') + 1, line));
     measured.dialog = report.substr(line + 1);
+    measured.menu_kib = std::stol(read(peak_file));
     return measured;
+  }
+
+  // A sync, the first add-books tap, and the second, measured.
+  MeasuredTap add_books_measured() const {
+    tap({"sync"});
+    const std::string first = tap({"add-books"});
+    EXPECT_TRUE(first.starts_with("Lumbra add unmatched books: to add ")) << first;
+    return measured_tap("add-books");
   }
 
   std::size_t state_size() const { return fs::file_size(files_.state()); }
@@ -200,6 +225,69 @@ TEST_F(BoundedInputs, TheLargestAnswerReadCostsWithinItsBound) {
   EXPECT_NE(run.dialog.find("1 book added"), std::string::npos) << run.dialog;
   std::cout << "add-books against a 16 MiB search answer of zeros, the run's peak: " << run.run_kib / 1024 << " MiB\n";
   EXPECT_LT(run.run_kib, 48 * 1024);
+}
+
+// Each book's records are written once: the bytes a run writes grow with
+// the number of books, not with its square.
+TEST_F(BoundedInputs, TheBytesWrittenAreLinearInTheNumberOfBooks) {
+  testing::write_file(dir_ + "/search.json", "{\"results\": []}");
+  write_tool(tool_for(books("few-", 100)));
+  const MeasuredTap few = add_books_measured();
+  EXPECT_NE(few.dialog.find("100 books added"), std::string::npos) << few.dialog;
+  write_tool(tool_for(books("many-", 1000)));
+  const MeasuredTap many = add_books_measured();
+  EXPECT_NE(many.dialog.find("1000 books added"), std::string::npos) << many.dialog;
+  std::cout << "add-books, bytes the run wrote: 100 books " << few.run_wrote << ", 1,000 books " << many.run_wrote
+            << "\n";
+  ASSERT_GT(few.run_wrote, 0);
+  EXPECT_LT(many.run_wrote, 15 * few.run_wrote);
+  EXPECT_LT(many.run_wrote, 16ll << 20);
+}
+
+TEST_F(BoundedInputs, AStateFileAsLargeAsItsReaderTakesCostsBoundedMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine: the figures are of the release build";
+#endif
+  write_tool(tool_for({{"book-a", "Book A"}}));
+  const std::string head = R"({"armedAt": null, "created": [], "unmatched": [{"contentId": "book-a", "title": "Book A"}], )";
+  struct Case {
+    const char* label;
+    std::string text;
+    const char* dialog;  ///< how the first tap begins
+  };
+  std::string zeros = head + R"("padding": [0)";
+  while (zeros.size() < kStateFileBound - 4) zeros += ",0";
+  zeros += "]}";
+  // Long titles of books to add, as many as the companion would write (its
+  // writer's indented form, with room for the first tap's time).
+  UnmatchedState large;
+  const auto entry = [](int i) { return UnmatchedBook{"book-" + std::to_string(i), std::string(3000, 't')}; };
+  large.unmatched = {entry(0)};
+  const std::size_t one = state_text(large).size();
+  large.unmatched.push_back(entry(1));
+  const std::size_t each = state_text(large).size() - one + 16;
+  while (one + large.unmatched.size() * each < kStateFileBound - 4096) {
+    large.unmatched.push_back(entry(static_cast<int>(large.unmatched.size())));
+  }
+  const std::string titles = state_text(large);
+  std::string many = head + R"("created": [)";
+  for (int i = 0; many.size() < kStateFileBound - 20; ++i) many += "\"" + std::to_string(i) + "\",";
+  many += "\"x\"]}";
+  const Case cases[] = {
+      {"small values", zeros, "Lumbra add unmatched books: to add 1 book"},
+      {"long titles", titles, "Lumbra add unmatched books: to add 5"},
+      {"more entries than it takes", many, "Lumbra add unmatched books: nothing was added."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ASSERT_LE(c.text.size(), kStateFileBound);
+    testing::write_file(files_.state(), c.text);
+    const MeasuredTap first = measured_tap("add-books");
+    EXPECT_TRUE(first.dialog.starts_with(c.dialog)) << first.dialog.substr(0, 300);
+    std::cout << "the first add-books tap on a state file of " << c.text.size() / 1024 / 1024 << " MiB of "
+              << c.label << ": " << first.menu_kib / 1024 << " MiB\n";
+    EXPECT_LT(first.menu_kib, 64 * 1024);
+  }
 }
 
 }  // namespace
