@@ -39,7 +39,7 @@ bool end_with_parent(pid_t parent) {
   return ::getppid() == parent;
 }
 
-void for_each_descriptor_above(int highest, void (*act)(int fd, void* context), void* context) {
+void for_each_descriptor_above(int highest, void (*act)(int fd, const void* context), const void* context) {
   const int dir = ::open("/proc/self/fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     alignas(8) char buffer[4096];

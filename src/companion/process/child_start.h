@@ -22,6 +22,6 @@ bool end_with_parent(pid_t parent);
 /// Calls `act(fd, context)` for each descriptor above `highest` that is
 /// open in this process, read from /proc/self/fd by the system call itself;
 /// without /proc, for every number up to the descriptor limit.
-void for_each_descriptor_above(int highest, void (*act)(int fd, void* context), void* context);
+void for_each_descriptor_above(int highest, void (*act)(int fd, const void* context), const void* context);
 
 }  // namespace lumbra::companion

@@ -21,8 +21,11 @@ namespace {
 // Status of the process between a caller and its detached run when that
 // run could not be forked.
 constexpr int kNoDetachedProcess = 1;
+// Status of a child whose parent ended before the child could ask to end
+// with it: nobody waits for it, and it has nothing to do.
+constexpr int kParentWentFirst = 1;
 
-void close_unless_kept(int fd, void* context) {
+void close_unless_kept(int fd, const void* context) {
   const auto& kept = *static_cast<const std::vector<int>*>(context);
   if (std::find(kept.begin(), kept.end(), fd) == kept.end()) ::close(fd);
 }
@@ -30,7 +33,7 @@ void close_unless_kept(int fd, void* context) {
 // The child's side, right after fork(): its state made, then its body, and
 // its end, whatever the body does.
 [[noreturn]] void become_child(const std::function<void()>& body, const ChildSetup& setup, pid_t parent) {
-  if (setup.ends_with_parent && !end_with_parent(parent)) ::_exit(kChildBodyThrew);
+  if (setup.ends_with_parent && !end_with_parent(parent)) ::_exit(kParentWentFirst);
   reset_signals_in_child(true);
   const auto kept = [&](int fd) { return std::find(setup.kept.begin(), setup.kept.end(), fd) != setup.kept.end(); };
   const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
@@ -39,7 +42,7 @@ void close_unless_kept(int fd, void* context) {
   }
   // The /dev/null descriptor itself goes with the rest: nothing is left
   // open that the body was not handed.
-  for_each_descriptor_above(2, close_unless_kept, const_cast<std::vector<int>*>(&setup.kept));
+  for_each_descriptor_above(2, close_unless_kept, &setup.kept);
   // The parent's self-pipe went with its descriptors; the child makes its own.
   forget_child_exit_wakeup();
   try {

@@ -52,7 +52,7 @@ struct ExecPlan {
 // Lowest descriptor the sources are moved to first, above every target.
 constexpr int kAboveTargets = 10;
 
-void mark_close_on_exec(int fd, void*) { (void)::fcntl(fd, F_SETFD, FD_CLOEXEC); }
+void mark_close_on_exec(int fd, const void*) { (void)::fcntl(fd, F_SETFD, FD_CLOEXEC); }
 
 [[noreturn]] void become_tool(ExecPlan& plan) {
   // A group of its own: the bound and the run's end reach what it starts.
