@@ -704,6 +704,10 @@ TEST_F(AutoSync, OffRacingAConnectionSaysWhatHappens) {
   ToolGate gate(dir_);
   race_gate = &gate;
   race_reached = dir_ + "/gate.reached";
+  // Gone with the test however it ends: no later test meets these hooks.
+  struct Unhook {
+    ~Unhook() { auto_state_hooks() = {}; }
+  } unhook;
   // The run that waits for the stage tells the gate, as a tool would.
   auto_state_hooks().stage_contended = [] {
     const Fd reached(::open(race_reached.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
@@ -729,7 +733,7 @@ TEST_F(AutoSync, OffRacingAConnectionSaysWhatHappens) {
   ASSERT_TRUE(await_auto_stage("waiting for another run"));
 
   const std::string dialog = tap({"auto-sync", "off"}, false);
-  auto_state_hooks() = {};
+  auto_state_hooks().switch_recorded = nullptr;
   gate.open();  // a check that got through, if one did
   wait_for_automatic_runs();
   const bool checked = runs().find("sync --dry-run") != std::string::npos;

@@ -16,6 +16,7 @@
 #include <regex>
 
 #include "companion/menu/menu_choice.h"
+#include "companion/menu_tap.h"
 #include "companion/disk/run_files.h"
 #include "companion/add_books/unmatched.h"
 #include "support/kobo_fixture.h"
@@ -39,21 +40,11 @@ struct ShelfBook {
 
 std::string quoted(const std::string& text) { return text.empty() ? "NULL" : "'" + text + "'"; }
 
-// One e-reader: its add-on folder with the built tool and config.ini, and
-// its library.
-class Reader {
+// One e-reader: its add-on folder (menu_tap.h) with the built tool and
+// config.ini naming the server, and its library.
+class Reader : public AddOnFolder {
  public:
-  explicit Reader(const std::string& server_url) {
-    std::string pattern = ::testing::TempDir() + "/reader-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    dir_ = pattern;
-    files_ = RunFiles{dir_};
-    fs::copy_file(LUMBRA_BINARY_PATH, files_.tool());
-    ::chmod(files_.tool().c_str(), 0755);
-    testing::write_file(dir_ + "/config.ini", "authorization = lmb_library_test\nserver_url = " + server_url +
-                                                  "\nsqlite_path = " + library_.path() + "\n");
-  }
-  ~Reader() { fs::remove_all(dir_); }
+  explicit Reader(const std::string& server_url) { install_built_tool(server_url); }
 
   void add(const ShelfBook& book) const {
     library_.add_book({{"ContentID", quoted(book.content_id)},
@@ -61,15 +52,6 @@ class Reader {
                        {"Attribution", quoted(book.author)},
                        {"ISBN", quoted(book.isbn)},
                        {"___PercentRead", "10"}});
-  }
-
-  // Taps the entry and returns the dialog once the run has ended.
-  std::string tap(const std::vector<std::string>& arguments) const {
-    const std::string dialog = run_menu_choice(dir_, arguments);
-    wait_for_the_run();
-    EXPECT_LE(dialog.size(), 500u) << dialog;
-    EXPECT_TRUE(utf8::is_valid(dialog)) << dialog;
-    return dialog;
   }
 
   // The two taps of add-books: the list, then the run (or the first tap's
@@ -86,33 +68,13 @@ class Reader {
     return add_books();
   }
 
-  std::string log() const { return fs::exists(files_.log()) ? testing::read_file_bytes(files_.log()) : ""; }
   UnmatchedState state() const { return read_state_file(files_.state()).value_or(UnmatchedState{}); }
-
- private:
-  // The run holds its lock to its end: taking it waits for that, no clock.
-  void wait_for_the_run() const {
-    const int fd = ::open(files_.lock().c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::flock(fd, LOCK_EX);
-    ::close(fd);
-  }
-
-  std::string dir_;
-  RunFiles files_;
-  testing::KoboFixture library_;
 };
 
 class LibraryNoHarm : public ::testing::Test {
  protected:
   void SetUp() override {
-    environment_.set("LUMBRA_SYNC_WAIT", "60")
-        .set("LUMBRA_WIFI_WAIT", "0")
-        .set("LUMBRA_NET_DIR", ::testing::TempDir() + "/no-network-information")
-        .unset("LUMBRA_ROUTE_TABLE")
-        .unset("LUMBRA_WIFI_INTERFACE")
-        .unset("LUMBRA_SYNC_MAX_RUN");
-    for (const std::string& name : testing::proxy_variable_names()) environment_.unset(name);
+    quiet_tap_environment(environment_, ::testing::TempDir() + "/no-network-information");
   }
 
   // The count in "added N books" of an add-books dialog's head (after the
