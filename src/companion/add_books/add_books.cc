@@ -10,6 +10,7 @@
 
 #include "common/ascii.h"
 #include "common/fill.h"
+#include "companion/add_books/answer_outcome.h"
 #include "companion/add_books/library_answer.h"
 #include "companion/add_books/library_facts.h"
 #include "companion/add_books/same_work.h"
@@ -61,6 +62,7 @@ struct Progress {
   std::vector<Failure> failed;         ///< asked, not confirmed: looked up again on the next run
   std::vector<std::string> to_match;   ///< the library does not single out one book: the reader matches it
   std::vector<std::string> unchecked;  ///< could not be looked up: nothing asked
+  std::vector<std::string> made_twice;  ///< "Title (lb_1, lb_2)": another e-reader made it at the same moment
   std::optional<std::string> in_flight;  ///< asked when the bound ended the run: looked up next time
   std::string other_host;              ///< where server_url led a request that was refused there
   std::size_t left = 0;                ///< not reached within the run-time bound
@@ -119,7 +121,21 @@ class BookAdder {
         progress.to_match.push_back(fill(say().title_with_cause, {shown(title), say().other_author}));
         progress.log += fill(say().log_other_author, {title, book.content_id}) + "\n";
         return true;
+      case WorkMatch::Kind::AuthorUnknown:
+        progress.to_match.push_back(fill(say().title_with_cause, {shown(title), say().author_unknown}));
+        progress.log += fill(say().log_author_unknown, {title, book.content_id}) + "\n";
+        return true;
       case WorkMatch::Kind::None: break;
+    }
+    // A creation the server answered with another library book would be
+    // answered so again: one creation, never a loop of them.
+    if (const auto before = state_.creations.find(book.content_id);
+        before != state_.creations.end() && before->second.state == CreationState::Failed &&
+        !before->second.lumbra_book_id.empty()) {
+      const std::string& id = before->second.lumbra_book_id;
+      progress.to_match.push_back(fill(say().title_with_cause, {shown(title), fill(say().answered_before, {id})}));
+      progress.log += fill(say().log_answered_before, {title, id}) + "\n";
+      return true;
     }
     return create(reader, title, row, progress);
   }
@@ -142,21 +158,16 @@ class BookAdder {
     return runs_.back().outcome.stopped ? Ran::Stopped : Ran::Answered;
   }
 
-  // The ISBN first, then the title; the rule sees the books of both answers.
+  // The ISBN first, then the title in the forms a search may need; the rule
+  // sees the books of every answer so far.
   LookUp look_up(const ReaderBook& book, const std::string& title) {
-    std::vector<std::string> queries;
-    if (auto isbn = normal_isbn(book.isbn)) queries.push_back(*isbn);
-    // As a reader would type it: a server need not trim the query.
-    queries.emplace_back(trim_ascii_blanks(title));
+    ReaderBook asked = book;
+    asked.title = title;
     std::vector<LibraryBook> seen;
     WorkMatch match;
-    for (const std::string& query : queries) {
-      if (tool({"search", "--", query}) != Ran::Answered) return {LookUp::Kind::Stopped, {}, {}};
-      const RunReport report = report_of(runs_.back());
-      if (!succeeded(report)) return {LookUp::Kind::Unchecked, {}, short_cause(report)};
-      auto answer = read_library_answer(runs_.back().outcome.out);
-      if (!answer) return {LookUp::Kind::Unchecked, {}, answer.error()};
-      seen.insert(seen.end(), answer->books.begin(), answer->books.end());
+    for (const std::string& query : search_queries(asked)) {
+      auto found = search(query, seen);
+      if (found.kind != LookUp::Kind::Done) return found;
       match = match_work(book, seen);
       if (match.kind == WorkMatch::Kind::Linked || match.kind == WorkMatch::Kind::Same ||
           match.kind == WorkMatch::Kind::Several) {
@@ -166,10 +177,74 @@ class BookAdder {
     return {LookUp::Kind::Done, match, {}};
   }
 
-  bool link(const ReaderBook& book, const std::string& title, const std::string& id, Progress& progress) {
+  // One search; its library books are added to `seen`.
+  LookUp search(const std::string& query, std::vector<LibraryBook>& seen) {
+    if (tool({"search", "--", query}) != Ran::Answered) return {LookUp::Kind::Stopped, {}, {}};
+    const RunReport report = report_of(runs_.back());
+    if (!succeeded(report)) return {LookUp::Kind::Unchecked, {}, short_cause(report)};
+    auto answer = read_library_answer(runs_.back().outcome.out);
+    if (!answer) return {LookUp::Kind::Unchecked, {}, answer.error()};
+    seen.insert(seen.end(), answer->books.begin(), answer->books.end());
+    return {LookUp::Kind::Done, {}, {}};
+  }
+
+  // After a creation: whether another e-reader made the same work at the
+  // same moment (no search before could see it). Said, never deleted: the
+  // reader merges them in the app.
+  void look_again(const ReaderBook& book, const std::string& title, const std::string& made_id, Progress& progress) {
+    if (SteadyClock::now() >= deadline_) return;
+    ReaderBook asked = book;
+    asked.title = title;
+    const auto queries = search_queries(asked);
+    std::vector<LibraryBook> seen;
+    if (queries.empty() || search(queries.front(), seen).kind != LookUp::Kind::Done) return;
+    const auto twins = twins_of(book, made_id, seen);
+    if (twins.empty()) return;
+    std::string ids = made_id;
+    for (const LibraryBook& twin : twins) ids += ", " + twin.id;
+    progress.made_twice.push_back(fill(say().title_with_cause, {shown(title), ids}));
+    progress.log += fill(say().log_made_twice, {title, ids}) + "\n";
+  }
+
+  // The facts an answer is judged by (answer_outcome.h).
+  AnswerFacts facts_of(AnswerFacts::Asked asked, const ReaderBook& book, const std::string& title,
+                       const std::string& link_id) const {
+    AnswerFacts facts{asked, book, link_id, std::nullopt, {}, {}};
+    facts.book.title = title;
+    if (auto answer = read_library_answer(runs_.back().outcome.out)) {
+      facts.answer = std::move(*answer);
+    } else {
+      facts.not_understood = answer.error();
+    }
+    for (const auto& [other, creation] : state_.creations) {
+      if (other != book.content_id && creation.state == CreationState::Created && !creation.lumbra_book_id.empty()) {
+        facts.taken.emplace(creation.lumbra_book_id, creation.title);
+      }
+    }
+    return facts;
+  }
+
+  // What the decision says, done: recorded, and counted for the dialog.
+  bool act_on(const AnswerOutcome& outcome, const ReaderBook& book, const std::string& title, Progress& progress) {
+    switch (outcome.kind) {
+      case AnswerOutcome::Kind::Confirmed: return confirm(book.content_id, title, outcome.id, progress);
+      case AnswerOutcome::Kind::Refused: return fail(book.content_id, title, outcome.cause, true, progress);
+      case AnswerOutcome::Kind::Failed: return fail(book.content_id, title, outcome.cause, false, progress);
+      case AnswerOutcome::Kind::Wrong:
+        return answered_wrongly(book.content_id, title, outcome.cause, outcome.id, progress);
+      case AnswerOutcome::Kind::LinkTo: break;
+    }
+    return link(book, title, outcome.id, progress, false);
+  }
+
+  // Without `record_first` the book is recorded as being created already: a
+  // creation the server answered with its own library book of the work.
+  bool link(const ReaderBook& book, const std::string& title, const std::string& id, Progress& progress,
+            bool record_first = true) {
     if (SteadyClock::now() >= deadline_) return stop(progress);
     // Asked from here on: a lost answer leaves a book the next run looks up.
-    if (!record(book.content_id, title, CreationState::BeingCreated, "", "", progress)) return false;
+    if (record_first && !record(book.content_id, title, CreationState::BeingCreated, "", "", progress)) return false;
+    if (!record_first) progress.log += fill(say().log_kept_by_server, {title, id}) + "\n";
     const Ran ran = tool({"link", "--kobo-content-id", book.content_id, "--lumbra-book-id", id});
     if (ran == Ran::NotStarted) return stop(progress);
     if (ran == Ran::Stopped) return in_flight(title, progress);
@@ -178,20 +253,13 @@ class BookAdder {
       note_other_host(linked, progress);
       return fail(book.content_id, title, fill(say().link_failed, {id, short_cause(linked)}), false, progress);
     }
-    const auto answer = read_library_answer(runs_.back().outcome.out);
-    if (answer && answer->ok == false) {
-      return fail(book.content_id, title, fill(say().link_refused, {id}), true, progress);
+    const AnswerOutcome outcome = judge_answer(facts_of(AnswerFacts::Asked::Link, book, title, id));
+    if (outcome.kind == AnswerOutcome::Kind::Confirmed) progress.log += fill(say().log_linked, {title, outcome.id}) + "\n";
+    // A link is never followed by another: its outcome is final for this run.
+    if (outcome.kind == AnswerOutcome::Kind::LinkTo) {
+      return fail(book.content_id, title, fill(say().link_not_shown, {id}), false, progress);
     }
-    const auto listing = answer ? books_listing(*answer, book.content_id) : std::set<std::string>{};
-    if (listing.size() == 1 && listing.contains(id)) {
-      progress.log += fill(say().log_linked, {title, id}) + "\n";
-      return confirm(book.content_id, title, id, progress);
-    }
-    if (!listing.empty()) {
-      return answered_wrongly(book.content_id, title, fill(say().link_shows_other, {id, *listing.begin()}),
-                              *listing.begin(), progress);
-    }
-    return fail(book.content_id, title, fill(say().link_not_shown, {id}), false, progress);
+    return act_on(outcome, book, title, progress);
   }
 
   bool create(const ReaderBook& book, const std::string& title, const BookRow* row, Progress& progress) {
@@ -201,7 +269,9 @@ class BookAdder {
     if (!record(book.content_id, title, CreationState::BeingCreated, "", "", progress)) return false;
     std::vector<std::string> arguments{"create-book", "--kobo-content-id", book.content_id, "--title", title};
     if (!book.author.empty()) arguments.insert(arguments.end(), {"--author", book.author});
-    if (!book.isbn.empty()) arguments.insert(arguments.end(), {"--isbn", book.isbn});
+    // The one form of the ISBN, so that the library holds no second one; a
+    // text that is no ISBN is not sent as one.
+    if (const auto isbn = normal_isbn(book.isbn)) arguments.insert(arguments.end(), {"--isbn", *isbn});
     if (row && row->pages) arguments.insert(arguments.end(), {"--total-pages", std::to_string(*row->pages)});
     const Ran ran = tool(std::move(arguments));
     if (ran == Ran::NotStarted) return stop(progress);
@@ -211,34 +281,11 @@ class BookAdder {
       note_other_host(creation, progress);
       return fail(book.content_id, title, short_cause(creation), false, progress);
     }
-    const auto answer = read_library_answer(runs_.back().outcome.out);
-    if (!answer) return fail(book.content_id, title, answer.error(), false, progress);
-    if (answer->ok == false) return fail(book.content_id, title, std::string(say().create_refused), true, progress);
-    const auto listing = books_listing(*answer, book.content_id);
-    if (listing.empty()) return fail(book.content_id, title, std::string(say().create_shows_none), false, progress);
-    if (listing.size() > 1) {
-      return fail(book.content_id, title, counted(say().create_shows_several, static_cast<std::int64_t>(listing.size())), false,
-                  progress);
-    }
-    const std::string id = *listing.begin();
-    // One id for two books: the server made no new book for this one.
-    for (const auto& [other, creation_record] : state_.creations) {
-      if (other != book.content_id && creation_record.state == CreationState::Created &&
-          creation_record.lumbra_book_id == id) {
-        return answered_wrongly(book.content_id, title,
-                                fill(say().answered_with_taken, {id, shown(creation_record.title)}), id, progress);
-      }
-    }
-    for (const LibraryBook& made : answer->books) {
-      if (made.id != id) continue;
-      const ReaderBook asked{book.content_id, title, book.author, book.isbn};
-      const WorkMatch same = match_work(asked, {LibraryBook{made.id, made.title, book.author, made.isbn, {}}});
-      if (same.kind != WorkMatch::Kind::Same) {
-        return answered_wrongly(book.content_id, title, fill(say().answered_with_other, {shown(made.title), id}), id,
-                                progress);
-      }
-    }
-    return confirm(book.content_id, title, id, progress);
+    const AnswerOutcome outcome = judge_answer(facts_of(AnswerFacts::Asked::Create, book, title, {}));
+    const bool made = outcome.kind == AnswerOutcome::Kind::Confirmed;
+    if (!act_on(outcome, book, title, progress)) return false;
+    if (made) look_again(book, title, outcome.id, progress);
+    return true;
   }
 
   // A request that redirects led to another host, which is rightly not
@@ -353,6 +400,8 @@ std::string outcome_text(const Progress& progress, std::size_t not_confirmed, st
   const auto refused = std::count_if(progress.failed.begin(), progress.failed.end(),
                                      [](const Failure& failure) { return failure.refused; });
   if (refused > 0) text += counted(words.refused, refused);
+  // Before the lists, which the dialog's room may cut: it is said only once.
+  if (!progress.made_twice.empty()) text += fill(words.made_twice_list, {title_list(progress.made_twice, 160)});
   // Each list within the dialog's room, what needs the reader first; the
   // log's list of the books has them all.
   if (!progress.failed.empty()) {

@@ -51,12 +51,15 @@ struct AddBooksSentences {
   Sentence<1> added_list;             ///< {titles}
   Sentence<1> failed_list;            ///< {titles with causes}
   Sentence<1> unchecked_list;         ///< {titles with causes}
+  Sentence<1> made_twice_list;        ///< {titles with the library book ids}
   Sentence<1> list_not_updated;       ///< {the storage's cause}
   Sentence<2> title_with_cause;       ///< {title} {cause}
 
   // --- the cause given for one book
   Sentence<0> several_fit;
   Sentence<0> other_author;
+  Sentence<0> author_unknown;
+  Sentence<1> answered_before;     ///< {library book id}
   Sentence<2> link_failed;         ///< {library book id} {short cause}
   Sentence<1> link_refused;        ///< {library book id}
   Sentence<2> link_shows_other;    ///< {library book id} {the id shown}
@@ -80,6 +83,10 @@ struct AddBooksSentences {
   Sentence<2> log_already_in_library;  ///< {title} {library book id}
   Sentence<2> log_several_fit;         ///< {title} {content id}
   Sentence<2> log_other_author;        ///< {title} {content id}
+  Sentence<2> log_author_unknown;      ///< {title} {content id}
+  Sentence<2> log_answered_before;     ///< {title} {library book id}
+  Sentence<2> log_kept_by_server;      ///< {title} {library book id}
+  Sentence<2> log_made_twice;          ///< {title} {library book ids}
   Sentence<2> log_linked;              ///< {title} {library book id}
   Sentence<1> log_in_flight;           ///< {title}
   Sentence<2> log_matched_by_sync;     ///< {title} {content id}

@@ -38,7 +38,13 @@ struct ShelfBook {
   std::string isbn;
 };
 
-std::string quoted(const std::string& text) { return text.empty() ? "NULL" : "'" + text + "'"; }
+// An SQL literal: NULL for nothing, a quote doubled.
+std::string quoted(const std::string& text) {
+  if (text.empty()) return "NULL";
+  std::string literal = "'";
+  for (const char c : text) literal += c == '\'' ? std::string("''") : std::string(1, c);
+  return literal + "'";
+}
 
 // One e-reader: its add-on folder (menu_tap.h) with the built tool and
 // config.ini naming the server, and its library.
@@ -129,6 +135,181 @@ TEST_F(LibraryNoHarm, TwoEReadersOnOneAccountEndWithOneLibraryBookPerWork) {
   EXPECT_TRUE(b.tap({"add-books"}).starts_with("Lumbra add unmatched books: the last sync left no unmatched books to add."));
 }
 
+// Each way the same work is written on an e-reader and in the library, one
+// library book made by another e-reader before: linked to it, never a second.
+struct SpellingCase {
+  const char* label;
+  LibraryServer::Search search;
+  LibraryServer::Book library;
+  ShelfBook book;
+};
+
+TEST_F(LibraryNoHarm, EachSpellingOfAWorkGivesOneLibraryBook) {
+  using Search = LibraryServer::Search;
+  const std::string other = "uuid-other-reader";
+  const std::vector<SpellingCase> cases = {
+      {"a prefixed ISBN and a subtitle", Search::Substring, {"lb_OLD", "Foundation", "Isaac Asimov", "9780553293357", {other}},
+       {"file:///f.epub", "Foundation: A Novel", "Isaac Asimov", "urn:isbn:9780553293357"}},
+      {"the library's ISBN prefixed", Search::Substring,
+       {"lb_OLD", "Foundation", "Isaac Asimov", "urn:isbn:9780553293357", {other}},
+       {"file:///f.epub", "Foundation: A Novel", "Isaac Asimov", "9780553293357"}},
+      {"ISBN-10 against a hyphenated ISBN-13, literal search", Search::Literal,
+       {"lb_OLD", "Foundation", "Isaac Asimov", "978-0-553-29335-7", {other}},
+       {"file:///f.epub", "Foundation: A Novel", "Isaac Asimov", "0553293354"}},
+      {"full-width digits, literal search", Search::Literal, {"lb_OLD", "Foundation", "Isaac Asimov", "9780553293357", {other}},
+       {"file:///f.epub", "Foundation: A Novel", "",
+        "ISBN-13: \uFF19\uFF17\uFF18\uFF10\uFF15\uFF15\uFF13\uFF12\uFF19\uFF13\uFF13\uFF15\uFF17"}},
+      {"decomposed against composed", Search::Everything,
+       {"lb_OLD", "\u00C9mile", "Jean-Jacques Rousseau", "", {other}},
+       {"file:///e.epub", "E\u0301mile", "Jean-Jacques Rousseau", ""}},
+      {"decomposed against composed, substring search", Search::Substring,
+       {"lb_OLD", "\u00C9mile", "Jean-Jacques Rousseau", "", {other}},
+       {"file:///e.epub", "E\u0301mile", "Jean-Jacques Rousseau", ""}},
+      {"capitals with accents", Search::Everything, {"lb_OLD", "L\u2019\u00E9tranger", "Albert Camus", "", {other}},
+       {"file:///l.epub", "L\u2019\u00C9TRANGER", "Albert Camus", ""}},
+      {"a plain apostrophe, literal search", Search::Literal,
+       {"lb_OLD", "Ender\u2019s Game", "Orson Scott Card", "", {other}},
+       {"file:///g.epub", "Ender's Game", "Orson Scott Card", ""}},
+      {"a store's edition marker", Search::Substring, {"lb_OLD", "Dune", "Frank Herbert", "", {other}},
+       {"file:///d.epub", "Dune (Kobo Edition)", "Frank Herbert", ""}},
+      {"last, first", Search::Substring, {"lb_OLD", "Children of Dune", "Frank Herbert", "", {other}},
+       {"file:///c.epub", "Children of Dune", "Herbert, Frank", ""}},
+  };
+  for (const SpellingCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    LibraryServer server;
+    server.set_search(c.search);
+    server.add_book(c.library);
+    Reader reader(server.url());
+    reader.add(c.book);
+    const std::string dialog = reader.sync_and_add();
+    EXPECT_TRUE(dialog.starts_with("Lumbra add unmatched books: 1 book added.")) << dialog << reader.log();
+    ASSERT_EQ(server.books().size(), 1u) << reader.log();
+    const auto listing = server.books_listing(c.book.content_id);
+    ASSERT_EQ(listing.size(), 1u);
+    EXPECT_EQ(listing[0].id, "lb_OLD");
+    EXPECT_EQ(server.requests_to("/koboCreateBook"), 0u);
+  }
+}
+
+struct UndecidedCase {
+  const char* label;
+  std::vector<LibraryServer::Book> library;
+  ShelfBook book;
+  const char* reason;
+};
+
+// Never another work: the same title by another author, or another
+// edition's valid ISBN, is not linked.
+TEST_F(LibraryNoHarm, AnotherWorkIsNeverLinked) {
+  {
+    SCOPED_TRACE("another edition's valid ISBN: a book of its own, made with the normal ISBN-13");
+    LibraryServer server;
+    server.add_book({"lb_OLD", "Foundation", "Isaac Asimov", "9780553293357", {"uuid-other-reader"}});
+    Reader reader(server.url());
+    reader.add({"file:///f.epub", "Foundation", "Isaac Asimov", "urn:isbn:0-586-01080-7"});
+    const std::string dialog = reader.sync_and_add();
+    EXPECT_TRUE(dialog.starts_with("Lumbra add unmatched books: 1 book added.")) << dialog;
+    const auto listing = server.books_listing("file:///f.epub");
+    ASSERT_EQ(listing.size(), 1u);
+    EXPECT_NE(listing[0].id, "lb_OLD");
+    EXPECT_EQ(listing[0].isbn, "9780586010808");
+    EXPECT_EQ(server.books_listing("uuid-other-reader").at(0).content_ids.size(), 1u);
+  }
+  const std::vector<UndecidedCase> cases = {
+      {"last, first of another person", {{"lb_c", "Children of Dune", "Frank Herbert", "", {}}},
+       {"file:///c.epub", "Children of Dune", "Herbert, Brian", ""}, "the library has that title by another author"},
+      {"an author only on one side", {{"lb_c", "Children of Dune", "", "", {}}},
+       {"file:///c.epub", "Children of Dune", "Frank Herbert", ""},
+       "that title is there, but one of the two has no author"},
+  };
+  for (const UndecidedCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    LibraryServer server;
+    for (const auto& book : c.library) server.add_book(book);
+    Reader reader(server.url());
+    reader.add(c.book);
+    const std::string dialog = reader.sync_and_add();
+    EXPECT_TRUE(dialog.starts_with("Lumbra add unmatched books: no book was added. 1 book is to be matched in the Lumbra app.")) << dialog;
+    EXPECT_NE(dialog.find(c.book.title + " (" + c.reason + ")"), std::string::npos) << dialog;
+    EXPECT_EQ(server.books(), c.library);
+  }
+}
+
+// --- a server that merges books itself --------------------------------------------------
+
+TEST_F(LibraryNoHarm, AServerThatMergesACreationIntoItsBookIsAnAddition) {
+  for (const auto merges : {LibraryServer::Creations::MergesListing, LibraryServer::Creations::MergesWithoutListing}) {
+    SCOPED_TRACE(merges == LibraryServer::Creations::MergesListing ? "listing it" : "not listing it");
+    LibraryServer server;
+    // A search index that lags: the library's book is not found before.
+    server.freeze_search();
+    server.add_book({"lb_OLD", "Foundation", "Isaac Asimov", "9780553293357", {"uuid-other-reader"}});
+    server.set_creations(merges);
+    Reader reader(server.url());
+    reader.add({"file:///f.epub", "Foundation: A Novel", "Isaac Asimov", "urn:isbn:9780553293357"});
+    const std::string dialog = reader.sync_and_add();
+    EXPECT_TRUE(dialog.starts_with("Lumbra add unmatched books: 1 book added.")) << dialog << reader.log();
+    EXPECT_EQ(dialog.find("failed"), std::string::npos) << dialog;
+    EXPECT_EQ(server.books().size(), 1u);
+    EXPECT_EQ(server.books_listing("file:///f.epub").at(0).id, "lb_OLD");
+    EXPECT_EQ(reader.state().creations.at("file:///f.epub").state, CreationState::Created);
+    // The next tap has nothing to add and sends no creation.
+    EXPECT_TRUE(reader.sync_and_add().starts_with("Lumbra add unmatched books: the last sync left no unmatched books to add."));
+    EXPECT_EQ(server.requests_to("/koboCreateBook"), 1u);
+    EXPECT_EQ(server.requests_to("/koboLinkBook"), merges == LibraryServer::Creations::MergesListing ? 0u : 1u);
+  }
+}
+
+TEST_F(LibraryNoHarm, ACreationAnsweredWithAnotherWorkIsNotLinkedNorMadeAgain) {
+  server_.freeze_search();
+  server_.add_book({"lb_emma", "Emma", "Jane Austen", "", {}});
+  server_.set_creations(LibraryServer::Creations::MergesWithoutListing);
+  a_.add({"file:///emma-smith.epub", "Emma", "Emma Smith", ""});
+  const std::string first = a_.sync_and_add();
+  EXPECT_TRUE(first.starts_with("Lumbra add unmatched books: no book was added. 1 book could not be added.")) << first;
+  EXPECT_NE(first.find("Emma (Lumbra answered with another book, Emma (lb_emma); check it"), std::string::npos)
+      << first;
+  EXPECT_NE(a_.log().find("Lumbra answered with another book, Emma (lb_emma); check it in the Lumbra app"),
+            std::string::npos)
+      << a_.log();
+  const std::string second = a_.add_books();
+  EXPECT_TRUE(second.starts_with("Lumbra add unmatched books: no book was added. 1 book is to be matched in the Lumbra app.")) << second;
+  EXPECT_NE(second.find("Emma (Lumbra answered its creation with another library book, lb_emma)"), std::string::npos)
+      << second;
+  a_.add_books();
+  EXPECT_EQ(server_.requests_to("/koboCreateBook"), 1u);
+  EXPECT_EQ(server_.requests_to("/koboLinkBook"), 0u);
+  EXPECT_TRUE(server_.books_listing("file:///emma-smith.epub").empty());
+}
+
+// --- two e-readers at the same moment ---------------------------------------------------
+
+TEST_F(LibraryNoHarm, ABookTwoEReadersMadeAtOnceIsNamedOnce) {
+  a_.add(kEmma);
+  a_.add(kDune);
+  server_.set_creations(LibraryServer::Creations::MadeTwiceAtOnce);
+  const std::string dialog = a_.sync_and_add();
+  EXPECT_TRUE(dialog.starts_with("Lumbra add unmatched books: 2 books added.")) << dialog;
+  const std::string sentence = "Another e-reader added the same at the same moment, so your library has it twice: ";
+  const std::size_t said = dialog.find(sentence);
+  ASSERT_NE(said, std::string::npos) << dialog;
+  EXPECT_EQ(dialog.find(sentence, said + 1), std::string::npos) << dialog;
+  for (const ShelfBook& book : {kDune, kEmma}) {
+    const std::string ours = server_.books_listing(book.content_id).at(0).id;
+    std::string twin;
+    for (const auto& library_book : server_.books()) {
+      if (library_book.title == book.title && library_book.id != ours) twin = library_book.id;
+    }
+    EXPECT_NE(dialog.find(book.title + " (" + ours + ", " + twin + ")"), std::string::npos) << dialog;
+  }
+  EXPECT_NE(dialog.find("Merge them in the Lumbra app."), std::string::npos) << dialog;
+  EXPECT_EQ(server_.books().size(), 4u) << "nothing deleted";
+  // Said once: the next run has nothing to add and says nothing of it.
+  const std::string next = a_.sync_and_add();
+  EXPECT_EQ(next.find(sentence), std::string::npos) << next;
+}
+
 // --- refusals and wrong answers ---------------------------------------------------------
 
 TEST_F(LibraryNoHarm, ARefusedCreationIsAFailureAndIsTriedAgain) {
@@ -171,8 +352,10 @@ TEST_F(LibraryNoHarm, ACreationAnsweredWithAnotherBookIsNotAdded) {
   server_.set_creations(LibraryServer::Creations::AnsweredWithFirst);
   const std::string dialog = a_.sync_and_add();
   EXPECT_TRUE(dialog.starts_with("Lumbra add unmatched books: no book was added. 1 book could not be added.")) << dialog;
-  EXPECT_NE(dialog.find("Dune (the answer shows no library book for it)"), std::string::npos) << dialog;
+  EXPECT_NE(dialog.find("Dune (Lumbra answered with another book, Middlemarch (lb_1); check"), std::string::npos)
+      << dialog;
   EXPECT_EQ(a_.log().find("added: Dune"), std::string::npos) << a_.log();
+  EXPECT_TRUE(server_.books_listing(kDune.content_id).empty());
 }
 
 TEST_F(LibraryNoHarm, OneIdAnsweredForTwoBooksIsAFailureForTheSecond) {
@@ -284,13 +467,6 @@ TEST_F(LibraryNoHarm, ValuesThatNameNoBookAreCountedNotListed) {
 }
 
 // --- what the library cannot decide, the reader does -----------------------------------
-
-struct UndecidedCase {
-  const char* label;
-  std::vector<LibraryServer::Book> library;
-  ShelfBook book;
-  const char* reason;
-};
 
 TEST_F(LibraryNoHarm, ABookTheLibraryCannotSingleOutIsLeftToTheReader) {
   std::vector<LibraryServer::Book> hobbits;
