@@ -537,7 +537,7 @@ std::string add_books(const RunFiles& files, const RunRequest& request, SteadyCl
           for (const UnmatchedBook& book : books_to_add(*state)) final_report.unmatched_titles.push_back(book.title);
         }
       }
-      sync_head = " " + result_head(final_report, kDialogLimit);
+      sync_head = std::string(result_sentences().sentence_gap) + result_head(final_report, kDialogLimit);
       if (auto written = write_state_file(files.state(), *state); !written) {
         sync_head += fill(say().list_not_updated, {storage_cause(written.error().error)});
       }
@@ -560,7 +560,7 @@ std::string creations_of_run(const RunFiles& files, std::int64_t run) {
   std::string text;
   if (!added.empty()) text += fill(say().had_added, {title_list(added, 200)});
   if (!adding.empty()) {
-    if (!text.empty()) text += " ";
+    if (!text.empty()) text += result_sentences().sentence_gap;
     text += fill(say().was_adding.of(static_cast<std::int64_t>(adding.size())), {title_list(adding, 200)});
   }
   return text;

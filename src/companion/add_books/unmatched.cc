@@ -393,7 +393,7 @@ Result<UnmatchedState> parse_state(std::string_view text) {
     Status read = parser.read(reader);
     if (read) read = parser.finish();
     if (!read) {
-      if (reader.too_many()) return fail(fill(say().state_too_many, {std::to_string(kStateEntriesLimit)}));
+      if (reader.too_many()) return fail(counted(say().state_too_many, static_cast<std::int64_t>(kStateEntriesLimit)));
       return fail(fill(say().state_not_json, {read.error()}));
     }
   }

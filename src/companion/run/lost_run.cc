@@ -5,6 +5,7 @@
 #include "companion/disk/unlogged_result.h"
 #include "companion/disk/run_log.h"
 #include "companion/words/sentences_menu.h"
+#include "companion/words/sentences_result.h"
 #include "companion/words/summary.h"
 
 namespace lumbra::companion {
@@ -33,9 +34,9 @@ std::string note_lost_run(const RunFiles& files) {
   }
   std::string text = fill(menu_sentences().cut_off, {run_name(header->command), clock_of(header->started)});
   if (header->command == "add-books" && header->run) {
-    if (std::string done = creations_of_run(files, *header->run); !done.empty()) text += " " + done;
+    if (std::string done = creations_of_run(files, *header->run); !done.empty()) text += std::string(result_sentences().sentence_gap) + done;
   }
-  text += " " + next_step(header->command);
+  text += std::string(result_sentences().sentence_gap) + next_step(header->command);
   (void)mark_cut_off(files, *header, {text});
   return text;
 }

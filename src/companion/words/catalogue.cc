@@ -11,13 +11,21 @@ namespace lumbra::companion {
 namespace catalogue_en {
 extern const Catalogue catalogue;
 }
+namespace catalogue_fr {
+extern const Catalogue catalogue;
+}
+namespace catalogue_ja {
+extern const Catalogue catalogue;
+}
 
 namespace {
 
 // The table of languages. A region-specific line ("pt_PT") comes before the
 // line of its language, which answers every other region.
 const std::array kLanguages{
-    Language{"en", "English", plural_english, catalogue_en::catalogue},
+    Language{"en", "English", plural_english, "\u201C", "\u201D", catalogue_en::catalogue},
+    Language{"fr", "Fran\u00E7ais", plural_french, "\u00AB\u00A0", "\u00A0\u00BB", catalogue_fr::catalogue},
+    Language{"ja", "\u65E5\u672C\u8A9E", plural_japanese, "\u300C", "\u300D", catalogue_ja::catalogue},
 };
 
 const Language* in_use = &kLanguages[0];

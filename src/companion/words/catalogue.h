@@ -34,6 +34,8 @@ struct Language {
   std::string_view locale;  ///< "en", "fr", "pt_PT", ...
   std::string_view name;    ///< the language's own name: "Français"
   PluralRule plural;
+  std::string_view open_quote;   ///< the one kind of quotes its sentences use: "“", "« ", "„", "「"
+  std::string_view close_quote;
   const Catalogue& catalogue;
 };
 

@@ -19,7 +19,7 @@ struct AddBooksSentences {
   Sentence<0> state_created_not_text;
   Sentence<0> state_unknown_creation;
   Sentence<0> state_time_out_of_range;
-  Sentence<1> state_too_many;  ///< {the most entries read}
+  Counted<1> state_too_many;   ///< {the most entries read}
 
   // --- the first tap
   Sentence<2> state_unreadable;  ///< {the state file} {why}

@@ -13,7 +13,7 @@ constexpr AddBooksSentences add_books{
     .state_created_not_text = "a created book that is not a text",
     .state_unknown_creation = "a creation in an unknown state",
     .state_time_out_of_range = "a time that is no moment between 1970 and 9999",
-    .state_too_many = "more than {1} books in it",
+    .state_too_many = {.one = "more than {1} book in it", .other = "more than {1} books in it"},
 
     .state_unreadable = "Lumbra add unmatched books: nothing was added. {1} cannot be read ({2}). It also records the books "
                         "added before, so a sync does not replace it. Connect the Kobo to a computer and delete that "

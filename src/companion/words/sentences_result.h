@@ -73,6 +73,9 @@ struct ResultSentences {
   Counted<1> dated_before_2000;
   Counted<2> not_sent_by_setting;  ///< {count} {sync_bookmarks as set}
   Sentence<0> cause_separator;
+  /// Between two sentences the code puts one after the other: " "; "" where
+  /// the language writes none (Japanese, after "。").
+  Sentence<0> sentence_gap;
 
   // --- the unmatched books, with the titles that fit or without
   Counted<2> unmatched;                   ///< {count} {titles}

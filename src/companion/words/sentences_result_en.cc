@@ -81,6 +81,7 @@ constexpr ResultSentences result{
     .not_sent_by_setting = {.one = "{1} not sent with sync_bookmarks = {2}",
                             .other = "{1} not sent with sync_bookmarks = {2}"},
     .cause_separator = ", ",
+    .sentence_gap = " ",
 
     .unmatched = {.one = "{1} book is not yet matched to a Lumbra book: {2}. Choose \u201CLumbra add unmatched books\u201D to add "
                          "it.",

@@ -134,7 +134,7 @@ std::string sync_text(const RunReport& report, const facts::ToolFacts& tool, std
       text = counted(say.sync_done_no_progress, highlights);
     }
   }
-  if (tool.selection) text += " " + left_out_sentence(*tool.selection, tool.config.sync_bookmarks, false);
+  if (tool.selection) text += std::string(say.sentence_gap) + left_out_sentence(*tool.selection, tool.config.sync_bookmarks, false);
   const std::vector<std::string>& titles = report.unmatched_titles;
   // Composed from the end: each sentence's count and next step are kept, and
   // the lists of titles share the room that is left. Entries of the server's
@@ -147,11 +147,11 @@ std::string sync_text(const RunReport& report, const facts::ToolFacts& tool, std
   const auto left = [&](std::size_t reserved) {
     return room > text.size() + 1 + reserved ? room - text.size() - 1 - reserved : 0;
   };
-  if (!titles.empty()) text += " " + unmatched_sentence(titles, left(room_of(created) + room_of(naming_none)));
+  if (!titles.empty()) text += std::string(say.sentence_gap) + unmatched_sentence(titles, left(room_of(created) + room_of(naming_none)));
   if (!created.empty()) {
-    text += " " + created_unmatched_sentence(report.created_unmatched_titles, left(room_of(naming_none)));
+    text += std::string(say.sentence_gap) + created_unmatched_sentence(report.created_unmatched_titles, left(room_of(naming_none)));
   }
-  if (!naming_none.empty()) text += " " + naming_none;
+  if (!naming_none.empty()) text += std::string(say.sentence_gap) + naming_none;
   return text;
 }
 
@@ -161,7 +161,7 @@ std::string success_text(const RunReport& report, const facts::ToolFacts& tool, 
     if (!tool.selection) return std::string(say.dry_run_done);
     return fill(say.dry_run_would_send, {counted(say.dry_run_books, tool.selection->books),
                                          counted(say.dry_run_highlights, tool.selection->highlights)}) +
-           " " + left_out_sentence(*tool.selection, tool.config.sync_bookmarks, true);
+           std::string(say.sentence_gap) + left_out_sentence(*tool.selection, tool.config.sync_bookmarks, true);
   }
   if (report.command == "sync") return sync_text(report, tool, room);
   if (report.command == "ping") return std::string(say.ping_ok);
