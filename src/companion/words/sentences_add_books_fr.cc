@@ -80,10 +80,14 @@ constexpr AddBooksSentences add_books{
     .added_list = " Ajoutés\u202F: {1}.",
     .failed_list = " Échecs\u202F: {1}.",
     .unchecked_list = " Non vérifiés\u202F: {1}.",
+    .made_twice_list = " Une autre liseuse a ajouté les mêmes au même moment, et votre bibliothèque les a donc en "
+                        "double\u202F: {1}. Fusionnez-les dans l'app Lumbra.",
     .list_not_updated = " La liste des livres non associés n'a pas été mise à jour\u202F: {1}.",
     .title_with_cause = "{1} ({2})",
     .several_fit = "plusieurs livres de la bibliothèque correspondent",
     .other_author = "la bibliothèque a ce titre d'un autre auteur",
+    .author_unknown = "ce titre y est, mais l'un des deux n'a pas d'auteur",
+    .answered_before = "Lumbra a répondu à sa création avec un autre livre de la bibliothèque, {1}",
     .link_failed = "l'association à {1} a échoué\u202F: {2}",
     .link_refused = "Lumbra a refusé de l'associer à {1}",
     .link_shows_other = "la réponse à l'association à {1} le montre sous {2}",
@@ -109,6 +113,12 @@ constexpr AddBooksSentences add_books{
     .log_already_in_library = "déjà dans la bibliothèque\u202F: {1} ({2})",
     .log_several_fit = "non ajouté, plusieurs livres de la bibliothèque correspondent\u202F: {1} ({2})",
     .log_other_author = "non ajouté, la bibliothèque a ce titre d'un autre auteur\u202F: {1} ({2})",
+    .log_author_unknown = "non ajouté, ce titre y est, mais l'un des deux n'a pas d'auteur\u202F: {1} ({2})",
+    .log_answered_before = "non recréé, Lumbra a répondu à sa création avec un autre livre de la bibliothèque\u202F: "
+                            "{1} ({2})",
+    .log_kept_by_server = "Lumbra a gardé son livre de la bibliothèque au lieu d'en créer un, il y est donc "
+                           "associé\u202F: {1} ({2})",
+    .log_made_twice = "créé deux fois, par une autre liseuse au même moment\u202F: {1} ({2})",
     .log_linked = "associé au livre de la bibliothèque\u202F: {1} ({2})",
     .log_in_flight = "demandé quand la durée maximale a été atteinte, non confirmé\u202F: {1}",
     .log_matched_by_sync = "ajouté (la synchronisation le montre associé)\u202F: {1} ({2})",

@@ -45,10 +45,13 @@ void walk(const AddBooksSentences& s, Visit&& visit) {
   visit("add_books.added_list", s.added_list);
   visit("add_books.failed_list", s.failed_list);
   visit("add_books.unchecked_list", s.unchecked_list);
+  visit("add_books.made_twice_list", s.made_twice_list);
   visit("add_books.list_not_updated", s.list_not_updated);
   visit("add_books.title_with_cause", s.title_with_cause);
   visit("add_books.several_fit", s.several_fit);
   visit("add_books.other_author", s.other_author);
+  visit("add_books.author_unknown", s.author_unknown);
+  visit("add_books.answered_before", s.answered_before);
   visit("add_books.link_failed", s.link_failed);
   visit("add_books.link_refused", s.link_refused);
   visit("add_books.link_shows_other", s.link_shows_other);
@@ -67,6 +70,10 @@ void walk(const AddBooksSentences& s, Visit&& visit) {
   visit("add_books.log_already_in_library", s.log_already_in_library);
   visit("add_books.log_several_fit", s.log_several_fit);
   visit("add_books.log_other_author", s.log_other_author);
+  visit("add_books.log_author_unknown", s.log_author_unknown);
+  visit("add_books.log_answered_before", s.log_answered_before);
+  visit("add_books.log_kept_by_server", s.log_kept_by_server);
+  visit("add_books.log_made_twice", s.log_made_twice);
   visit("add_books.log_linked", s.log_linked);
   visit("add_books.log_in_flight", s.log_in_flight);
   visit("add_books.log_matched_by_sync", s.log_matched_by_sync);
