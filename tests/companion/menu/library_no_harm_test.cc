@@ -184,10 +184,10 @@ TEST_F(LibraryNoHarm, EachSpellingOfAWorkGivesOneLibraryBook) {
     reader.add(c.book);
     const std::string dialog = reader.sync_and_add();
     EXPECT_TRUE(dialog.starts_with("Lumbra add unmatched books: 1 book added.")) << dialog << reader.log();
-    ASSERT_EQ(server.books().size(), 1u) << reader.log();
+    EXPECT_EQ(server.books().size(), 1u) << reader.log();
     const auto listing = server.books_listing(c.book.content_id);
-    ASSERT_EQ(listing.size(), 1u);
-    EXPECT_EQ(listing[0].id, "lb_OLD");
+    EXPECT_EQ(listing.size(), 1u);
+    if (!listing.empty()) EXPECT_EQ(listing[0].id, "lb_OLD");
     EXPECT_EQ(server.requests_to("/koboCreateBook"), 0u);
   }
 }
