@@ -187,7 +187,9 @@ TEST_F(LibraryNoHarm, EachSpellingOfAWorkGivesOneLibraryBook) {
     EXPECT_EQ(server.books().size(), 1u) << reader.log();
     const auto listing = server.books_listing(c.book.content_id);
     EXPECT_EQ(listing.size(), 1u);
-    if (!listing.empty()) EXPECT_EQ(listing[0].id, "lb_OLD");
+    if (!listing.empty()) {
+      EXPECT_EQ(listing[0].id, "lb_OLD");
+    }
     EXPECT_EQ(server.requests_to("/koboCreateBook"), 0u);
   }
 }
