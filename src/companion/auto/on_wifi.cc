@@ -254,7 +254,7 @@ void run_on_wifi(const RunFiles& files, const RunLock& /*auto_lock, held through
   lock->write_info({static_cast<long>(::getpid()), *header.run, header.started, std::string(kAutomaticCommand)});
   settings = current_run_settings(files, std::move(settings));
   const std::chrono::milliseconds bound = settings.bound;
-  RunRequest request{{"sync"}, std::move(settings), bound, header, &*lock, std::nullopt, head_room("", files.log())};
+  RunRequest request{{"sync"}, std::move(settings), bound, header, {}, &*lock, std::nullopt, head_room("", files.log())};
   const ConfigReading& reading = request.settings.reading;
   facts.connected = connected;
   facts.token = has_sync_token(reading.config);
@@ -293,9 +293,11 @@ void run_on_wifi(const RunFiles& files, const RunLock& /*auto_lock, held through
   }
   // A sync: its log follows the last one. On a storage too full for the
   // log, the note that it did not run is a line, no copy of the old log.
-  if (auto begun = begin_log(files, request.header); !begun) {
+  auto begun = begin_log(files, request.header);
+  if (!begun) {
     return record_not_run(files, request, wifi_came, fill(say.log_not_begun, {storage_cause(begun.error().error)}));
   }
+  request.begun = std::move(*begun);
   // One bound for the whole run, the check included.
   const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - began);
   request.bound = std::max(request.bound - spent, std::min(request.bound, std::chrono::milliseconds(1000)));

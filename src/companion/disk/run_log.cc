@@ -64,13 +64,18 @@ std::string header_text(const LogHeader& header) {
 std::optional<LogHeader> read_log_header(const std::string& path) {
   auto text = read_file_start(path, 64 * 1024);
   if (!text) return std::nullopt;
+  return log_header_of(*text);
+}
+
+std::optional<LogHeader> log_header_of(std::string_view log) {
+  const std::optional<std::string_view> text = log;
   LogHeader header;
   std::size_t start = 0;
   bool first = true;
   while (start < text->size()) {
     std::size_t end = text->find('\n', start);
     if (end == std::string::npos) end = text->size();
-    const std::string line = text->substr(start, end - start);
+    const std::string line(text->substr(start, end - start));
     start = end + 1;
     if (line == kLogSeparator) break;
     if (first) {
@@ -106,23 +111,45 @@ bool ended_well(const LogHeader& header) {
 
 bool ended_badly(const LogHeader& header) { return header.exit_status && !header.cut_off && !ended_well(header); }
 
-WriteResult begin_log(const RunFiles& files, const LogHeader& header) {
+bool failed_alike(const LogHeader& one, const LogHeader& other) {
+  if (!ended_badly(one) || !ended_badly(other) || one.command != other.command) return false;
+  // The automatic line names the moment; the rest is what happened.
+  const auto what = [](const LogHeader& header) {
+    std::vector<std::string> lines = header.summary;
+    if (header.automatic && !lines.empty()) lines.erase(lines.begin());
+    return lines;
+  };
+  return one.exit_status == other.exit_status && one.stopped_after == other.stopped_after && what(one) == what(other);
+}
+
+std::expected<LogBegun, WriteFailure> begin_log(const RunFiles& files, const LogHeader& header) {
   // A log that never recorded its result is not worth keeping over the
-  // previous one; a lost run's log is marked cut off before this. Nor is a
-  // failed run's over the last run that went well: runs that keep failing (a
-  // server down, a library the tool cannot read) leave that one in place.
+  // previous one; a lost run's log is marked cut off before this. A failed
+  // run's log over a previous one that went well waits for the new run's
+  // end: runs that keep failing alike leave the last good one in place.
+  LogBegun begun;
   const auto last = read_log_header(files.log());
-  const auto previous = last && ended_badly(*last) ? read_log_header(files.previous_log()) : std::nullopt;
-  if (last && (last->exit_status || last->cut_off) && !(previous && ended_well(*previous))) {
+  if (last && (last->exit_status || last->cut_off)) {
     const auto old = read_file_start(files.log(), kLogReadLimit);
-    if (old) {
-      if (auto kept = write_whole(files.previous_log(), *old); !kept) return kept;
+    const auto previous = ended_badly(*last) ? read_log_header(files.previous_log()) : std::nullopt;
+    if (old && previous && ended_well(*previous)) {
+      begun.held_back = *old;
+    } else if (old) {
+      if (auto kept = write_whole(files.previous_log(), *old); !kept) return std::unexpected(kept.error());
     }
   }
-  auto begun = write_whole(files.log(), header_text(header));
+  if (auto written = write_whole(files.log(), header_text(header)); !written) return std::unexpected(written.error());
   // While the storage takes a log: room for a result it may not take later.
-  if (begun && header.run) make_room_for_result(files, *header.run);
+  if (header.run) make_room_for_result(files, *header.run);
   return begun;
+}
+
+void finish_rotation(const RunFiles& files, const LogBegun& begun, const LogHeader& ended) {
+  if (!begun.held_back) return;
+  const auto held = log_header_of(*begun.held_back);
+  if (held && failed_alike(*held, ended)) return;
+  // Words of the run before, not worth a failure: the new log is whole.
+  (void)write_whole(files.previous_log(), *begun.held_back);
 }
 
 WriteResult finish_log(const RunFiles& files, const LogHeader& header, const std::string& body) {

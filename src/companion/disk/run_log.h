@@ -6,7 +6,9 @@
 // previous log until the new one exists.
 
 #include <cstdint>
+#include <expected>
 #include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,9 @@ std::string header_text(const LogHeader& header);
 
 std::optional<LogHeader> read_log_header(const std::string& path);
 
+/// The header of a log's text.
+std::optional<LogHeader> log_header_of(std::string_view log);
+
 /// True for a log whose run ended with exit status 0 (not ended by the bound,
 /// not cut off).
 bool ended_well(const LogHeader& header);
@@ -50,10 +55,26 @@ bool ended_well(const LogHeader& header);
 /// True for a log whose run ended otherwise (not cut off: that one is news).
 bool ended_badly(const LogHeader& header);
 
+/// True when both ended badly the same way: the same command, exit status,
+/// bound and summary (an automatic run's moment aside).
+bool failed_alike(const LogHeader& one, const LogHeader& other);
+
+/// What begin_log did with the log before.
+struct LogBegun {
+  /// A failed run's log, held back from the previous log's place because
+  /// that holds a run that went well: finish_rotation decides.
+  std::optional<std::string> held_back;
+};
+
 /// Keeps the last log as the previous one (unless it never recorded its
-/// result, or it ended badly while the previous one ended well) and writes
-/// the first lines of the run's log.
-WriteResult begin_log(const RunFiles& files, const LogHeader& header);
+/// result, or it is held back) and writes the first lines of the run's log.
+std::expected<LogBegun, WriteFailure> begin_log(const RunFiles& files, const LogHeader& header);
+
+/// Once the run's log is written as `ended`: a log held back becomes the
+/// previous one, unless the run failed alike, so that runs that keep failing
+/// the same way (a server down, a library the tool cannot read) leave the
+/// last run that went well as the previous log.
+void finish_rotation(const RunFiles& files, const LogBegun& begun, const LogHeader& ended);
 
 /// Writes the whole log. When that cannot be done, writes the header alone
 /// with a line saying the output is missing; returns the first failure

@@ -287,9 +287,11 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
   header.command = command;
   header.started = started_text;
   header.run = started;
-  if (auto begun = begin_log(files, header); !begun) return with_note(nothing_run(begun.error().error));
+  auto begun = begin_log(files, header);
+  if (!begun) return with_note(nothing_run(begun.error().error));
   const std::chrono::milliseconds bound = settings.bound;
-  const RunRequest request{arguments, std::move(settings), bound, header, &lock, std::nullopt, head_room(note, files.log())};
+  const RunRequest request{arguments,        std::move(settings), bound, header, std::move(*begun), &lock,
+                           std::nullopt, head_room(note, files.log())};
   auto run = start_background_run(files, request, lock);
   if (!run) return with_note(dialog_line(menu_sentences().cannot_start_background));
   // The run holds the lock now; this process lets go of its share.

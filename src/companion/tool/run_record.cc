@@ -74,7 +74,9 @@ std::string conclude_run(const RunFiles& files, const RunEnd& end, const std::ve
   header.summary = split_lines(head);
   std::string body = record_runs(runs);
   if (!body_lines.empty()) body += std::string(kLogSeparator) + std::string(say.log_library_section) + "\n" + body_lines;
-  if (auto written = finish_log(files, header, body); !written) {
+  auto written = finish_log(files, header, body);
+  if (written) finish_rotation(files, end.begun, header);
+  if (!written) {
     const std::string cause = storage_cause(written.error().error);
     head += head.find(cause) == std::string::npos ? fill(say.log_incomplete, {cause}) : std::string(say.log_incomplete_too);
     // Named by the run's own header, not read back: the storage that

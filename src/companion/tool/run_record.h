@@ -18,6 +18,7 @@ namespace lumbra::companion {
 struct RunEnd {
   LogHeader header;                ///< as begin_log wrote it
   std::int64_t bound_seconds = 0;
+  LogBegun begun;                  ///< what begin_log did with the log before
 };
 
 /// How much of each stream of a run whose answer was read and judged is kept

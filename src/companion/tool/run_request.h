@@ -25,6 +25,7 @@ struct RunRequest {
   /// check spent the rest).
   std::chrono::milliseconds bound{std::chrono::seconds(600)};
   LogHeader header;                    ///< as begin_log wrote it
+  LogBegun begun;                      ///< and what it did with the log before
   const RunLock* lock = nullptr;       ///< the run's lock, which every tool it starts carries on
   /// For a sync: the quick key taken before it (an automatic run has it
   /// from its check); a manual sync takes it.
@@ -34,7 +35,7 @@ struct RunRequest {
 
   /// The run's bound as the reader is told it, in whole seconds.
   std::int64_t bound_seconds() const { return whole_seconds(settings.bound); }
-  RunEnd end() const { return RunEnd{header, bound_seconds()}; }
+  RunEnd end() const { return RunEnd{header, bound_seconds(), begun}; }
 };
 
 }  // namespace lumbra::companion

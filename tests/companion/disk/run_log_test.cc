@@ -1,5 +1,6 @@
 // Which run the log and the previous log hold after a series of runs: the
-// previous log keeps the last run that went well while later runs fail.
+// previous log keeps the run before, except that runs failing alike one after
+// another leave the last run that went well there.
 
 #include "companion/disk/run_log.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Ends { Well, Badly, AtTheBound, CutOff };
+enum class Ends { Well, Badly, OtherwiseBadly, AtTheBound, CutOff };
 
 struct Series {
   const char* label;
@@ -42,16 +43,22 @@ class LogSeries : public ::testing::TestWithParam<Series> {
     header.command = "sync";
     header.started = "2027-01-02 10:00:00";
     header.run = number;
-    ASSERT_TRUE(begin_log(files_, header));
+    auto begun = begin_log(files_, header);
+    ASSERT_TRUE(begun);
     if (ends == Ends::CutOff) {
       // Gone without its result, and marked so at the next tap.
       ASSERT_TRUE(mark_cut_off(files_, header, {"cut off"}));
       return;
     }
     header.finished = "2027-01-02 10:00:01";
-    header.exit_status = ends == Ends::Well ? "0" : ends == Ends::Badly ? "1" : "none";
+    header.exit_status = ends == Ends::Well ? "0" : ends == Ends::AtTheBound ? "none" : "1";
+    header.summary = {ends == Ends::Well             ? "Lumbra sync done."
+                      : ends == Ends::Badly          ? "Lumbra sync: the server could not be reached."
+                      : ends == Ends::OtherwiseBadly ? "Lumbra sync: the server had a problem (500)."
+                                                     : "Lumbra sync: no result within the run's time limit."};
     if (ends == Ends::AtTheBound) header.stopped_after = 600;
     ASSERT_TRUE(finish_log(files_, header, "output of run " + std::to_string(number) + "\n"));
+    finish_rotation(files_, *begun, header);
   }
 
   std::int64_t run_in(const std::string& path) const {
@@ -62,7 +69,7 @@ class LogSeries : public ::testing::TestWithParam<Series> {
   RunFiles files_;
 };
 
-TEST_P(LogSeries, ThePreviousLogKeepsTheLastRunThatWentWell) {
+TEST_P(LogSeries, ThePreviousLogKeepsTheRunBeforeUnlessRunsFailAlike) {
   const Series& series = GetParam();
   for (std::size_t i = 0; i < series.runs.size(); ++i) run(static_cast<std::int64_t>(i + 1), series.runs[i]);
   EXPECT_EQ(run_in(files_.log()), series.log);
@@ -77,12 +84,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Series{"well_then_badly", {Well, Badly}, 2, 1},
                       Series{"well_then_badly_twice", {Well, Badly, Badly}, 3, 1},
                       Series{"well_then_badly_three_times", {Well, Badly, Badly, Badly}, 4, 1},
-                      Series{"well_badly_well", {Well, Badly, Well}, 3, 1},
+                      // A run that ends otherwise keeps the failure before it, as any run before.
+                      Series{"well_badly_well", {Well, Badly, Well}, 3, 2},
+                      Series{"well_badly_otherwise", {Well, Badly, OtherwiseBadly}, 3, 2},
+                      Series{"well_badly_badly_otherwise", {Well, Badly, Badly, OtherwiseBadly}, 4, 3},
                       Series{"well_badly_well_badly", {Well, Badly, Well, Badly}, 4, 3},
                       Series{"well_then_the_bound_twice", {Well, AtTheBound, AtTheBound}, 3, 1},
                       // Without a run that went well, each failure keeps the one before.
                       Series{"badly_twice", {Badly, Badly}, 2, 1},
-                      // A run cut off is news to keep, like any other log.
+                      // A run cut off is news to keep, like any other log; one
+                      // cut off while a failure waited leaves the previous as it was.
                       Series{"well_cut_off_badly", {Well, CutOff, Badly}, 3, 2},
                       Series{"well_badly_cut_off", {Well, Badly, CutOff}, 3, 1}),
     [](const auto& row) { return std::string(row.param.label); });
