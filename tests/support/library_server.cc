@@ -133,6 +133,13 @@ void LibraryServer::release() {
   released_.notify_all();
 }
 
+void LibraryServer::gather_creations(int count) {
+  std::lock_guard lock(mutex_);
+  gather_ = count;
+  gathered_ = 0;
+  release_ = false;
+}
+
 void LibraryServer::shape_unlinked(std::function<std::string(const std::vector<std::string>&)> shape) {
   std::lock_guard lock(mutex_);
   shape_ = std::move(shape);
@@ -209,6 +216,11 @@ Reply LibraryServer::create(const RecordedRequest& request, std::unique_lock<std
   if (!body || !body->is<Object>()) return Reply::json(R"({"error":"expected a JSON object"})", 400);
   const std::string content_id = text_of(*body, "koboContentId");
   const std::string title = text_of(*body, "title");
+  if (gathered_ < gather_) {
+    if (++gathered_ == gather_) released_.notify_all();
+    // A guard for a fault of the test, not a timing: the others come at once.
+    released_.wait_for(lock, std::chrono::seconds(30), [this] { return gathered_ >= gather_ || release_; });
+  }
   switch (creations_) {
     case Creations::Refused: return Reply::json(R"({"ok":false,"error":"not now"})");
     case Creations::AnsweredWithFirst: return json_reply(Object{{"ok", true}, {"book", book_value(books_.front(), books_.front().title)}});

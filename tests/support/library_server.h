@@ -97,6 +97,10 @@ class LibraryServer {
   /// until release() (or the server's end).
   void hold_creation(int count);
   void release();
+  /// The next `count` creations wait, before the server makes them, until
+  /// all `count` have arrived (or release()): e-readers that confirmed at the
+  /// same moment, none of whose searches could see the others' books.
+  void gather_creations(int count);
   /// The elements of `unlinked` from the content ids the batch sent that no
   /// book lists (default: an object with koboContentId and title for each).
   void shape_unlinked(std::function<std::string(const std::vector<std::string>& ids)> shape);
@@ -118,6 +122,8 @@ class LibraryServer {
   bool refuse_links_ = false;
   std::string redirect_;
   int hold_countdown_ = 0;
+  int gather_ = 0;
+  int gathered_ = 0;
   int next_id_ = 500;
   std::vector<std::string> paths_;
   std::function<std::string(const std::vector<std::string>&)> shape_;

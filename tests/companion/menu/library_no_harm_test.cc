@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <future>
 #include <regex>
 
 #include "companion/menu/menu_choice.h"
@@ -21,6 +22,7 @@
 #include "companion/add_books/unmatched.h"
 #include "support/kobo_fixture.h"
 #include "support/library_server.h"
+#include "support/process_runner.h"
 #include "support/scoped_environment.h"
 #include "support/tool_sandbox.h"
 #include "utf8/utf8.h"
@@ -75,6 +77,8 @@ class Reader : public AddOnFolder {
   }
 
   UnmatchedState state() const { return read_state_file(files_.state()).value_or(UnmatchedState{}); }
+  /// Where the menu program would be on the e-reader.
+  std::string program() const { return dir_ + "/lumbra-sync"; }
 };
 
 class LibraryNoHarm : public ::testing::Test {
@@ -310,6 +314,35 @@ TEST_F(LibraryNoHarm, ABookTwoEReadersMadeAtOnceIsNamedOnce) {
   // Said once: the next run has nothing to add and says nothing of it.
   const std::string next = a_.sync_and_add();
   EXPECT_EQ(next.find(sentence), std::string::npos) << next;
+}
+
+// Two e-readers that confirm at the same moment: each searches before the
+// other's creation is made, so the work is made twice; each looks again and
+// names both library books (the second e-reader's tap is the built program
+// itself, in a process of its own).
+TEST_F(LibraryNoHarm, TwoEReadersConfirmingAtTheSameMomentSayTheWorkIsThereTwice) {
+  Reader b(server_.url());
+  a_.add(kEmma);
+  b.add({"uuid-b-emma", "Emma", "Jane Austen", ""});
+  for (const Reader* reader : {&a_, &b}) {
+    reader->tap({"sync"});
+    ASSERT_TRUE(reader->tap({"add-books"}).starts_with("Lumbra add unmatched books: to add 1 book")) << reader->log();
+  }
+  server_.gather_creations(2);
+  const std::string b_program = b.program();
+  fs::copy_file(LUMBRA_SYNC_BINARY_PATH, b_program);
+  auto b_tap = std::async(std::launch::async, [&] { return testing::run_process({b_program, "add-books"}); });
+  const std::string a_dialog = a_.tap({"add-books"});
+  const testing::ProcessResult b_result = b_tap.get();
+  b.wait_for_runs();
+  ASSERT_EQ(server_.books().size(), 2u) << a_dialog << b_result.out;
+  const std::string a_id = server_.books_listing(kEmma.content_id).at(0).id;
+  const std::string b_id = server_.books_listing("uuid-b-emma").at(0).id;
+  ASSERT_NE(a_id, b_id);
+  const std::string sentence = "Another e-reader added the same at the same moment, so your library has it twice: ";
+  EXPECT_NE(a_dialog.find(sentence + "Emma (" + a_id + ", " + b_id + ")"), std::string::npos) << a_dialog;
+  EXPECT_NE(b_result.out.find(sentence + "Emma (" + b_id + ", " + a_id + ")"), std::string::npos) << b_result.out;
+  EXPECT_EQ(creation_requests(), 2u);
 }
 
 // --- refusals and wrong answers ---------------------------------------------------------
