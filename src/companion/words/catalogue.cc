@@ -17,6 +17,12 @@ extern const Catalogue catalogue;
 namespace catalogue_ja {
 extern const Catalogue catalogue;
 }
+namespace catalogue_de {
+extern const Catalogue catalogue;
+}
+namespace catalogue_es {
+extern const Catalogue catalogue;
+}
 
 namespace {
 
@@ -25,6 +31,8 @@ namespace {
 const std::array kLanguages{
     Language{"en", "English", plural_english, "\u201C", "\u201D", catalogue_en::catalogue},
     Language{"fr", "Fran\u00E7ais", plural_french, "\u00AB\u00A0", "\u00A0\u00BB", catalogue_fr::catalogue},
+    Language{"de", "Deutsch", plural_german, "\u201E", "\u201C", catalogue_de::catalogue},
+    Language{"es", "Espa\u00F1ol", plural_spanish, "\u00AB", "\u00BB", catalogue_es::catalogue},
     Language{"ja", "\u65E5\u672C\u8A9E", plural_japanese, "\u300C", "\u300D", catalogue_ja::catalogue},
 };
 

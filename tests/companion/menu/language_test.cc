@@ -37,7 +37,7 @@ TEST_F(KoboLanguageTap, SpeaksTheKobosLanguageAndKeepsTheMenuInIt) {
   struct Case {
     std::string locale, code;
   };
-  for (const Case& c : {Case{"fr_FR", "fr"}, Case{"ja_JP", "ja"}, Case{"de_XX_unknown", "en"}, Case{"C", "en"}}) {
+  for (const Case& c : {Case{"fr_FR", "fr"}, Case{"ja_JP", "ja"}, Case{"pl_PL", "en"}, Case{"C", "en"}}) {
     set_kobo(c.locale);
     const Language& language = language_for_locale(c.locale);
     ASSERT_EQ(language.locale, c.code);
