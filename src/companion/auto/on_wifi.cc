@@ -249,7 +249,7 @@ void run_on_wifi(const RunFiles& files, const RunLock& /*auto_lock, held through
   }
 
   // Started once the lock is taken: a run it waited for is over.
-  header.run = now_seconds();
+  header.run = new_run_name(files, now_seconds());
   header.started = local_time_text(*header.run);
   lock->write_info({static_cast<long>(::getpid()), *header.run, header.started, std::string(kAutomaticCommand)});
   settings = current_run_settings(files, std::move(settings));

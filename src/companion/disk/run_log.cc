@@ -105,6 +105,14 @@ std::optional<LogHeader> log_header_of(std::string_view log) {
   return header;
 }
 
+std::int64_t new_run_name(const RunFiles& files, std::int64_t now) {
+  const auto last = read_log_header(files.log());
+  // A name far in the future (a clock that was ahead) is not followed for ever.
+  constexpr std::int64_t kFollowedAtMost = 60;
+  if (last && last->run && *last->run >= now && *last->run - now < kFollowedAtMost) return *last->run + 1;
+  return now;
+}
+
 bool ended_well(const LogHeader& header) {
   return header.exit_status == "0" && !header.stopped_after && !header.cut_off;
 }

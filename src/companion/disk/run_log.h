@@ -45,6 +45,11 @@ std::string header_text(const LogHeader& header);
 
 std::optional<LogHeader> read_log_header(const std::string& path);
 
+/// A name for a run starting at `now` (seconds since 1970): `now`, or one
+/// past the log's run when that is not earlier, so that two runs in one
+/// second never share a name (what follows a log is told by its name).
+std::int64_t new_run_name(const RunFiles& files, std::int64_t now);
+
 /// The header of a log's text.
 std::optional<LogHeader> log_header_of(std::string_view log);
 

@@ -286,7 +286,7 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
   LogHeader header;
   header.command = command;
   header.started = started_text;
-  header.run = started;
+  header.run = new_run_name(files, started);
   auto begun = begin_log(files, header);
   if (!begun) return with_note(nothing_run(begun.error().error));
   const std::chrono::milliseconds bound = settings.bound;

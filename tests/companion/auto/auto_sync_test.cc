@@ -557,6 +557,23 @@ TEST_F(AutoSync, OnWifiReturnsWhileItsRunGoesOn) {
   EXPECT_EQ(syncs(), 1u) << runs();
 }
 
+// A sync, an event that sent nothing and a sync again, as fast as they come
+// (within one second as often as not): the last result is the last sync's
+// alone, the note before it belonged to the sync before.
+TEST_F(AutoSync, ANoteIsNeverTakenForOneAfterALaterSync) {
+  tap({"auto-sync", "on"});
+  age_files();
+  on_wifi();
+  on_wifi();
+  ASSERT_EQ(syncs(), 1u) << runs();
+  change_selection("{\"bookmarks\": [\"soon after\"], \"books\": []}\n");
+  on_wifi();
+  ASSERT_EQ(syncs(), 2u) << runs();
+  const std::string last = tap({"--last"});
+  EXPECT_TRUE(last.starts_with("Automatic sync at ")) << last;
+  EXPECT_EQ(last.find("Nothing had changed"), std::string::npos) << last;
+}
+
 // --- what was sent, as the tool states it ------------------------------------------
 
 // Written less than the storage's time step before the event, the library's

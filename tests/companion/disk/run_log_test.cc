@@ -98,6 +98,35 @@ INSTANTIATE_TEST_SUITE_P(
                       Series{"well_badly_cut_off", {Well, Badly, CutOff}, 3, 1}),
     [](const auto& row) { return std::string(row.param.label); });
 
+// Two runs in one second: the second is named one past the first, so what
+// follows a log (the notes of automatic runs) is never taken for another's.
+TEST(RunName, NeverTheNameOfTheLogBefore) {
+  std::string pattern = ::testing::TempDir() + "/run-name-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const RunFiles files{pattern};
+  constexpr std::int64_t kNow = 1798880400;
+  EXPECT_EQ(new_run_name(files, kNow), kNow) << "no log yet";
+  const auto log_of = [&](std::int64_t run) {
+    LogHeader header;
+    header.command = "sync";
+    header.started = "2027-01-02 10:00:00";
+    header.run = run;
+    header.exit_status = "0";
+    ASSERT_TRUE(finish_log(files, header, ""));
+  };
+  const std::pair<std::int64_t, std::int64_t> rows[] = {
+      {kNow - 1, kNow},      // an earlier second
+      {kNow, kNow + 1},      // the same second
+      {kNow + 5, kNow + 6},  // names already ahead
+      {kNow + 3600, kNow},   // a clock that was an hour ahead is not followed
+  };
+  for (const auto& [last, named] : rows) {
+    log_of(last);
+    EXPECT_EQ(new_run_name(files, kNow), named) << "after a log named " << last;
+  }
+  fs::remove_all(files.dir);
+}
+
 // The log refused at a run's end, the storage full: its result still goes
 // into the room its file got when the log began. On a small tmpfs of the
 // test's own (small_storage.h), as a real device's full storage.
