@@ -648,8 +648,11 @@ TEST_P(AutoSyncDuringARun, TheEventWaitsForItAndSendsWhatChanged) {
   tap(c.tapped, false);
   ASSERT_TRUE(gate.await());
   if (c.changed_after) change_selection("{\"bookmarks\": [\"during the run\"], \"books\": []}\n");
+  WaitNotices notices(dir_);
   run_menu_choice(dir_, {"on-wifi"});
   EXPECT_TRUE(await_auto_stage("waiting for another run"));
+  // The tapped run ends once the event waits for it, not before.
+  EXPECT_TRUE(notices.await("lock .lumbra-sync.lock"));
   const std::size_t before = syncs();
   gate.open();
   wait_for_automatic_runs();
