@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+
 #include "support/scoped_environment.h"
+#include "support/tool_sandbox.h"
 
 namespace lumbra::companion {
 namespace {
@@ -69,6 +74,31 @@ TEST(RunBoundWords, AFractionCountsAsAWholeSecond) {
   EXPECT_EQ(whole_seconds(milliseconds(1000)), 1);
   EXPECT_EQ(whole_seconds(milliseconds(1001)), 2);
   EXPECT_EQ(whole_seconds(milliseconds(600000)), 600);
+}
+
+// A run that waited reads config.ini again only when a candidate changed:
+// the file's identity is looked at, not its bytes.
+TEST(RunSettingsCurrent, ReadAgainOnlyWhenTheFileChanged) {
+  testing::ScopedEnvironment environment;
+  environment.unset("LUMBRA_SYNC_MAX_RUN");
+  std::string pattern = ::testing::TempDir() + "/settings-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const RunFiles files{pattern};
+  testing::write_file(files.config(), "authorization = lmb_settings_test\nmax_run_seconds = 30\n");
+  RunSettings read = read_run_settings(files);
+  ASSERT_EQ(read.bound, milliseconds(30000));
+  // Unchanged: the very settings handed in come back.
+  read.bound_note = "kept as handed in";
+  EXPECT_EQ(current_run_settings(files, read).bound_note, "kept as handed in");
+  // Rewritten with as many bytes, a moment later (the time set, not waited
+  // for: the file system's clock may not tick between two writes): read again.
+  const auto then = std::filesystem::last_write_time(files.config());
+  testing::write_file(files.config(), "authorization = lmb_settings_test\nmax_run_seconds = 40\n");
+  std::filesystem::last_write_time(files.config(), then + std::chrono::seconds(2));
+  const RunSettings again = current_run_settings(files, read);
+  EXPECT_EQ(again.bound, milliseconds(40000));
+  EXPECT_TRUE(again.bound_note.empty());
+  std::filesystem::remove_all(files.dir);
 }
 
 }  // namespace
