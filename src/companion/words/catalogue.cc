@@ -23,6 +23,15 @@ extern const Catalogue catalogue;
 namespace catalogue_es {
 extern const Catalogue catalogue;
 }
+namespace catalogue_it {
+extern const Catalogue catalogue;
+}
+namespace catalogue_nl {
+extern const Catalogue catalogue;
+}
+namespace catalogue_pt {
+extern const Catalogue catalogue;
+}
 
 namespace {
 
@@ -33,6 +42,11 @@ const std::array kLanguages{
     Language{"fr", "Fran\u00E7ais", plural_french, "\u00AB\u00A0", "\u00A0\u00BB", catalogue_fr::catalogue},
     Language{"de", "Deutsch", plural_german, "\u201E", "\u201C", catalogue_de::catalogue},
     Language{"es", "Espa\u00F1ol", plural_spanish, "\u00AB", "\u00BB", catalogue_es::catalogue},
+    Language{"it", "Italiano", plural_italian, "\u00AB", "\u00BB", catalogue_it::catalogue},
+    Language{"nl", "Nederlands", plural_dutch, "\u201C", "\u201D", catalogue_nl::catalogue},
+    // Portuguese as written in Brazil; Portugal's own plural rule (0 takes the plural).
+    Language{"pt", "Portugu\u00EAs", plural_portuguese, "\u201C", "\u201D", catalogue_pt::catalogue},
+    Language{"pt_PT", "Portugu\u00EAs", plural_portuguese_portugal, "\u201C", "\u201D", catalogue_pt::catalogue},
     Language{"ja", "\u65E5\u672C\u8A9E", plural_japanese, "\u300C", "\u300D", catalogue_ja::catalogue},
 };
 

@@ -177,7 +177,9 @@ TEST(CatalogueTable, TheKobosLocaleChoosesTheLanguage) {
   const Case cases[] = {{"en_US", "en"},     {"C", "en"},          {"POSIX", "en"},  {"", "en"},
                         {"xx_YY", "en"},     {"zh_CN", "en"},      {"fr_FR", "fr"},  {"fr_CA", "fr"},
                         {"fr-FR.UTF-8", "fr"}, {"ja_JP", "ja"},    {"FR_fr", "fr"},  {"ja", "ja"},
-                        {"de_DE", "de"},     {"de_AT", "de"},      {"es_ES", "es"},  {"es_MX", "es"}};
+                        {"de_DE", "de"},     {"de_AT", "de"},      {"es_ES", "es"},  {"es_MX", "es"},
+                        {"it_IT", "it"},     {"nl_NL", "nl"},      {"nl_BE", "nl"},  {"pt_BR", "pt"},
+                        {"pt_PT", "pt_PT"},  {"pt-pt", "pt_PT"}};
   for (const Case& c : cases) EXPECT_EQ(language_for_locale(c.locale).locale, c.chosen) << c.locale;
 }
 
