@@ -10,12 +10,16 @@
 #include <vector>
 
 #include "common/no_secrets_out.h"
-#include "companion/front.h"
+#include "companion/menu/menu_choice.h"
+#include "companion/process/child_exits.h"
 #include "config/config_file.h"
 
 int main(int argc, char** argv) {
   lumbra::keep_secrets_in_process();
   ::signal(SIGPIPE, SIG_IGN);
+  // What started the companion may have left SIGCHLD blocked or ignored;
+  // its waits for the tool and the lock's helper are woken by it.
+  lumbra::companion::ready_for_child_waits();
   std::string dialog;
   try {
     const auto self = lumbra::running_program_path();

@@ -210,6 +210,9 @@ class Fields {
 
   std::int64_t number(std::string_view name) { return number_of(get(name), name); }
 
+  // A count of the tool's own: from 0 to kCountLimit.
+  std::int64_t count(std::string_view name) { return count_of(get(name), name); }
+
   std::optional<std::int64_t> optional_number(std::string_view name) {
     const Value* value = get(name, false);
     if (value == nullptr || value->is<std::nullptr_t>()) return std::nullopt;
@@ -241,7 +244,7 @@ class Fields {
       if (error_->empty() && get(name, false) != nullptr) note(std::string(name) + " does not hold 4 counts");
       return counts;
     }
-    for (std::size_t i = 0; i < kLeftOutCauses; ++i) counts[i] = number_of(&array[i], name);
+    for (std::size_t i = 0; i < kLeftOutCauses; ++i) counts[i] = count_of(&array[i], name);
     return counts;
   }
 
@@ -250,6 +253,12 @@ class Fields {
   }
 
  private:
+  std::int64_t count_of(const Value* value, std::string_view name) {
+    const std::int64_t count = number_of(value, name);
+    if (count < 0 || count > kCountLimit) return note(std::string(name) + " is out of range"), 0;
+    return count;
+  }
+
   std::int64_t number_of(const Value* value, std::string_view name) {
     if (value == nullptr) return 0;
     if (!value->is<std::int64_t>()) return note(std::string(name) + " is not a whole number"), 0;
@@ -267,7 +276,7 @@ ConfigFacts read_config(const Value* value, std::string* error) {
   config.path = fields.optional_text("path");
   config.unread = fields.choice<UnreadKind>("unread", kUnreadNames);
   config.error = fields.optional_text("error");
-  config.error_line = static_cast<std::size_t>(fields.number("errorLine"));
+  config.error_line = static_cast<std::size_t>(fields.count("errorLine"));
   config.error_key = fields.text("errorKey");
   config.refused_key = fields.text("refusedKey");
   config.accepted = fields.text("accepted");
@@ -279,7 +288,7 @@ ConfigFacts read_config(const Value* value, std::string* error) {
   for (const Value& element : fields.array("tokenLines")) {
     Fields line_fields(&element, "token line", error);
     TokenLine line;
-    line.line = static_cast<std::size_t>(line_fields.number("line"));
+    line.line = static_cast<std::size_t>(line_fields.count("line"));
     line.form = line_fields.choice<TokenLine::Form>("form", kFormNames);
     line.section = line_fields.text("section");
     line.read = line_fields.flag("read");
@@ -297,7 +306,10 @@ ServerFacts read_server(const Value* value, std::string* error) {
   ServerFacts server;
   server.exchange = fields.text("exchange");
   server.transport = fields.choice<Transport>("transport", kTransportNames);
-  server.status = static_cast<int>(fields.number("status"));
+  const std::int64_t status = fields.count("status");
+  // An HTTP status has three digits; 0 stands for no answer.
+  if (status > 999) fields.note("status is out of range");
+  server.status = status > 999 ? 0 : static_cast<int>(status);
   server.status_text = fields.text("statusText");
   server.retry_after_seconds = fields.optional_number("retryAfterSeconds");
   server.answered_by = fields.text("answeredBy");
@@ -313,16 +325,16 @@ RowFacts read_row(const Value* value, std::string* error) {
 SelectionFacts read_selection(const Value* value, std::string* error) {
   Fields fields(value, "selection", error);
   SelectionFacts selection;
-  selection.books = fields.number("books");
-  selection.highlights = fields.number("highlights");
-  selection.ratings = fields.number("ratings");
-  selection.reviews = fields.number("reviews");
+  selection.books = fields.count("books");
+  selection.highlights = fields.count("highlights");
+  selection.ratings = fields.count("ratings");
+  selection.reviews = fields.count("reviews");
   selection.left_out = fields.counts("leftOut");
   for (const Value& element : fields.array("leftOutByBook")) {
     Fields book(&element, "left out book", error);
     selection.left_out_by_book.push_back({book.text("contentId"), book.text("title"), book.counts("counts")});
   }
-  selection.books_with_left_out = fields.number("booksWithLeftOut");
+  selection.books_with_left_out = fields.count("booksWithLeftOut");
   return selection;
 }
 
@@ -336,7 +348,7 @@ AnswerFacts read_answer(const Value* value, std::string* error) {
     Fields book(&element, "unmatched book", error);
     answer.unmatched.push_back({book.text("contentId"), book.text("title")});
   }
-  answer.unmatched_unknown = fields.number("unmatchedUnknown");
+  answer.unmatched_unknown = fields.count("unmatchedUnknown");
   return answer;
 }
 

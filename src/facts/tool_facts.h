@@ -174,6 +174,11 @@ struct UnmatchedBook {
   friend bool operator==(const UnmatchedBook&, const UnmatchedBook&) = default;
 };
 
+/// The largest count the facts carry (of books, highlights, lines): a count
+/// beyond it, or below 0, is no count a run makes and reads as a fault, so
+/// that summing counts never overflows.
+inline constexpr std::int64_t kCountLimit = std::int64_t{1} << 48;
+
 /// A sync's answer as the tool decoded it.
 struct AnswerFacts {
   bool ok = false;

@@ -8,6 +8,7 @@
 #include "facts/recording.h"
 #include "json/json_number.h"
 #include "json/json_parser.h"
+#include "main/unlinked_element.h"
 
 namespace lumbra {
 namespace {
@@ -100,22 +101,10 @@ struct AppliedCounts {
   std::optional<std::int64_t> bookmarks;
 };
 
-// One object of `unlinked`: the text of its `koboContentId` member, the one
-// member that names its book (a candidate's ids, a title that looks like an
-// id, name other books).
-struct NamedId {
-  template <typename Found>
-  void member(std::string_view name, Found found, std::string_view text) {
-    if (name != "koboContentId") return;
-    id = found == Found::Text ? std::optional<std::string>(text) : std::nullopt;
-  }
-  std::optional<std::string> id;
-};
-
 // `unlinked`: the books of this e-reader as the server meant them, each once,
 // in the order first named; every element that names no book of it counted
 // (an id named again is not counted a second time). A text names its book
-// by being its content id, an object by its `koboContentId` member.
+// by being its content id, an object as unlinked_element.h reads it.
 class UnlinkedReader : public json::HandlerBase {
  public:
   UnlinkedReader(const BookTitles& titles, facts::AnswerFacts& decoded) : titles_(titles), decoded_(decoded) {}
@@ -130,11 +119,8 @@ class UnlinkedReader : public json::HandlerBase {
   }
   Result<Descend> begin_object(Parser& parser) {
     if (!inside_) return skip(parser);  // not a list: nothing named
-    NamedId element;
-    DirectMembers members(element);
-    (void)parser.read(members);
-    if (element.id) {
-      named(*element.id);
+    if (const std::optional<std::string> id = unlinked_element_id(parser)) {
+      named(*id);
     } else {
       none();
     }

@@ -56,8 +56,9 @@ void record_selection(const PassedOverCensus* passed_over, const Selection& sele
                       const BookTitles& titles);
 
 /// The server's answer to a sync: ok, applied counts, unmatched books. An
-/// element of `unlinked` names a book by being its content id (a text) or by
-/// its `koboContentId` member (an object); each book of this e-reader is
+/// element of `unlinked` names a book by being its content id (a text) or, an
+/// object, by its `koboContentId` or that of its `book` member
+/// (unlinked_element.h); each book of this e-reader is
 /// listed once, every other element counted as naming none. A missing
 /// `unlinked` is an empty one.
 void record_sync_answer(const SyncBatchAnswer& answer, const BookTitles& titles);

@@ -145,6 +145,20 @@ std::string decode_lossy(std::string_view bytes) {
   return out;
 }
 
+std::size_t whole_characters_end(std::string_view bytes, std::size_t limit) {
+  const std::size_t end = limit < bytes.size() ? limit : bytes.size();
+  // The lead byte of the sequence the cut may fall in: at most three
+  // continuation bytes back.
+  std::size_t lead = end;
+  while (lead > 0 && end - lead < 4 && (static_cast<unsigned char>(bytes[lead - 1]) & 0xC0) == 0x80) --lead;
+  if (lead == 0) return end;
+  const auto first = static_cast<unsigned char>(bytes[lead - 1]);
+  const std::size_t length = first >= 0xF0 && first <= 0xF4 ? 4 : first >= 0xE0 && first < 0xF0 ? 3
+                             : first >= 0xC2 && first < 0xE0                                  ? 2
+                                                                                              : 1;
+  return lead - 1 + length > end ? lead - 1 : end;
+}
+
 std::size_t count_code_points(std::string_view text) {
   std::size_t count = 0;
   for (const char byte : text) {

@@ -30,6 +30,13 @@ bool is_valid(std::string_view bytes);
 /// Decodes `bytes`, replacing each maximal invalid subsequence by U+FFFD.
 std::string decode_lossy(std::string_view bytes);
 
+/// Where a cut of `bytes` after at most `limit` bytes (of `bytes`, or of a
+/// longer text whose start `bytes` is) ends so that it does not end inside a
+/// character: `limit` (or the size, when smaller), less the bytes of a
+/// sequence that starts before it and is not complete there. Bytes that are
+/// no UTF-8 are cut anywhere, as they are.
+std::size_t whole_characters_end(std::string_view bytes, std::size_t limit);
+
 /// Number of code points in valid UTF-8 text.
 std::size_t count_code_points(std::string_view text);
 

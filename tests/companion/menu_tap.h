@@ -1,8 +1,9 @@
 #pragma once
-// One menu tap from start to dialog, against a stand-in for lumbra-kobo (a
-// shell script in a private add-on folder that records each start in "ran"
+// One menu tap from start to dialog, in a private add-on folder, against a
+// stand-in for lumbra-kobo (a shell script that records each start in "ran"
 // and writes the facts of its run as the tool does, made here from the
-// tool's own facts type).
+// tool's own facts type) or the built tool talking to a loopback server
+// (support/library_server.h). The one fixture of the companion's taps.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -10,13 +11,14 @@
 
 #include <chrono>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "companion/front.h"
+#include "companion/menu/menu_choice.h"
 #include "facts/tool_facts.h"
-#include "companion/run_files.h"
-#include "companion/run_lock.h"
+#include "companion/disk/run_files.h"
+#include "companion/disk/run_lock.h"
 #include "support/kobo_fixture.h"
 #include "support/scoped_environment.h"
 #include "support/tool_sandbox.h"
@@ -75,32 +77,52 @@ inline std::string working_tool() {
 
 namespace fs = std::filesystem;
 
-class MenuTap : public ::testing::Test {
- protected:
-  void SetUp() override {
+/// What every tap of a test runs with: the dialog waits for its run (60
+/// seconds, a guard), Wi-Fi is not waited for and the network is not there
+/// (`net_dir` names no interface), the bound and the proxies are the
+/// companion's defaults.
+inline void quiet_tap_environment(testing::ScopedEnvironment& environment, const std::string& net_dir) {
+  environment.set("LUMBRA_SYNC_WAIT", "60")
+      .set("LUMBRA_WIFI_WAIT", "0")
+      .set("LUMBRA_NET_DIR", net_dir)
+      .unset("LUMBRA_ROUTE_TABLE")
+      .unset("LUMBRA_WIFI_INTERFACE")
+      .unset("LUMBRA_SYNC_MAX_RUN");
+  for (const std::string& name : testing::proxy_variable_names()) environment.unset(name);
+}
+
+/// One e-reader's add-on folder, in a folder of its own, with its library:
+/// what a tap uses, the tap itself, and what a test reads back. A test may
+/// hold several (e-readers on one account).
+class AddOnFolder {
+ public:
+  AddOnFolder() {
     std::string pattern = ::testing::TempDir() + "/menu-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     dir_ = pattern;
     files_ = RunFiles{dir_};
-    library_.add_book({{"ContentID", "'book-a'"}, {"Title", "'Book A'"}, {"___PercentRead", "30"}});
-    testing::write_file(dir_ + "/config.ini", "authorization = lmb_menu_test\nsqlite_path = " + library_.path() + "\n");
-    environment_.set("LUMBRA_SYNC_WAIT", "60")
-        .set("LUMBRA_WIFI_WAIT", "0")
-        .set("LUMBRA_NET_DIR", dir_ + "/no-network-information")
-        .unset("LUMBRA_ROUTE_TABLE")
-        .unset("LUMBRA_WIFI_INTERFACE")
-        .unset("LUMBRA_SYNC_MAX_RUN");
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  ~AddOnFolder() { fs::remove_all(dir_); }
+  AddOnFolder(const AddOnFolder&) = delete;
+  AddOnFolder& operator=(const AddOnFolder&) = delete;
 
-  // The tool: records each start in "ran" (it runs in the add-on folder).
+  /// A stand-in for the tool: records each start in "ran" (it runs in the
+  /// add-on folder).
   void write_tool(const std::string& body) const {
     testing::write_file(files_.tool(), "#!/bin/sh\necho \"$*\" >> ran\n" + std::string(kFactsFunction) + body);
     ::chmod(files_.tool().c_str(), 0755);
   }
 
-  // Taps the entry; returns once the run has ended (unless told not to
-  // wait), with the dialog checked for what every dialog must be.
+  /// The built tool itself, with config.ini naming `server_url` and the library.
+  void install_built_tool(const std::string& server_url) const {
+    fs::copy_file(LUMBRA_BINARY_PATH, files_.tool(), fs::copy_options::overwrite_existing);
+    ::chmod(files_.tool().c_str(), 0755);
+    testing::write_file(files_.config(), "authorization = lmb_library_test\nserver_url = " + server_url +
+                                             "\nsqlite_path = " + library_.path() + "\n");
+  }
+
+  /// Taps the entry; returns once the run has ended (unless told not to
+  /// wait), with the dialog checked for what every dialog must be.
   std::string tap(const std::vector<std::string>& arguments, bool wait_for_the_run = true) const {
     const std::string dialog = run_menu_choice(dir_, arguments);
     if (wait_for_the_run) wait_for_runs();
@@ -110,8 +132,8 @@ class MenuTap : public ::testing::Test {
     return dialog;
   }
 
-  // Until no run holds the lock (a guard of 30 seconds for a fault): taken
-  // the moment it is free, and let go at once.
+  /// Until no run holds the lock (a guard of 30 seconds for a fault): taken
+  /// the moment it is free, and let go at once.
   void wait_for_runs() const { wait_until_free(files_.lock()); }
   static void wait_until_free(const std::string& lock) {
     EXPECT_TRUE(RunLock::take_within(lock, std::chrono::steady_clock::now() + std::chrono::seconds(30)))
@@ -122,10 +144,24 @@ class MenuTap : public ::testing::Test {
     return fs::is_regular_file(path) ? testing::read_file_bytes(path) : std::string();
   }
   std::string runs() const { return read(dir_ + "/ran"); }
+  std::string log() const { return read(files_.log()); }
 
+ protected:
   std::string dir_;
   RunFiles files_;
   testing::KoboFixture library_;
+};
+
+/// The fixture of a tap against a stand-in tool: one add-on folder whose
+/// library holds "Book A", a token, and the quiet environment.
+class MenuTap : public ::testing::Test, public AddOnFolder {
+ protected:
+  void SetUp() override {
+    library_.add_book({{"ContentID", "'book-a'"}, {"Title", "'Book A'"}, {"___PercentRead", "30"}});
+    testing::write_file(dir_ + "/config.ini", "authorization = lmb_menu_test\nsqlite_path = " + library_.path() + "\n");
+    quiet_tap_environment(environment_, dir_ + "/no-network-information");
+  }
+
   testing::ScopedEnvironment environment_;
 };
 

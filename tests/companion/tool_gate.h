@@ -44,6 +44,15 @@ class ToolGate {
     return "/bin/sh -c 'echo \"$1 $2\" > \"$0\"' '" + reached_path_ + "' \"$$\" \"$PPID\"; " + wait_shell();
   }
 
+  /// The shell lines of a tool that stops here itself: nothing it starts
+  /// outlives the line that says it came, so the tool is the only process
+  /// of its group while it waits (the wait is the shell's own read, which
+  /// puts the FIFO on its standard input meanwhile).
+  std::string own_shell() const {
+    return "/bin/sh -c 'echo \"$1 $2\" > \"$0\"' '" + reached_path_ + "' \"$$\" \"$PPID\"; read -r _ < '" + go_path_ +
+           "'\n";
+  }
+
   /// The shell line of a wait for the gate that says nothing of its coming.
   std::string wait_shell() const { return "dd if='" + go_path_ + "' of=/dev/null bs=1 count=1 status=none\n"; }
 

@@ -102,6 +102,35 @@ TEST(ToolFacts, ADocumentThatIsNotTheFactsIsRefused) {
   }
 }
 
+// Counts are the tool's own: one that no run makes is refused before
+// anything adds it up (the total of the highlights left out, say).
+TEST(ToolFacts, ACountOutOfRangeIsRefused) {
+  const std::string written = to_json(every_field_set());
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"\"leftOut\":[1,2,3,4]", "\"leftOut\":[9223372036854775807,1,0,0]"},
+      {"\"leftOut\":[1,2,3,4]", "\"leftOut\":[1,-2,3,4]"},
+      {"\"counts\":[1,0,0,4]", "\"counts\":[281474976710657,0,0,4]"},
+      {"\"highlights\":340", "\"highlights\":-1"},
+      {"\"booksWithLeftOut\":7", "\"booksWithLeftOut\":-9223372036854775808"},
+      {"\"unmatchedUnknown\":2", "\"unmatchedUnknown\":-2"},
+      {"\"status\":503", "\"status\":4294967799"},
+  };
+  for (const auto& [member, out_of_range] : cases) {
+    std::string text = written;
+    ASSERT_NE(text.find(member), std::string::npos) << member;
+    text.replace(text.find(member), member.size(), out_of_range);
+    const auto read = read_tool_facts(text);
+    ASSERT_FALSE(read) << out_of_range;
+    EXPECT_NE(read.error().find("out of range"), std::string::npos) << read.error();
+  }
+  // The bound itself is a count.
+  ToolFacts largest = every_field_set();
+  largest.selection->left_out = {kCountLimit, kCountLimit, kCountLimit, kCountLimit};
+  const auto read = read_tool_facts(to_json(largest));
+  ASSERT_TRUE(read) << read.error();
+  EXPECT_EQ(read->selection->left_out_total(), 4 * kCountLimit);
+}
+
 // `value` without the member at `path` ("answer", "appliedBooks"): the
 // objects on the way are copied with every other member.
 json::Value without(const json::Value& value, std::vector<std::string_view> path) {

@@ -1,7 +1,8 @@
 // The books a sync answer reports as not matched, as the facts give them:
-// an `unlinked` text is a content id, an object names its book by its
-// `koboContentId` member only, each book is listed once, and every element
-// that names no book of this e-reader is counted, never listed.
+// an `unlinked` text is a content id, an object names its book by its own
+// `koboContentId` or by that of its `book` member (nothing deeper), each book
+// is listed once, and every element that names no book of this e-reader is
+// counted, never listed.
 
 #include "main/sync_facts.h"
 
@@ -68,6 +69,29 @@ TEST_F(SyncAnswerFacts, EachElementNamesItsBookOnlyByWhatItIs) {
       {"a koboContentId replaced by a list names none",
        "{\"koboContentId\": " + dune + ", \"koboContentId\": {\"id\": " + emma + "}}", {}, 1},
       {"an id spelled with escapes", "\"file:\\/\\/\\/dune.epub\"", {{kDune, "Dune"}}, 0},
+      // The book under a member of its own, beside why it is unmatched.
+      {"an object by the koboContentId of its book",
+       "{\"book\": {\"koboContentId\": " + dune + ", \"title\": \"Dune\"}, \"reason\": \"no_match\"}, "
+       "{\"reason\": \"no_match\", \"book\": {\"koboContentId\": " + emma + "}}",
+       {{kDune, "Dune"}, {kEmma, "Emma"}}, 0},
+      {"its book's id, not a candidate's",
+       "{\"book\": {\"koboContentId\": " + dune + ", \"candidates\": [{\"koboContentId\": " + emma +
+           "}]}, \"candidates\": [{\"koboContentId\": " + emma + "}], \"match\": {\"koboContentId\": " + emma + "}}",
+       {{kDune, "Dune"}}, 0},
+      {"its own koboContentId before its book's",
+       "{\"koboContentId\": " + emma + ", \"book\": {\"koboContentId\": " + dune + "}}", {{kEmma, "Emma"}}, 0},
+      {"an own koboContentId that is no text is not passed over for the book's",
+       "{\"koboContentId\": null, \"book\": {\"koboContentId\": " + dune + "}}", {}, 1},
+      {"nothing deeper than the book",
+       "{\"book\": {\"book\": {\"koboContentId\": " + dune + "}}}, {\"item\": {\"koboContentId\": " + dune +
+           "}}, {\"book\": [{\"koboContentId\": " + dune + "}]}, {\"books\": [{\"koboContentId\": " + dune + "}]}",
+       {}, 4},
+      {"a book that is no object, or whose koboContentId is no text, names none",
+       "{\"book\": " + dune + "}, {\"book\": {\"koboContentId\": 7}}, {\"book\": {\"id\": " + dune + "}}", {}, 3},
+      {"the last book counts",
+       "{\"book\": {\"koboContentId\": " + emma + "}, \"book\": {\"koboContentId\": " + dune + "}}, "
+       "{\"book\": {\"koboContentId\": " + emma + "}, \"book\": null}",
+       {{kDune, "Dune"}}, 1},
   };
   for (const UnlinkedCase& c : cases) {
     SetUp();

@@ -99,6 +99,11 @@ void LibraryServer::set_creations(Creations creations) {
   creations_ = creations;
 }
 
+void LibraryServer::set_search(Search search) {
+  std::lock_guard lock(mutex_);
+  search_ = search;
+}
+
 void LibraryServer::refuse_links(bool refuse) {
   std::lock_guard lock(mutex_);
   refuse_links_ = refuse;
@@ -128,6 +133,13 @@ void LibraryServer::release() {
   released_.notify_all();
 }
 
+void LibraryServer::gather_creations(int count) {
+  std::lock_guard lock(mutex_);
+  gather_ = count;
+  gathered_ = 0;
+  release_ = false;
+}
+
 void LibraryServer::shape_unlinked(std::function<std::string(const std::vector<std::string>&)> shape) {
   std::lock_guard lock(mutex_);
   shape_ = std::move(shape);
@@ -154,10 +166,21 @@ Reply LibraryServer::search(const RecordedRequest& request) {
   Array results;
   for (std::size_t i = 0; i < books_.size() && i < searchable_; ++i) {
     const Book& book = books_[i];
-    const bool by_text = !needle.empty() && (lower(book.title).find(needle) != std::string::npos ||
-                                             lower(book.author).find(needle) != std::string::npos);
-    const bool by_isbn = digits.size() >= 10 && isbn_digits(book.isbn) == digits;
-    if (by_text || by_isbn) results.push_back(book_value(book, book.title));
+    bool found = false;
+    switch (search_) {
+      case Search::Substring:
+        found = (!needle.empty() && (lower(book.title).find(needle) != std::string::npos ||
+                                     lower(book.author).find(needle) != std::string::npos)) ||
+                (digits.size() >= 10 && isbn_digits(book.isbn) == digits);
+        break;
+      case Search::Literal:
+        found = !query.empty() && (book.title.find(query) != std::string::npos ||
+                                   book.author.find(query) != std::string::npos ||
+                                   book.isbn.find(query) != std::string::npos);
+        break;
+      case Search::Everything: found = true; break;
+    }
+    if (found) results.push_back(book_value(book, book.title));
   }
   return json_reply(Object{{"query", query}, {"results", std::move(results)}, {"external", Array{}}});
 }
@@ -193,17 +216,38 @@ Reply LibraryServer::create(const RecordedRequest& request, std::unique_lock<std
   if (!body || !body->is<Object>()) return Reply::json(R"({"error":"expected a JSON object"})", 400);
   const std::string content_id = text_of(*body, "koboContentId");
   const std::string title = text_of(*body, "title");
+  if (gathered_ < gather_) {
+    if (++gathered_ == gather_) released_.notify_all();
+    // A guard for a fault of the test, not a timing: the others come at once.
+    released_.wait_for(lock, std::chrono::seconds(30), [this] { return gathered_ >= gather_ || release_; });
+  }
   switch (creations_) {
     case Creations::Refused: return Reply::json(R"({"ok":false,"error":"not now"})");
     case Creations::AnsweredWithFirst: return json_reply(Object{{"ok", true}, {"book", book_value(books_.front(), books_.front().title)}});
     case Creations::AllIntoFirst:
       books_.front().content_ids.push_back(content_id);
       return json_reply(Object{{"ok", true}, {"book", book_value(books_.front(), title)}});
-    case Creations::Made: break;
+    case Creations::MergesListing:
+    case Creations::MergesWithoutListing: {
+      const std::string digits = isbn_digits(text_of(*body, "isbn"));
+      for (Book& book : books_) {
+        const bool same = (digits.size() >= 10 && isbn_digits(book.isbn) == digits) || lower(book.title) == lower(title);
+        if (!same) continue;
+        if (creations_ == Creations::MergesListing) book.content_ids.push_back(content_id);
+        return json_reply(Object{{"ok", true}, {"book", book_value(book, book.title)}});
+      }
+      break;
+    }
+    case Creations::Made:
+    case Creations::MadeTwiceAtOnce: break;
   }
   books_.push_back({"lb_" + std::to_string(next_id_++), title, text_of(*body, "author"), text_of(*body, "isbn"),
                     {content_id}});
   const Book made = books_.back();
+  if (creations_ == Creations::MadeTwiceAtOnce) {
+    books_.push_back({"lb_" + std::to_string(next_id_++), made.title, made.author, made.isbn,
+                      {"uuid-twin-" + std::to_string(next_id_)}});
+  }
   if (hold_countdown_ > 0 && --hold_countdown_ == 0) released_.wait(lock, [this] { return release_; });
   return json_reply(Object{{"ok", true}, {"book", book_value(made, made.title)}});
 }

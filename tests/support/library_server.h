@@ -8,7 +8,9 @@
 // and `unlinked`: the books of the batch no library book lists). A test can
 // make it misbehave the ways a real server might: refuse with ok: false,
 // answer a creation with another book, hold a creation's answer, redirect a
-// creation, shape `unlinked` itself.
+// creation, shape `unlinked` itself, merge a creation into the library book
+// it has, make a second copy as another e-reader at the same moment, search
+// literally.
 //
 //   LibraryServer server;
 //   server.add_book({"lb_1", "Emma", "Jane Austen", "", {}});
@@ -49,6 +51,23 @@ class LibraryServer {
     Refused,         ///< 200 {"ok": false}; nothing made
     AnsweredWithFirst,  ///< nothing made; answered with the first library book as it is
     AllIntoFirst,    ///< the content id added to the first library book, answered with it under the asked title
+    /// A creation of a work the library has (the same ISBN digits or the
+    /// same title, in any ASCII case) adds the content id to that book and is
+    /// answered with it; any other is made.
+    MergesListing,
+    /// As MergesListing, but the book it answers with does not list the
+    /// content id (nothing is added to it); links are made as asked.
+    MergesWithoutListing,
+    /// Made, and at the same moment another e-reader makes the same work
+    /// (a second library book listing "uuid-twin-N").
+    MadeTwiceAtOnce,
+  };
+
+  /// How searches find books.
+  enum class Search {
+    Substring,   ///< the query in the title or author in any ASCII case, or the ISBN's digits
+    Literal,     ///< the query byte for byte in the title, author or ISBN
+    Everything,  ///< every library book, whatever the query
   };
 
   LibraryServer();
@@ -68,6 +87,7 @@ class LibraryServer {
   std::size_t requests_to(const std::string& path) const;
 
   void set_creations(Creations creations);
+  void set_search(Search search);
   void refuse_links(bool refuse);
   /// The search finds nothing made after this call (a search index that lags).
   void freeze_search();
@@ -77,6 +97,10 @@ class LibraryServer {
   /// until release() (or the server's end).
   void hold_creation(int count);
   void release();
+  /// The next `count` creations wait, before the server makes them, until
+  /// all `count` have arrived (or release()): e-readers that confirmed at the
+  /// same moment, none of whose searches could see the others' books.
+  void gather_creations(int count);
   /// The elements of `unlinked` from the content ids the batch sent that no
   /// book lists (default: an object with koboContentId and title for each).
   void shape_unlinked(std::function<std::string(const std::vector<std::string>& ids)> shape);
@@ -94,9 +118,12 @@ class LibraryServer {
   std::vector<Book> books_;
   std::size_t searchable_ = static_cast<std::size_t>(-1);
   Creations creations_ = Creations::Made;
+  Search search_ = Search::Substring;
   bool refuse_links_ = false;
   std::string redirect_;
   int hold_countdown_ = 0;
+  int gather_ = 0;
+  int gathered_ = 0;
   int next_id_ = 500;
   std::vector<std::string> paths_;
   std::function<std::string(const std::vector<std::string>&)> shape_;

@@ -153,5 +153,29 @@ TEST(Utf8CodePoints, EncodedLengths) {
   }
 }
 
+TEST(Utf8WholeCharacters, ACutEndsBeforeACharacterItWouldSplit) {
+  struct Case {
+    std::string_view bytes;
+    std::size_t limit;
+    std::size_t end;
+  };
+  const Case cases[] = {
+      {"ab", 1, 1},
+      {"ab", 5, 2},
+      {"a\xC3\xA9", 2, 1},          // inside "é"
+      {"a\xC3\xA9", 3, 3},
+      {"a\xC3", 2, 1},               // "é" cut off by whatever kept these bytes
+      {"a\xE2\x82\xAC", 3, 1},      // inside "€"
+      {"\xF0\x9F\x98\x80", 3, 0},  // inside an emoji
+      {"\xF0\x9F\x98\x80", 4, 4},
+      {"a\x80\x80\x80\x80", 4, 4},   // no UTF-8: cut where asked
+      {"a\xFF\x80", 2, 2},
+      {"", 3, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(whole_characters_end(c.bytes, c.limit), c.end) << ::testing::PrintToString(std::string(c.bytes)) << " " << c.limit;
+  }
+}
+
 }  // namespace
 }  // namespace lumbra::utf8

@@ -1,0 +1,58 @@
+#include "companion/add_books/library_facts.h"
+
+#include "common/fill.h"
+#include "companion/words/sentences_storage.h"
+
+namespace lumbra::companion {
+
+std::string take_library_facts(RunReport& report, UnmatchedState& state, bool& state_changed) {
+  std::string log_lines;
+  if (!report.tool) return log_lines;
+  const facts::ToolFacts& tool = *report.tool;
+  const StorageSentences& say = storage_sentences();
+  if (const auto& selection = tool.selection) {
+    log_lines += fill(say.log_highlights,
+                      {std::to_string(selection->highlights), std::to_string(selection->left_out_total())}) +
+                 "\n";
+    // In the order of facts::BookLeftOut::counts.
+    const std::string_view causes[facts::kLeftOutCauses] = {say.log_cause_deleted, say.log_cause_page_marks,
+                                                            say.log_cause_before_2000, say.log_cause_by_setting};
+    for (const facts::BookLeftOut& book : selection->left_out_by_book) {
+      const std::string& title = book.title.empty() ? book.content_id : book.title;
+      std::string line = fill(say.log_book_left_out, {title, book.content_id});
+      for (std::size_t i = 0; i < facts::kLeftOutCauses; ++i) {
+        if (book.counts[i] > 0) line += fill(say.log_book_cause, {std::to_string(book.counts[i]), causes[i]});
+      }
+      log_lines += line + "\n";
+    }
+    const auto listed = static_cast<std::int64_t>(selection->left_out_by_book.size());
+    if (selection->books_with_left_out > listed) {
+      log_lines += counted(say.log_more_books, selection->books_with_left_out - listed) + "\n";
+    }
+  }
+  if (tool.outcome == facts::Outcome::Success && report.command == "sync" && tool.answer) {
+    state.unmatched.clear();
+    for (const facts::UnmatchedBook& book : tool.answer->unmatched) {
+      state.unmatched.push_back({book.content_id, book.title.empty() ? book.content_id : book.title});
+    }
+    state.armed_at.reset();
+    state_changed = true;
+    for (const UnmatchedBook& book : books_to_add(state)) report.unmatched_titles.push_back(book.title);
+    for (const UnmatchedBook& book : created_but_unmatched(state)) report.created_unmatched_titles.push_back(book.title);
+    for (const UnmatchedBook& book : state.unmatched) {
+      log_lines += fill(state.created(book.content_id) ? say.log_added_not_matched : say.log_not_matched,
+                        {book.title, book.content_id}) +
+                   "\n";
+    }
+    if (tool.answer->unmatched_unknown > 0) {
+      log_lines += fill(say.log_naming_no_book, {std::to_string(tool.answer->unmatched_unknown)}) + "\n";
+    }
+  }
+  if (const auto& row = tool.row) {
+    const std::string highlight = row->bookmark_id.empty() ? "" : fill(say.log_row_highlight, {row->bookmark_id});
+    log_lines += fill(say.log_unreadable_row, {row->title, row->content_id, highlight, row->detail}) + "\n";
+  }
+  return log_lines;
+}
+
+}  // namespace lumbra::companion

@@ -1,0 +1,19 @@
+#pragma once
+// What a finished run of the tool tells about the library, taken into the
+// unmatched books' state and the log: the highlights left out by book and
+// cause, the books the server did not match, a row the tool could not read.
+
+#include <string>
+
+#include "companion/add_books/unmatched.h"
+#include "companion/words/summary.h"
+
+namespace lumbra::companion {
+
+/// After a successful sync: the unmatched books the tool named go into
+/// `state` (their titles, as the dialog gives them, into `report`).
+/// Returns the log's lines about the library: the highlights left out by
+/// book and cause, the unmatched books, a row the tool could not read.
+std::string take_library_facts(RunReport& report, UnmatchedState& state, bool& state_changed);
+
+}  // namespace lumbra::companion

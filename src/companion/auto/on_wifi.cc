@@ -1,0 +1,308 @@
+#include "companion/disk/run_files.h"
+#include "companion/auto/on_wifi.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string_view>
+
+#include "common/fd.h"
+#include "common/fill.h"
+#include "companion/auto/auto_state.h"
+#include "companion/auto/automatic_decision.h"
+#include "companion/disk/automatic_record.h"
+#include "companion/disk/fingerprint.h"
+#include "companion/network/network_wait.h"
+#include "companion/disk/run_lock.h"
+#include "companion/disk/run_log.h"
+#include "companion/run/lost_run.h"
+#include "companion/run/runner.h"
+#include "companion/tool/run_settings.h"
+#include "companion/words/sentences_auto_sync.h"
+#include "companion/words/summary.h"
+#include "companion/network/wifi.h"
+#include "companion/process/forked_child.h"
+#include "companion/words/words.h"
+
+namespace lumbra::companion {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Who holds the run lock, in the words of "a run is going".
+constexpr std::string_view kAutomaticCommand = "sync (automatic)";
+
+std::int64_t now_seconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+std::int64_t wifi_wait_seconds() {
+  const char* value = std::getenv("LUMBRA_AUTO_WIFI_WAIT");
+  if (value == nullptr || *value == '\0') return 60;
+  char* end = nullptr;
+  const long parsed = std::strtol(value, &end, 10);
+  return (*end == '\0' && parsed >= 0 && parsed < 100000) ? parsed : 60;
+}
+
+// The run as udev must see it: in a session of its own, its standard
+// streams on /dev/null (udev reads them until they close), at low priority:
+// reading goes on while this runs, the CPU and the storage go to the
+// reading software first.
+Detached from_udev(const RunFiles& files, const RunLock& lock) { return Detached{files.dir, true, {lock.fd()}}; }
+
+// "Auto sync off" as an event: the switch file written (whole and renamed
+// into place) while the run waits. No signal is sent to end the run, so no
+// process that happens to have a pid the lock file once named is reached.
+class SwitchedOff {
+ public:
+  explicit SwitchedOff(const RunFiles& files)
+      : files_(files), watch_(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {
+    if (watch_) (void)::inotify_add_watch(watch_.get(), files.dir.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO);
+  }
+  /// For the waits: readable after the folder changed; came once the switch reads off.
+  WaitStop stop() const {
+    return WaitStop{watch_.get(), [this] {
+                      alignas(inotify_event) char events[4096];
+                      while (::read(watch_.get(), events, sizeof events) > 0) {
+                      }
+                      return !auto_sync_wanted(files_);
+                    }};
+  }
+
+ private:
+  const RunFiles& files_;
+  Fd watch_;
+};
+
+// The run lock, waiting for a run that holds it to end (within its bound):
+// a connection that comes during another run is served after it. Nothing
+// when switched off meanwhile, or when the run outlived its bound (then
+// `holder` says what held it).
+std::optional<RunLock> take_run_lock(const RunFiles& files, std::optional<LockInfo>& holder,
+                                     const WaitStop& off, std::chrono::milliseconds bound) {
+  auto taken = RunLock::take(files.lock());
+  if (taken) return std::move(*taken);
+  if (!taken.error().held) return std::nullopt;
+  holder = read_lock_info(files.lock());
+  say_stage(files, AutomaticStage::WaitingForRun);
+  const auto deadline = SteadyClock::now() + bound + std::chrono::seconds(30);
+  taken = RunLock::take_within(files.lock(), deadline, &off);
+  if (taken) return std::move(*taken);
+  return std::nullopt;
+}
+
+// A run that sent nothing leaves the log of the last one that did something
+// in place: it adds its note to the record of automatic runs.
+// Its moment is when Wi-Fi came on, not the end of a wait that followed.
+void record_not_run(const RunFiles& files, const RunRequest& request, const std::string& wifi_came,
+                    const std::string& why) {
+  LogHeader header = request.header;
+  header.started = wifi_came;
+  (void)add_automatic_note(files, header, why);
+}
+
+// "Nothing had changed", with the time of the last sync when the clock then
+// and now make it one worth saying: not before the clock was set (1970), not
+// after now (a clock since set back).
+std::string unchanged_since(const Fingerprint& stored) {
+  constexpr std::int64_t kYear2010 = 1262304000;
+  const AutoSyncSentences& say = auto_sync_sentences();
+  if (!stored.synced || *stored.synced < kYear2010 || *stored.synced > now_seconds()) return std::string(say.unchanged);
+  return fill(say.unchanged_last_sync, {moment_of(local_time_text(*stored.synced))});
+}
+
+// What the tool's dry run states a sync would send now, and when it could
+// not read the library, its result as a sync's would read.
+struct Checked {
+  AutomaticFacts::CheckResult check;
+  std::string head;
+};
+
+Checked check_selection(const RunFiles& files, const RunLock& lock, const ConfigReading& reading,
+                        std::int64_t bound_seconds, SteadyClock::time_point deadline) {
+  // The document itself is not needed: the facts state its digest.
+  auto dry = run_tool(files, &lock, {"sync", "--dry-run"}, deadline, 0);
+  Checked checked;
+  RunReport report;
+  if (dry) report = report_of(*dry);
+  if (dry && succeeded(report)) {
+    checked.check.read = true;
+    if (dry->facts && dry->facts->selection_digest) {
+      checked.check.selection = selection_of(*dry->facts->selection_digest, reading);
+    }
+    return checked;
+  }
+  // Told as the sync it stands for.
+  report.command = "sync";
+  if (!dry || dry->outcome.stopped) {
+    report.tool.reset();
+    report.stopped_after = bound_seconds;
+  }
+  checked.head = squeeze(result_head(report, kDialogLimit));
+  return checked;
+}
+
+// The one event kept while an automatic run that has read the library goes
+// on: it waits for that run to end, then runs as its own.
+void keep_pending_event(const RunFiles& files) {
+  auto pending = RunLock::take(files.auto_pending_lock());
+  if (!pending) return;  // one is kept already: it will see what this one brings
+  (void)start_detached(
+      [&] {
+        const SwitchedOff switched_off(files);
+        const WaitStop off = switched_off.stop();
+        RunSettings settings = read_run_settings(files);
+        const auto deadline = SteadyClock::now() + settings.bound + std::chrono::seconds(wifi_wait_seconds() + 60);
+        auto auto_lock = RunLock::take_within(files.auto_lock(), deadline, &off);
+        if (!auto_lock) return;
+        say_stage(files, AutomaticStage::Waiting);
+        // From here a new event finds this run waiting, and leaves it to this run.
+        pending->let_go();
+        run_on_wifi(files, *auto_lock, std::move(settings));
+      },
+      from_udev(files, *pending));
+}
+
+}  // namespace
+
+void start_on_wifi(const RunFiles& files) {
+  // The lock taken and the stage said under one hold of the stage: "off"
+  // never finds the lock taken with the stage of the run before.
+  std::optional<StageHold> hold = StageHold::take(files);
+  // Taken before returning, so that a second event finds it held at once.
+  auto auto_lock = RunLock::take(files.auto_lock());
+  if (!auto_lock) {
+    // A run still waiting (for Wi-Fi or another run) has not read the
+    // library yet and sees what this event brings; one past that has.
+    const AutomaticStage stage = hold ? hold->stage() : AutomaticStage::Done;
+    hold.reset();
+    if (auto_lock.error().held && stage != AutomaticStage::Waiting && stage != AutomaticStage::WaitingForRun) {
+      keep_pending_event(files);
+    }
+    return;
+  }
+  // Written before the run exists: the file never names a run before it.
+  if (hold) hold->say(AutomaticStage::Waiting);
+  hold.reset();
+  (void)start_detached([&] { run_on_wifi(files, *auto_lock); }, from_udev(files, *auto_lock));
+}
+
+void run_on_wifi(const RunFiles& files, const RunLock& /*auto_lock, held throughout*/,
+                 std::optional<RunSettings> read_before) {
+  // Said however the run ends, while it still holds its lock: "off" then
+  // has nothing to end.
+  struct SayDone {
+    const RunFiles& files;
+    ~SayDone() { say_stage(files, AutomaticStage::Done); }
+  } say_done{files};
+  // Watched before the switch is read, so that no "off" goes unseen.
+  const SwitchedOff switched_off(files);
+  const WaitStop off = switched_off.stop();
+  if (!auto_sync_wanted(files)) return;
+  const std::string wifi_came = local_time_text(now_seconds());
+  const auto wifi_deadline = SteadyClock::now() + std::chrono::seconds(wifi_wait_seconds());
+  const NetworkWait network = wait_for_network(network_places_from_environment(), wifi_deadline, &off);
+  if (network == NetworkWait::Stopped) return;
+  const bool connected = network == NetworkWait::Usable;
+
+  // config.ini once for the run: its bound is that of the wait for another
+  // run too. Read again only when it changed while this run waited.
+  RunSettings settings = read_before ? std::move(*read_before) : read_run_settings(files);
+  std::optional<LockInfo> holder;
+  std::optional<RunLock> lock = take_run_lock(files, holder, off, settings.bound);
+  LogHeader header;
+  header.command = "sync";
+  header.run = now_seconds();
+  header.started = local_time_text(*header.run);
+  header.automatic = true;
+  if (!lock) {
+    // Switched off, or a run that outlived its bound: the record says so.
+    if (holder && auto_sync_wanted(files)) {
+      header.started = wifi_came;
+      (void)add_automatic_note(files, header,
+                               fill(auto_sync_sentences().held_past_bound,
+                                    {holder->command.empty() ? std::string(auto_sync_sentences().held_by_another)
+                                                             : run_name(holder->command),
+                                     clock_of(holder->started_text)}));
+    }
+    return;
+  }
+  // From here the run finishes its record, whoever asks it to stop.
+  ::signal(SIGTERM, SIG_IGN);
+  AutomaticFacts facts;
+  {
+    // The switch read and "syncing" said under one hold of the stage: an
+    // "off" recorded before ends this run; one after finds it syncing.
+    const std::optional<StageHold> hold = StageHold::take(files);
+    facts.switched_on = auto_sync_wanted(files);
+    if (hold && facts.switched_on) hold->say(AutomaticStage::Syncing);
+  }
+  if (facts.switched_on) {
+    // A run lost before (power loss) keeps its record, marked as such.
+    (void)note_lost_run(files);
+  }
+
+  // Started once the lock is taken: a run it waited for is over.
+  header.run = new_run_name(files, now_seconds());
+  header.started = local_time_text(*header.run);
+  lock->write_info({static_cast<long>(::getpid()), *header.run, header.started, std::string(kAutomaticCommand)});
+  settings = current_run_settings(files, std::move(settings));
+  const std::chrono::milliseconds bound = settings.bound;
+  RunRequest request{{"sync"}, std::move(settings), bound, header, {}, &*lock, std::nullopt, head_room("", files.log())};
+  const ConfigReading& reading = request.settings.reading;
+  facts.connected = connected;
+  facts.token = has_sync_token(reading.config);
+  facts.library = path_exists(reading.config.sqlite_path);
+  const Fingerprint stored = read_fingerprint(files);
+  facts.key = quick_key(files, reading);
+  facts.stored_key = stored.key;
+  facts.stored_selection = stored.selection;
+  const auto began = SteadyClock::now();
+  AutomaticDecision decision = decide_automatic(facts);
+  std::string check_head;
+  if (decision == AutomaticDecision::Check) {
+    const Checked checked = check_selection(files, *lock, reading, request.bound_seconds(), began + request.bound);
+    facts.check = checked.check;
+    check_head = checked.head;
+    decision = decide_automatic(facts);
+  }
+
+  const AutoSyncSentences& say = auto_sync_sentences();
+  switch (decision) {
+    case AutomaticDecision::SwitchedOff: return;
+    case AutomaticDecision::NoWifi:
+      return record_not_run(files, request, wifi_came, fill(say.wifi_not_within, {duration_words(wifi_wait_seconds())}));
+    case AutomaticDecision::NoToken: return record_not_run(files, request, wifi_came, std::string(say.no_token_configured));
+    case AutomaticDecision::NoLibrary: return record_not_run(files, request, wifi_came, std::string(say.library_absent));
+    case AutomaticDecision::UnchangedByKey: return record_not_run(files, request, wifi_came, unchanged_since(stored));
+    case AutomaticDecision::CheckFailed: return record_not_run(files, request, wifi_came, check_head);
+    case AutomaticDecision::UnchangedByDigest: {
+      Fingerprint kept = stored;
+      kept.key = facts.key;
+      (void)write_fingerprint(files, kept);
+      return record_not_run(files, request, wifi_came, unchanged_since(stored));
+    }
+    case AutomaticDecision::Check:  // asked above
+    case AutomaticDecision::Send: break;
+  }
+  // A sync: its log follows the last one. On a storage too full for the
+  // log, the note that it did not run is a line, no copy of the old log.
+  auto begun = begin_log(files, request.header);
+  if (!begun) {
+    return record_not_run(files, request, wifi_came, fill(say.log_not_begun, {storage_cause(begun.error().error)}));
+  }
+  request.begun = std::move(*begun);
+  // One bound for the whole run, the check included.
+  const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - began);
+  request.bound = std::max(request.bound - spent, std::min(request.bound, std::chrono::milliseconds(1000)));
+  request.before = Fingerprint{facts.key, "", std::nullopt};
+  (void)run_in_background(files, request);
+}
+
+}  // namespace lumbra::companion

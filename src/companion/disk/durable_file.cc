@@ -1,0 +1,183 @@
+#include "companion/disk/durable_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "common/fd.h"
+#include "companion/words/sentences_storage.h"
+
+namespace lumbra::companion {
+namespace {
+
+int fault_countdown = 0;
+int fault_error = 0;
+
+// True when the injected fault is due at this write: from the chosen one on,
+// as a storage that has filled up stays full.
+bool fault_due() {
+  if (fault_countdown <= 0) return false;
+  if (fault_countdown == 1) return true;
+  --fault_countdown;
+  return false;
+}
+
+std::string folder_of(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+WriteResult failure(const std::string& path, int error) { return std::unexpected(WriteFailure{path, error}); }
+
+WriteResult write_all(const Fd& fd, const std::string& path, std::string_view text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    if (fault_due()) return failure(path, fault_error);
+    const ssize_t wrote = ::write(fd.get(), text.data() + done, text.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return failure(path, wrote < 0 ? errno : ENOSPC);
+    done += static_cast<std::size_t>(wrote);
+  }
+  // An empty file counts as one write, so that a fault can be placed on it.
+  if (text.empty() && fault_due()) return failure(path, fault_error);
+  return {};
+}
+
+// A new file of this writer's own at `temporary`: made here, never an
+// existing file or the target of a link put in its place. What a crashed
+// writer left under that name (a file, or a link) is removed first; a folder
+// or a file that cannot be removed keeps its place and the call fails.
+Fd create_exclusively(const std::string& temporary) {
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  Fd fd(::open(temporary.c_str(), kFlags, 0644));
+  if (!fd && errno == EEXIST && ::unlink(temporary.c_str()) == 0) fd = Fd(::open(temporary.c_str(), kFlags, 0644));
+  return fd;
+}
+
+WriteResult write_new(const std::string& path, const TextProducer& produce, bool replace, std::size_t bound) {
+  std::string temporary = path + ".new";
+  Fd fd = create_exclusively(temporary);
+  if (!fd && (errno == EEXIST || errno == EISDIR || errno == EPERM || errno == EACCES)) {
+    // Something else is in the way of the usual name: a name of this
+    // process's own.
+    temporary = path + "." + std::to_string(::getpid()) + ".new";
+    fd = create_exclusively(temporary);
+  }
+  if (!fd) return failure(path, errno);
+  WriteResult written;
+  std::size_t total = 0;
+  // Small pieces go out together, a large one as it is.
+  constexpr std::size_t kPiece = std::size_t{64} << 10;
+  std::string pending;
+  produce([&](std::string_view piece) {
+    if (!written) return;
+    total += piece.size();
+    if (total > bound) {
+      written = failure(path, EFBIG);
+      return;
+    }
+    if (pending.empty() && piece.size() >= kPiece) {
+      written = write_all(fd, path, piece);
+      return;
+    }
+    pending.append(piece);
+    if (pending.size() >= kPiece) {
+      written = write_all(fd, path, pending);
+      pending.clear();
+    }
+  });
+  if (written && (!pending.empty() || total == 0)) written = write_all(fd, path, pending);
+  if (written && ::fsync(fd.get()) != 0) written = failure(path, errno);
+  if (written && fd.close() != 0) written = failure(path, errno);
+  if (written) {
+    // link() would refuse an existing name atomically, but the e-reader's
+    // FAT storage has no hard links; the check is good enough for one writer
+    // at a time, which the run lock ensures.
+    if (!replace && ::access(path.c_str(), F_OK) == 0) {
+      written = failure(path, EEXIST);
+    } else if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+      written = failure(path, errno);
+    }
+  }
+  if (!written) {
+    fd.close();
+    ::unlink(temporary.c_str());
+    return written;
+  }
+  // The rename reaches the storage with the folder's entry.
+  Fd folder(::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder) ::fsync(folder.get());
+  return {};
+}
+
+}  // namespace
+
+WriteResult append_durably(const std::string& path, std::string_view text) {
+  bool made = false;
+  Fd fd(::open(path.c_str(), O_RDWR | O_APPEND | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+  if (!fd && errno == ENOENT) {
+    fd = Fd(::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    made = static_cast<bool>(fd);
+  }
+  if (!fd) return failure(path, errno);
+  struct stat status {};
+  if (::fstat(fd.get(), &status) != 0) return failure(path, errno);
+  if (!S_ISREG(status.st_mode)) return failure(path, EINVAL);
+  std::string whole;
+  if (status.st_size > 0) {
+    char last = '\n';
+    if (::pread(fd.get(), &last, 1, status.st_size - 1) == 1 && last != '\n') whole = "\n";
+  }
+  whole.append(text);
+  auto written = write_all(fd, path, whole);
+  if (written && ::fsync(fd.get()) != 0) written = failure(path, errno);
+  if (!written) {
+    // A record half written is no record: the reader passes over it anyway,
+    // and the next one starts after it on a line of its own.
+    (void)!::ftruncate(fd.get(), status.st_size);
+    return written;
+  }
+  if (fd.close() != 0) return failure(path, errno);
+  if (made) {
+    Fd folder(::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder) ::fsync(folder.get());
+  }
+  return {};
+}
+
+WriteResult write_whole(const std::string& path, std::string_view text) {
+  return write_new(path, [&](const auto& put) { put(text); }, true, std::string_view::npos);
+}
+
+WriteResult write_whole(const std::string& path, const TextProducer& produce, std::size_t bound) {
+  return write_new(path, produce, true, bound);
+}
+
+WriteResult create_whole(const std::string& path, std::string_view text) {
+  return write_new(path, [&](const auto& put) { put(text); }, false, std::string_view::npos);
+}
+
+std::string storage_cause(int error) {
+  const StorageSentences& say = storage_sentences();
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT: return std::string(say.storage_full);
+    case EROFS:
+    case EACCES:
+    case EPERM: return std::string(say.storage_read_only);
+    case EIO: return std::string(say.storage_fault);
+    default: return fill(say.storage_refused, {std::strerror(error)});
+  }
+}
+
+void inject_write_fault(int nth, int error) {
+  fault_countdown = nth;
+  fault_error = error;
+}
+
+}  // namespace lumbra::companion

@@ -1,0 +1,54 @@
+#pragma once
+// The one way the companion writes a file: whole or not at all. The text goes
+// to a temporary file in the same folder, is flushed to the storage and
+// renamed over the old file; on any failure the temporary file is removed and
+// the old file stays as it was. A failure keeps the system's error number, so
+// that the dialog can name the cause (storage full, storage read-only).
+
+#include <cstddef>
+#include <expected>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace lumbra::companion {
+
+struct WriteFailure {
+  std::string path;  ///< the file that could not be written
+  int error = 0;     ///< errno of the failing call
+};
+
+using WriteResult = std::expected<void, WriteFailure>;
+
+/// Replaces the file at `path` with `text`, durably.
+WriteResult write_whole(const std::string& path, std::string_view text);
+
+/// Makes a file's text piece by piece, handing each to `put` in order.
+using TextProducer = std::function<void(const std::function<void(std::string_view)>& put)>;
+
+/// Replaces the file at `path` with the text `produce` makes, durably, its
+/// pieces written as they come (the text is never whole in memory). A text
+/// longer than `bound` fails with EFBIG and leaves the old file.
+WriteResult write_whole(const std::string& path, const TextProducer& produce, std::size_t bound);
+
+/// Creates the file at `path` with `text`, durably; fails with EEXIST when a
+/// file is already there (which then stays as it was).
+WriteResult create_whole(const std::string& path, std::string_view text);
+
+/// Appends `text` to the regular file at `path` (made when it is missing),
+/// durably: flushed to the storage, with the folder's entry when the file is
+/// new. On a failure the file is cut back to its length before, as far as
+/// the storage lets it. A text appended after bytes that end without a line
+/// feed (a line cut off by a power loss) starts on a line of its own.
+WriteResult append_durably(const std::string& path, std::string_view text);
+
+/// The cause in the reader's words, without a final full stop: "the Kobo's
+/// storage is full: delete a book or two and try again", ...
+std::string storage_cause(int error);
+
+/// For tests: from the `nth` write from now on (1 = the next), every write
+/// fails with `error`; 0 turns the fault off. Counted across the process and the processes it
+/// starts afterwards with fork.
+void inject_write_fault(int nth, int error);
+
+}  // namespace lumbra::companion

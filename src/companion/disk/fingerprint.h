@@ -1,0 +1,49 @@
+#pragma once
+// What the last sync the server accepted sent, kept beside the log, so that
+// an automatic run can tell "nothing changed" without a request:
+//   - the selection: the digest of the books and highlights the tool states
+//     it sent (its facts' selectionDigest), with config.ini, which names
+//     the server and the token it went to. Every accepted sync, from the
+//     menu or automatic, records it; an automatic run compares the digest
+//     its dry run states with it;
+//   - the quick key: the library file's and its -wal's size, time and
+//     inode, the bytes of config.ini as read with its file's identity, and
+//     the tool's identity. Only a
+//     shortcut: equal trusted keys spare the dry run, and nothing else.
+// A key is only trusted when no file in it changed within the last seconds
+// before it was taken (the storage keeps times to 2 seconds, so a later write
+// in the same instant would go unseen), nor after the clock's now (a clock
+// set back); an untrusted key is empty and never matches. No clock reading
+// decides what is recorded or sent.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "companion/disk/durable_file.h"
+#include "companion/disk/run_files.h"
+#include "config/config_reading.h"
+
+namespace lumbra::companion {
+
+struct Fingerprint {
+  std::string key;        ///< the quick key; empty: unknown or untrusted
+  std::string selection;  ///< selection_of what the server accepted; empty: unknown
+  std::optional<std::int64_t> synced;  ///< when that sync ran, by the clock then: words only
+};
+
+/// The quick key for the library and configuration the tool reads now
+/// (`reading` as read_config_reading found it); empty when not trusted.
+std::string quick_key(const RunFiles& files, const ConfigReading& reading);
+
+/// The selection as the fingerprint keeps it: the tool's digest of what a
+/// sync sends (or would send) with config.ini as `reading` found it.
+std::string selection_of(const std::string& tool_digest, const ConfigReading& reading);
+
+/// The stored fingerprint; an empty one when there is none or it is unreadable.
+Fingerprint read_fingerprint(const RunFiles& files);
+
+WriteResult write_fingerprint(const RunFiles& files, const Fingerprint& fingerprint);
+
+}  // namespace lumbra::companion

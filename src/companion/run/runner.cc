@@ -1,0 +1,96 @@
+#include "companion/run/runner.h"
+
+#include <ctime>
+
+#include "common/fill.h"
+#include "companion/add_books/add_books.h"
+#include "companion/add_books/library_facts.h"
+#include "companion/words/sentences_result.h"
+#include "companion/words/sentences_storage.h"
+#include "companion/words/words.h"
+
+namespace lumbra::companion {
+namespace {
+
+std::int64_t now_seconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+// A sync may reach the server whatever its outcome; the fingerprint of an
+// earlier one must not stand for it.
+void forget_fingerprint(const RunFiles& files) {
+  const Fingerprint stored = read_fingerprint(files);
+  if (!stored.key.empty() || !stored.selection.empty()) (void)write_fingerprint(files, {});
+}
+
+// After a sync the server accepted, from the menu or automatic: what the
+// tool states it sent is what the server has. The key taken before stands
+// for it only when nothing changed while it ran (config.ini included: the
+// key holds its file's identity beside the bytes read when the run began).
+std::string record_fingerprint(const RunFiles& files, const Fingerprint& before, const facts::ToolFacts& tool,
+                               const ConfigReading& reading) {
+  const std::string after = quick_key(files, reading);
+  Fingerprint sent{"", tool.selection_digest ? selection_of(*tool.selection_digest, reading) : "", now_seconds()};
+  if (!before.key.empty() && after == before.key) sent.key = before.key;
+  if (auto written = write_fingerprint(files, sent); !written) {
+    return fill(storage_sentences().log_fingerprint_not_written, {storage_cause(written.error().error)}) + "\n";
+  }
+  return {};
+}
+
+}  // namespace
+
+
+
+
+std::string run_in_background(const RunFiles& files, const RunRequest& request) {
+  const auto deadline = SteadyClock::now() + request.bound;
+  if (request.arguments == std::vector<std::string>{"add-books"}) return add_books(files, request, deadline);
+
+  auto state = read_state_file(files.state());
+  UnmatchedState unmatched = state.value_or(UnmatchedState{});
+  bool state_changed = false;
+  std::vector<ToolRun> runs;
+  RunReport report;
+  std::string lines;
+  const bool sync = request.arguments == std::vector<std::string>{"sync"};
+  Fingerprint before;
+  const ConfigReading& reading = request.settings.reading;
+  if (sync) {
+    before = request.before ? *request.before : Fingerprint{quick_key(files, reading), "", {}};
+    forget_fingerprint(files);
+  }
+  // Every tool of the run carries its lock.
+  if (auto run = run_tool(files, request.lock, request.arguments, deadline)) {
+    runs.push_back(std::move(*run));
+    report = report_of(runs.back());
+  }
+  const bool stopped = runs.empty() || runs.back().outcome.stopped;
+  if (stopped) {
+    report.command = join(request.arguments);
+    report.stopped_after = request.bound_seconds();
+  } else {
+    lines = take_library_facts(report, unmatched, state_changed);
+    if (sync && succeeded(report) && report.tool->answer && report.tool->answer->ok) {
+      lines += record_fingerprint(files, before, *report.tool, reading);
+    }
+  }
+  const std::string automatic = request.header.automatic ? automatic_line(request.header) + "\n" : std::string();
+  std::string head = result_head(report, request.head_room > automatic.size() ? request.head_room - automatic.size() : 0);
+  // An automatic run found the library before it started the tool: one that
+  // is gone now went with the storage (the Kobo was connected to a computer),
+  // not with a wrong sqlite_path.
+  if (request.header.automatic && report.tool && report.tool->outcome == facts::Outcome::DatabaseNotFound) {
+    head = std::string(result_sentences().library_went_away);
+  }
+  head = automatic + head;
+  if (state_changed && state) {
+    if (auto written = write_state_file(files.state(), unmatched); !written) {
+      head += fill(result_sentences().unmatched_not_updated, {storage_cause(written.error().error)});
+      lines += fill(storage_sentences().log_state_not_written, {storage_cause(written.error().error)}) + "\n";
+    }
+  }
+  if (!state) lines += fill(storage_sentences().log_state_not_used, {files.state(), state.error()}) + "\n";
+
+  return conclude_run(files, request.end(), runs, head, lines, stopped);
+}
+
+}  // namespace lumbra::companion

@@ -1,0 +1,109 @@
+// The one writer: whole or untouched, and the cause of a failure in words.
+
+#include "companion/disk/durable_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "support/kobo_fixture.h"
+#include "support/tool_sandbox.h"
+
+namespace lumbra::companion {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DurableFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = ::testing::TempDir() + "/durable-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    path_ = dir_ + "/state.json";
+  }
+  void TearDown() override {
+    inject_write_fault(0, 0);
+    fs::remove_all(dir_);
+  }
+  std::vector<std::string> names() const {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(dir_)) found.push_back(entry.path().filename());
+    return found;
+  }
+  std::string dir_;
+  std::string path_;
+};
+
+TEST_F(DurableFile, ReplacesWholeAndLeavesNothingElse) {
+  testing::write_file(path_, "old");
+  ASSERT_TRUE(write_whole(path_, "new text"));
+  EXPECT_EQ(testing::read_file_bytes(path_), "new text");
+  EXPECT_EQ(names(), std::vector<std::string>{"state.json"});
+}
+
+TEST_F(DurableFile, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
+  for (const int error : {ENOSPC, EROFS}) {
+    testing::write_file(path_, "old");
+    inject_write_fault(1, error);
+    const auto written = write_whole(path_, std::string(100000, 'x'));
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error().error, error);
+    EXPECT_EQ(written.error().path, path_);
+    EXPECT_EQ(testing::read_file_bytes(path_), "old");
+    EXPECT_EQ(names(), std::vector<std::string>{"state.json"});
+    inject_write_fault(0, 0);
+  }
+}
+
+TEST_F(DurableFile, TheFaultHoldsFromTheChosenWriteOn) {
+  inject_write_fault(2, ENOSPC);
+  EXPECT_TRUE(write_whole(path_, "first"));
+  EXPECT_FALSE(write_whole(path_, "second"));
+  EXPECT_FALSE(write_whole(path_, "third"));
+  EXPECT_EQ(testing::read_file_bytes(path_), "first");
+}
+
+TEST_F(DurableFile, CreateNeverReplaces) {
+  ASSERT_TRUE(create_whole(path_, "made"));
+  const auto again = create_whole(path_, "other");
+  ASSERT_FALSE(again);
+  EXPECT_EQ(again.error().error, EEXIST);
+  EXPECT_EQ(testing::read_file_bytes(path_), "made");
+  EXPECT_EQ(names(), std::vector<std::string>{"state.json"});
+}
+
+// A link put where the writer makes its temporary file, or in the file's
+// own place, never leads the write elsewhere.
+TEST_F(DurableFile, LinksAreReplacedNeverWrittenThrough) {
+  const std::string elsewhere = dir_ + "/elsewhere";
+  testing::write_file(elsewhere, "theirs");
+  fs::create_symlink(elsewhere, path_ + ".new");
+  ASSERT_TRUE(write_whole(path_, "mine"));
+  EXPECT_EQ(testing::read_file_bytes(elsewhere), "theirs");
+  EXPECT_EQ(testing::read_file_bytes(path_), "mine");
+
+  fs::remove(path_);
+  fs::create_symlink(elsewhere, path_);
+  ASSERT_TRUE(write_whole(path_, "mine again"));
+  EXPECT_EQ(testing::read_file_bytes(elsewhere), "theirs");
+  EXPECT_FALSE(fs::is_symlink(path_));
+  EXPECT_EQ(testing::read_file_bytes(path_), "mine again");
+}
+
+TEST_F(DurableFile, AFolderInTheWayOfTheTemporaryNameIsWorkedAround) {
+  fs::create_directories(path_ + ".new/entry");
+  ASSERT_TRUE(write_whole(path_, "text"));
+  EXPECT_EQ(testing::read_file_bytes(path_), "text");
+}
+
+TEST(StorageCause, NamesWhatTheReaderCanDo) {
+  EXPECT_EQ(storage_cause(ENOSPC), "the Kobo's storage is full: delete a book or two and try again");
+  EXPECT_EQ(storage_cause(EROFS), storage_cause(EACCES));
+  EXPECT_NE(storage_cause(EROFS).find("connected to a computer"), std::string::npos);
+  EXPECT_NE(storage_cause(EISDIR).find("(Is a directory)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace lumbra::companion
