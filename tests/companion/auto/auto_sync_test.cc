@@ -17,6 +17,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <map>
 #include <optional>
@@ -882,6 +883,44 @@ StartedTool started_tool(const std::string& dir, pid_t pid) {
     tool.descriptors[std::stoi(entry.path().filename().string())] = target;
   }
   return tool;
+}
+
+// What a detached run (the tool's parent, on either road) holds while its
+// tool works: /dev/null as its standard streams and nowhere else, and
+// nothing of what the process that started it had open.
+TEST_F(AutoSync, ADetachedRunHoldsNothingItWasNotHanded) {
+  tap({"auto-sync", "on"});
+  ToolGate gate(dir_);
+  // The first tool of each road stops at the gate.
+  write_tool("if [ -e gated ]; then rm gated; " + gate.shell() + "fi\n" + selection_tool());
+  // A descriptor without close-on-exec, as a launcher may leave one.
+  const std::string stray = fs::canonical(files_.config()).string();
+  const Fd inherited(::open(stray.c_str(), O_RDONLY));
+  ASSERT_TRUE(inherited);
+  environment_.set("LUMBRA_SYNC_WAIT", "0");
+  const std::vector<std::pair<std::string, std::function<void()>>> roads = {
+      {"a tap", [&] { tap({"sync"}, false); }},
+      {"a Wi-Fi event", [&] { run_menu_choice(dir_, {"on-wifi"}); }},
+  };
+  for (const auto& [road, start] : roads) {
+    testing::write_file(dir_ + "/gated", "");
+    start();
+    const auto reached = gate.await();
+    ASSERT_TRUE(reached) << road;
+    std::map<int, std::string> streams;
+    int null_count = 0;
+    for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(reached->parent) + "/fd")) {
+      const std::string target = fs::read_symlink(entry.path()).string();
+      const int fd = std::stoi(entry.path().filename().string());
+      if (fd < 3) streams[fd] = target;
+      if (target == "/dev/null") ++null_count;
+      EXPECT_NE(target, stray) << road << ": descriptor " << fd;
+    }
+    gate.open();
+    wait_for_automatic_runs();
+    EXPECT_EQ(streams, (std::map<int, std::string>{{0, "/dev/null"}, {1, "/dev/null"}, {2, "/dev/null"}})) << road;
+    EXPECT_EQ(null_count, 3) << road;
+  }
 }
 
 TEST_F(AutoSync, TheAutomaticRoadStartsTheToolAsATapDoes) {
