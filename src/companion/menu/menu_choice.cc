@@ -60,12 +60,6 @@ std::int64_t env_seconds(const char* name, std::int64_t fallback) {
   return (*end == '\0' && parsed >= 0 && parsed < 100000) ? parsed : fallback;
 }
 
-std::string join(const std::vector<std::string>& words) {
-  std::string text;
-  for (const auto& word : words) text += (text.empty() ? "" : " ") + word;
-  return text;
-}
-
 std::string still_going(const RunFiles& files) {
   const LockInfo info = read_lock_info(files.lock());
   const std::string since = info.started_text.substr(info.started_text.rfind(' ') + 1);
