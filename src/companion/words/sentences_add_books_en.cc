@@ -60,8 +60,8 @@ constexpr AddBooksSentences add_books{
     .added_list = " Added: {1}.",
     .failed_list = " Failed: {1}.",
     .unchecked_list = " Not checked: {1}.",
-    .made_twice_list = " Another e-reader added the same at the same moment, so your library has it twice: {1}. "
-                       "Merge them in the Lumbra app.",
+    .made_twice_list = " Another e-reader added the same book too, most likely at the same moment, so your library "
+                       "has it twice: {1}. Merge them in the Lumbra app.",
     .list_not_updated = " The list of unmatched books was not updated: {1}.",
     .title_with_cause = "{1} ({2})",
 

@@ -20,6 +20,7 @@
 #include "companion/menu_tap.h"
 #include "companion/disk/run_files.h"
 #include "companion/add_books/unmatched.h"
+#include "companion/words/sentences_add_books.h"
 #include "support/kobo_fixture.h"
 #include "support/library_server.h"
 #include "support/process_runner.h"
@@ -101,6 +102,12 @@ class LibraryNoHarm : public ::testing::Test {
   LibraryServer server_;
   Reader a_{server_.url()};
 };
+
+// The words of the dialog before the list of books made twice, from the catalogue.
+std::string made_twice_words() {
+  const std::string_view text = add_books_sentences().made_twice_list.text;
+  return std::string(text.substr(0, text.find("{1}")));
+}
 
 const ShelfBook kDune{"file:///mnt/onboard/a/Dune.epub", "Dune", "Frank Herbert", "9780441172719"};
 const ShelfBook kEmma{"file:///mnt/onboard/a/Emma.epub", "Emma", "Jane Austen", ""};
@@ -297,7 +304,7 @@ TEST_F(LibraryNoHarm, ABookTwoEReadersMadeAtOnceIsNamedOnce) {
   server_.set_creations(LibraryServer::Creations::MadeTwiceAtOnce);
   const std::string dialog = a_.sync_and_add();
   EXPECT_TRUE(dialog.starts_with("Lumbra add unmatched books: 2 books added.")) << dialog;
-  const std::string sentence = "Another e-reader added the same at the same moment, so your library has it twice: ";
+  const std::string sentence = made_twice_words();
   const std::size_t said = dialog.find(sentence);
   ASSERT_NE(said, std::string::npos) << dialog;
   EXPECT_EQ(dialog.find(sentence, said + 1), std::string::npos) << dialog;
@@ -339,7 +346,7 @@ TEST_F(LibraryNoHarm, TwoEReadersConfirmingAtTheSameMomentSayTheWorkIsThereTwice
   const std::string a_id = server_.books_listing(kEmma.content_id).at(0).id;
   const std::string b_id = server_.books_listing("uuid-b-emma").at(0).id;
   ASSERT_NE(a_id, b_id);
-  const std::string sentence = "Another e-reader added the same at the same moment, so your library has it twice: ";
+  const std::string sentence = made_twice_words();
   EXPECT_NE(a_dialog.find(sentence + "Emma (" + a_id + ", " + b_id + ")"), std::string::npos) << a_dialog;
   EXPECT_NE(b_result.out.find(sentence + "Emma (" + b_id + ", " + a_id + ")"), std::string::npos) << b_result.out;
   EXPECT_EQ(creation_requests(), 2u);
