@@ -885,8 +885,36 @@ StartedTool started_tool(const std::string& dir, pid_t pid) {
   return tool;
 }
 
+// The descriptors of process `pid` and where they lead, those above the
+// standard streams with whether they close on exec; one that closes while
+// it is read is left out.
+struct HeldDescriptor {
+  std::string target;
+  bool close_on_exec = false;
+};
+std::map<int, HeldDescriptor> descriptors_of(pid_t pid) {
+  std::map<int, HeldDescriptor> held;
+  const std::string proc = "/proc/" + std::to_string(pid);
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(proc + "/fd", error)) {
+    const fs::path target = fs::read_symlink(entry.path(), error);
+    if (error) continue;
+    const int fd = std::stoi(entry.path().filename().string());
+    std::ifstream info(proc + "/fdinfo/" + std::to_string(fd));
+    if (!info) continue;
+    bool close_on_exec = false;
+    for (std::string line; std::getline(info, line);) {
+      // "flags:" in octal; O_CLOEXEC is 02000000.
+      if (line.starts_with("flags:")) close_on_exec = (std::stoul(line.substr(6), nullptr, 8) & 02000000) != 0;
+    }
+    held[fd] = {target.string(), close_on_exec};
+  }
+  return held;
+}
+
 // What a detached run (the tool's parent, on either road) holds while its
-// tool works: /dev/null as its standard streams and nowhere else, and
+// tool works: /dev/null as its standard streams, and above them only what it
+// opened itself (every such descriptor of the companion's closes on exec),
 // nothing of what the process that started it had open.
 TEST_F(AutoSync, ADetachedRunHoldsNothingItWasNotHanded) {
   tap({"auto-sync", "on"});
@@ -907,19 +935,16 @@ TEST_F(AutoSync, ADetachedRunHoldsNothingItWasNotHanded) {
     start();
     const auto reached = gate.await();
     ASSERT_TRUE(reached) << road;
-    std::map<int, std::string> streams;
-    int null_count = 0;
-    for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(reached->parent) + "/fd")) {
-      const std::string target = fs::read_symlink(entry.path()).string();
-      const int fd = std::stoi(entry.path().filename().string());
-      if (fd < 3) streams[fd] = target;
-      if (target == "/dev/null") ++null_count;
-      EXPECT_NE(target, stray) << road << ": descriptor " << fd;
-    }
+    const std::map<int, HeldDescriptor> held = descriptors_of(reached->parent);
     gate.open();
     wait_for_automatic_runs();
+    std::map<int, std::string> streams;
+    for (const auto& [fd, descriptor] : held) {
+      if (fd < 3) streams[fd] = descriptor.target;
+      else EXPECT_TRUE(descriptor.close_on_exec) << road << ": descriptor " << fd << " to " << descriptor.target;
+      EXPECT_NE(descriptor.target, stray) << road << ": descriptor " << fd;
+    }
     EXPECT_EQ(streams, (std::map<int, std::string>{{0, "/dev/null"}, {1, "/dev/null"}, {2, "/dev/null"}})) << road;
-    EXPECT_EQ(null_count, 3) << road;
   }
 }
 
