@@ -394,7 +394,7 @@ Result<UnmatchedState> parse_state(std::string_view text) {
     if (read) read = parser.finish();
     if (!read) {
       if (reader.too_many()) return fail(counted(say().state_too_many, static_cast<std::int64_t>(kStateEntriesLimit)));
-      return fail(fill(say().state_not_json, {read.error()}));
+      return fail(std::string(say().state_not_json));
     }
   }
   if (!collected.top_is_object || collected.unmatched_seen != Presence::List ||

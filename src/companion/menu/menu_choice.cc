@@ -99,6 +99,12 @@ std::string result_under(const RunFiles& files, const std::expected<RunLock, Loc
   std::string head;
   if (header) {
     for (const auto& line : header->summary) head += (head.empty() ? "" : "\n") + line;
+    // A tap that stopped before a run (Wi-Fi down, a token that cannot
+    // work) leaves no log: the moment says how old this result is. An
+    // automatic run's summary starts with its moment already.
+    if (!header->automatic && !head.empty()) {
+      head += "\n" + fill(menu_sentences().result_of_run_at, {moment_of(header->started)});
+    }
   }
   const std::string notes_line = automatic_notes_line(notes);
   if (notes_line.empty()) return compose_dialog("", head, files.log());
@@ -187,13 +193,28 @@ std::optional<std::string> cannot_start(const RunFiles& files) {
 }
 
 
+// 127.0.0.1 and the rest of 127.0.0.0/8 as an address, not a name that
+// starts the same way ("127.0.0.1.example.com" is some other machine).
+bool is_ipv4_loopback(std::string_view host) {
+  if (!host.starts_with("127.")) return false;
+  int dots = 0;
+  for (const char c : host) {
+    if (c == '.') {
+      ++dots;
+    } else if (c < '0' || c > '9') {
+      return false;
+    }
+  }
+  return dots == 3;
+}
+
 // server_url in plain http to another machine: the token and the reading
 // cross the network readable by anyone on the way.
 std::string plain_http_note(const ConfigReading& reading) {
   const std::string& url = reading.config.server_url;
   if (url.size() < 7 || !equals_ignoring_ascii_case(std::string_view(url).substr(0, 7), "http://")) return {};
   const std::string host = facts::url_host(url);
-  if (host == "localhost" || host.starts_with("127.") || host == "[::1]") return {};
+  if (host == "localhost" || is_ipv4_loopback(host) || host == "[::1]") return {};
   return fill(menu_sentences().plain_http, {cut_to(host, 80)});
 }
 

@@ -12,7 +12,7 @@ namespace lumbra::companion {
 
 struct AddBooksSentences {
   // --- why the list of unmatched books cannot be read: the {why} of state_unreadable
-  Sentence<1> state_not_json;  ///< {the JSON reader's words}
+  Sentence<0> state_not_json;  ///< its text is no JSON (the reader's words never reach a dialog)
   Sentence<0> state_not_object;
   Sentence<0> state_book_without_id;
   Sentence<0> state_creation_without_id;

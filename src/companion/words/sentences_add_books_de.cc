@@ -6,7 +6,7 @@ namespace lumbra::companion::catalogue_de {
 
 extern const AddBooksSentences add_books;
 constexpr AddBooksSentences add_books{
-    .state_not_json = "kein JSON: {1}",
+    .state_not_json = "ihr Text ist beschädigt",
     .state_not_object = "kein Zustandsobjekt",
     .state_book_without_id = "ein nicht zugeordnetes Buch ohne contentId",
     .state_creation_without_id = "eine Erstellung ohne contentId",
@@ -15,11 +15,12 @@ constexpr AddBooksSentences add_books{
     .state_time_out_of_range = "eine Zeit, die kein Zeitpunkt zwischen 1970 und 9999 ist",
     .state_too_many = {.one = "mehr als {1} Buch darin",
                        .other = "mehr als {1} Bücher darin"},
-    .state_unreadable = "Lumbra nicht zugeordnete Bücher hinzufügen: Es wurde nichts hinzugefügt. {1} ist nicht "
-                         "lesbar ({2}). Die Datei verzeichnet auch die schon hinzugefügten Bücher, daher ersetzt "
-                         "eine Synchronisierung sie nicht. Schließen Sie den Kobo an einen Computer an und löschen "
-                         "Sie diese Datei; wählen Sie dann „Lumbra synchronisieren“, prüfen Sie in der Lumbra-App, "
-                         "dass die genannten Bücher noch nicht dort sind, und fügen Sie sie hinzu.",
+    .state_unreadable = "Lumbra nicht zugeordnete Bücher hinzufügen: Es wurde nichts hinzugefügt, weil die Datei {1} "
+                         "nicht lesbar ist ({2}). Diese Datei verzeichnet auch die schon hinzugefügten Bücher, daher "
+                         "lässt eine Synchronisierung sie, wie sie ist. Schließen Sie den Kobo an einen Computer an "
+                         "und löschen Sie die Datei; wählen Sie dann „Lumbra synchronisieren“ und prüfen Sie, bevor "
+                         "Sie die aufgelisteten Bücher hinzufügen, in der Lumbra-App, dass sie nicht schon dort "
+                         "sind.",
     .no_sync_yet = "Lumbra nicht zugeordnete Bücher hinzufügen: Es wurde noch nicht synchronisiert. Wählen Sie "
                     "zuerst „Lumbra synchronisieren“.",
     .nothing_to_add = "Lumbra nicht zugeordnete Bücher hinzufügen: Nichts hinzuzufügen. {1}",

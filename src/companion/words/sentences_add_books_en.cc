@@ -6,7 +6,7 @@ namespace lumbra::companion::catalogue_en {
 
 extern const AddBooksSentences add_books;
 constexpr AddBooksSentences add_books{
-    .state_not_json = "not JSON: {1}",
+    .state_not_json = "its text is damaged",
     .state_not_object = "not a state object",
     .state_book_without_id = "an unmatched book without contentId",
     .state_creation_without_id = "a creation without contentId",
@@ -15,10 +15,10 @@ constexpr AddBooksSentences add_books{
     .state_time_out_of_range = "a time that is no moment between 1970 and 9999",
     .state_too_many = {.one = "more than {1} book in it", .other = "more than {1} books in it"},
 
-    .state_unreadable = "Lumbra add unmatched books: nothing was added. {1} cannot be read ({2}). It also records the books "
-                        "added before, so a sync does not replace it. Connect the Kobo to a computer and delete that "
-                        "file; then choose \u201CLumbra sync\u201D, check in the Lumbra app that the books it names are not "
-                        "there yet, and add them.",
+    .state_unreadable = "Lumbra add unmatched books: nothing was added, because the file {1} cannot be read ({2}). "
+                        "That file also records the books added before, so a sync leaves it as it is. Connect the "
+                        "Kobo to a computer and delete the file; then choose \u201CLumbra sync\u201D, and before adding "
+                        "the books it lists, check in the Lumbra app that they are not there already.",
     .no_sync_yet = "Lumbra add unmatched books: there was no sync yet. Choose \u201CLumbra sync\u201D first.",
     .nothing_to_add = "Lumbra add unmatched books: nothing to add. {1}",
     .no_unmatched_books = "Lumbra add unmatched books: the last sync left no unmatched books to add.",

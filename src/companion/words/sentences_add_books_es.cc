@@ -6,7 +6,7 @@ namespace lumbra::companion::catalogue_es {
 
 extern const AddBooksSentences add_books;
 constexpr AddBooksSentences add_books{
-    .state_not_json = "no es JSON: {1}",
+    .state_not_json = "su texto está dañado",
     .state_not_object = "no es un objeto de estado",
     .state_book_without_id = "un libro sin vincular sin contentId",
     .state_creation_without_id = "una creación sin contentId",
@@ -16,11 +16,11 @@ constexpr AddBooksSentences add_books{
     .state_too_many = {.one = "más de {1} libro",
                        .many = "más de {1} de libros",
                        .other = "más de {1} libros"},
-    .state_unreadable = "Lumbra añadir libros sin vincular: no se añadió nada. No se puede leer {1} ({2}). Ese "
-                         "archivo también registra los libros ya añadidos, por eso una sincronización no lo "
-                         "sustituye. Conecta el Kobo a un ordenador y borra ese archivo; luego elige «Lumbra "
-                         "sincronizar», comprueba en la app de Lumbra que los libros que nombra aún no están allí y "
-                         "añádelos.",
+    .state_unreadable = "Lumbra añadir libros sin vincular: no se añadió nada porque no se puede leer el archivo {1} "
+                         "({2}). Ese archivo también registra los libros ya añadidos, así que una sincronización lo "
+                         "deja como está. Conecta el Kobo a un ordenador y borra el archivo; luego elige «Lumbra "
+                         "sincronizar» y, antes de añadir los libros que liste, comprueba en la app de Lumbra que no "
+                         "estén ya allí.",
     .no_sync_yet = "Lumbra añadir libros sin vincular: aún no se ha sincronizado. Elige primero «Lumbra "
                     "sincronizar».",
     .nothing_to_add = "Lumbra añadir libros sin vincular: no hay nada que añadir. {1}",

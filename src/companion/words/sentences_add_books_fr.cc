@@ -6,7 +6,7 @@ namespace lumbra::companion::catalogue_fr {
 
 extern const AddBooksSentences add_books;
 constexpr AddBooksSentences add_books{
-    .state_not_json = "ce n'est pas du JSON\u202F: {1}",
+    .state_not_json = "son texte est endommagé",
     .state_not_object = "ce n'est pas un objet d'état",
     .state_book_without_id = "un livre non associé sans contentId",
     .state_creation_without_id = "une création sans contentId",
@@ -16,11 +16,11 @@ constexpr AddBooksSentences add_books{
     .state_too_many = {.one = "il contient plus de {1} livre",
                        .many = "il contient plus de {1} de livres",
                        .other = "il contient plus de {1} livres"},
-    .state_unreadable = "Lumbra ajouter les livres non associés\u202F: aucun livre n'a été ajouté. Le fichier {1} "
-                         "est illisible ({2}). Il contient aussi les livres déjà ajoutés\u202F; une synchronisation "
-                         "ne le remplace donc pas. Branchez la Kobo à un ordinateur et supprimez ce fichier, puis "
-                         "choisissez «\u00A0Lumbra synchroniser\u00A0», vérifiez dans l'app Lumbra que les livres "
-                         "qu'il nomme n'y sont pas encore, et ajoutez-les.",
+    .state_unreadable = "Lumbra ajouter les livres non associés\u202F: aucun livre n'a été ajouté, car le fichier "
+                         "{1} est illisible ({2}). Ce fichier contient aussi les livres déjà ajoutés\u202F; une "
+                         "synchronisation le laisse donc tel quel. Branchez la Kobo à un ordinateur et supprimez le "
+                         "fichier, puis choisissez «\u00A0Lumbra synchroniser\u00A0» et, avant d'ajouter les livres "
+                         "qu'elle liste, vérifiez dans l'app Lumbra qu'ils n'y sont pas déjà.",
     .no_sync_yet = "Lumbra ajouter les livres non associés\u202F: aucune synchronisation n'a encore eu lieu. "
                     "Choisissez d'abord «\u00A0Lumbra synchroniser\u00A0».",
     .nothing_to_add = "Lumbra ajouter les livres non associés\u202F: rien à ajouter. {1}",

@@ -6,7 +6,7 @@ namespace lumbra::companion::catalogue_it {
 
 extern const AddBooksSentences add_books;
 constexpr AddBooksSentences add_books{
-    .state_not_json = "non è JSON: {1}",
+    .state_not_json = "il suo testo è danneggiato",
     .state_not_object = "non è un oggetto di stato",
     .state_book_without_id = "un libro non abbinato senza contentId",
     .state_creation_without_id = "una creazione senza contentId",
@@ -16,11 +16,11 @@ constexpr AddBooksSentences add_books{
     .state_too_many = {.one = "più di {1} libro",
                        .many = "più di {1} di libri",
                        .other = "più di {1} libri"},
-    .state_unreadable = "Lumbra aggiungi libri non abbinati: non è stato aggiunto nulla. Non si riesce a leggere {1} "
-                         "({2}). Quel file registra anche i libri già aggiunti, quindi una sincronizzazione non lo "
-                         "sostituisce. Collega il Kobo a un computer ed elimina quel file; poi scegli «Lumbra "
-                         "sincronizza», controlla nell'app Lumbra che i libri che nomina non ci siano ancora e "
-                         "aggiungili.",
+    .state_unreadable = "Lumbra aggiungi libri non abbinati: non è stato aggiunto nulla perché non si riesce a "
+                         "leggere il file {1} ({2}). Quel file registra anche i libri già aggiunti, quindi una "
+                         "sincronizzazione lo lascia com'è. Collega il Kobo a un computer ed elimina il file; poi "
+                         "scegli «Lumbra sincronizza» e, prima di aggiungere i libri che elenca, controlla nell'app "
+                         "Lumbra che non ci siano già.",
     .no_sync_yet = "Lumbra aggiungi libri non abbinati: non c'è ancora stata una sincronizzazione. Scegli prima "
                     "«Lumbra sincronizza».",
     .nothing_to_add = "Lumbra aggiungi libri non abbinati: niente da aggiungere. {1}",

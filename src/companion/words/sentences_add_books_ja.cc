@@ -6,7 +6,7 @@ namespace lumbra::companion::catalogue_ja {
 
 extern const AddBooksSentences add_books;
 constexpr AddBooksSentences add_books{
-    .state_not_json = "JSONではありません：{1}",
+    .state_not_json = "内容が壊れています",
     .state_not_object = "状態のオブジェクトではありません",
     .state_book_without_id = "contentIdのない未照合の本",
     .state_creation_without_id = "contentIdのない作成記録",
@@ -15,7 +15,7 @@ constexpr AddBooksSentences add_books{
     .state_time_out_of_range = "1970年から9999年の間の時刻ではない日時",
     .state_too_many = {.other = "{1}冊を超える本が含まれています"},
     .state_unreadable = "Lumbra "
-                         "未照合の本を追加：本は追加されませんでした。{1}を読めません（{2}）。このファイルには追加済みの本も記録されているため、同期では置き換えられません。Koboをパソコンにつないでこのファイルを削除し、「Lumbra 同期」を選んでから、記載の本がまだLumbraアプリにないことを確かめて追加してください。",
+                         "未照合の本を追加：ファイル{1}を読めないため（{2}）、本は追加されませんでした。このファイルには追加済みの本も記録されているため、同期ではそのまま残します。Koboをパソコンにつないでこのファイルを削除してから「Lumbra 同期」を選び、一覧の本を追加する前に、Lumbraアプリにまだないことを確かめてください。",
     .no_sync_yet = "Lumbra 未照合の本を追加：まだ同期していません。先に「Lumbra "
                     "同期」を選んでください。",
     .nothing_to_add = "Lumbra 未照合の本を追加：追加する本はありません。{1}",

@@ -6,7 +6,7 @@ namespace lumbra::companion::catalogue_nl {
 
 extern const AddBooksSentences add_books;
 constexpr AddBooksSentences add_books{
-    .state_not_json = "geen JSON: {1}",
+    .state_not_json = "de tekst ervan is beschadigd",
     .state_not_object = "geen statusobject",
     .state_book_without_id = "een niet-gekoppeld boek zonder contentId",
     .state_creation_without_id = "een aanmaak zonder contentId",
@@ -15,11 +15,11 @@ constexpr AddBooksSentences add_books{
     .state_time_out_of_range = "een tijd die geen moment tussen 1970 en 9999 is",
     .state_too_many = {.one = "er staat meer dan {1} boek in",
                        .other = "er staan meer dan {1} boeken in"},
-    .state_unreadable = "Lumbra niet-gekoppelde boeken toevoegen: er is niets toegevoegd. {1} is niet leesbaar "
-                         "({2}). Dat bestand houdt ook de al toegevoegde boeken bij, daarom vervangt een "
-                         "synchronisatie het niet. Sluit de Kobo aan op een computer en verwijder dat bestand; kies "
-                         "dan “Lumbra synchroniseren”, controleer in de Lumbra-app dat de genoemde boeken er nog "
-                         "niet zijn en voeg ze toe.",
+    .state_unreadable = "Lumbra niet-gekoppelde boeken toevoegen: er is niets toegevoegd, omdat het bestand {1} niet "
+                         "leesbaar is ({2}). Dat bestand houdt ook de al toegevoegde boeken bij, dus een "
+                         "synchronisatie laat het zoals het is. Sluit de Kobo aan op een computer en verwijder het "
+                         "bestand; kies dan “Lumbra synchroniseren” en controleer, voordat je de boeken in de lijst "
+                         "toevoegt, in de Lumbra-app dat ze er nog niet zijn.",
     .no_sync_yet = "Lumbra niet-gekoppelde boeken toevoegen: er is nog niet gesynchroniseerd. Kies eerst “Lumbra "
                     "synchroniseren”.",
     .nothing_to_add = "Lumbra niet-gekoppelde boeken toevoegen: niets toe te voegen. {1}",

@@ -6,7 +6,7 @@ namespace lumbra::companion::catalogue_pt {
 
 extern const AddBooksSentences add_books;
 constexpr AddBooksSentences add_books{
-    .state_not_json = "não é JSON: {1}",
+    .state_not_json = "o texto dele está danificado",
     .state_not_object = "não é um objeto de estado",
     .state_book_without_id = "um livro não vinculado sem contentId",
     .state_creation_without_id = "uma criação sem contentId",
@@ -16,11 +16,11 @@ constexpr AddBooksSentences add_books{
     .state_too_many = {.one = "mais de {1} livro",
                        .many = "mais de {1} de livros",
                        .other = "mais de {1} livros"},
-    .state_unreadable = "Lumbra adicionar livros não vinculados: nada foi adicionado. Não é possível ler {1} ({2}). "
-                         "Esse arquivo também registra os livros já adicionados, por isso uma sincronização não o "
-                         "substitui. Conecte o Kobo a um computador e apague esse arquivo; depois escolha “Lumbra "
-                         "sincronizar”, confira no app Lumbra que os livros que ele cita ainda não estão lá e "
-                         "adicione-os.",
+    .state_unreadable = "Lumbra adicionar livros não vinculados: nada foi adicionado, porque não é possível ler o "
+                         "arquivo {1} ({2}). Esse arquivo também registra os livros já adicionados, então uma "
+                         "sincronização o deixa como está. Conecte o Kobo a um computador e apague o arquivo; depois "
+                         "escolha “Lumbra sincronizar” e, antes de adicionar os livros da lista, confira no app "
+                         "Lumbra que eles ainda não estão lá.",
     .no_sync_yet = "Lumbra adicionar livros não vinculados: ainda não houve sincronização. Escolha primeiro “Lumbra "
                     "sincronizar”.",
     .nothing_to_add = "Lumbra adicionar livros não vinculados: nada para adicionar. {1}",

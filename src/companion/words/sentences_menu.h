@@ -47,6 +47,7 @@ struct MenuSentences {
   Sentence<0> nothing_run_yet;
   Sentence<2> no_result_recorded;  ///< {command} {the log's path}
   Sentence<2> cut_off;             ///< {command} {clock of its start}, followed by the next step
+  Sentence<1> result_of_run_at;  ///< {moment}: the run the last result is of, after its summary
   Sentence<0> next_step_add_books;
   Sentence<0> next_step_sync;
   Sentence<0> next_step_other;

@@ -40,6 +40,7 @@ constexpr MenuSentences menu{
     .no_result_recorded = "Lumbra: „{1}“ endete, ohne sein Ergebnis zu speichern. Siehe {2}.",
     .cut_off = "Lumbra: Der Vorgang „{1}“, gestartet um {2}, wurde vor seinem Ende unterbrochen (Stromausfall, "
                 "Neustart oder Absturz).",
+    .result_of_run_at = "(Das ist das Ergebnis des Vorgangs vom {1}.)",
     .next_step_add_books = "Wählen Sie noch einmal „Lumbra nicht zugeordnete Bücher hinzufügen“, um "
                             "fortzufahren.",
     .next_step_sync = "Es geht nichts verloren: Wählen Sie noch einmal „Lumbra synchronisieren“.",

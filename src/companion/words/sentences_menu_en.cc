@@ -42,6 +42,7 @@ constexpr MenuSentences menu{
                        "\u201CLumbra sync\u201D for your first sync.",
     .no_result_recorded = "Lumbra: \u201C{1}\u201D ended without recording its result. See {2}.",
     .cut_off = "Lumbra: the run \u201C{1}\u201D started at {2} was cut off (power loss, restart or crash) before it finished.",
+    .result_of_run_at = "(This is the result of the run at {1}.)",
     .next_step_add_books = "Choose \u201CLumbra add unmatched books\u201D again to go on.",
     .next_step_sync = "Nothing is lost: choose \u201CLumbra sync\u201D again.",
     .next_step_other = "Choose it again.",

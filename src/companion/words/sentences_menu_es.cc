@@ -40,6 +40,7 @@ constexpr MenuSentences menu{
     .no_result_recorded = "Lumbra: «{1}» terminó sin guardar su resultado. Consulta {2}.",
     .cut_off = "Lumbra: la operación «{1}» iniciada a las {2} se interrumpió antes de terminar (corte de corriente, "
                 "reinicio o fallo).",
+    .result_of_run_at = "(Es el resultado de la operación del {1}.)",
     .next_step_add_books = "Elige de nuevo «Lumbra añadir libros sin vincular» para continuar.",
     .next_step_sync = "No se pierde nada: elige de nuevo «Lumbra sincronizar».",
     .next_step_other = "Elígela de nuevo.",

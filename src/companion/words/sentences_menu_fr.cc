@@ -44,6 +44,7 @@ constexpr MenuSentences menu{
     .no_result_recorded = "Lumbra\u202F: «\u00A0{1}\u00A0» s'est terminé sans enregistrer son résultat. Voir {2}.",
     .cut_off = "Lumbra\u202F: l'opération «\u00A0{1}\u00A0» commencée à {2} a été interrompue (coupure de courant, "
                 "redémarrage ou plantage) avant la fin.",
+    .result_of_run_at = "(C'est le résultat de l'opération du {1}.)",
     .next_step_add_books = "Choisissez de nouveau «\u00A0Lumbra ajouter les livres non associés\u00A0» pour "
                             "continuer.",
     .next_step_sync = "Rien n'est perdu\u202F: choisissez de nouveau «\u00A0Lumbra synchroniser\u00A0».",

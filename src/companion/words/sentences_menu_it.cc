@@ -40,6 +40,7 @@ constexpr MenuSentences menu{
     .no_result_recorded = "Lumbra: «{1}» è terminato senza salvare il suo risultato. Vedi {2}.",
     .cut_off = "Lumbra: l'operazione «{1}» avviata alle {2} si è interrotta prima di finire (mancanza di corrente, "
                 "riavvio o arresto anomalo).",
+    .result_of_run_at = "(È il risultato dell'operazione del {1}.)",
     .next_step_add_books = "Scegli di nuovo «Lumbra aggiungi libri non abbinati» per continuare.",
     .next_step_sync = "Non si perde nulla: scegli di nuovo «Lumbra sincronizza».",
     .next_step_other = "Sceglila di nuovo.",

@@ -32,6 +32,7 @@ constexpr MenuSentences menu{
                         "同期」を選んでください。",
     .no_result_recorded = "Lumbra：「{1}」は結果を記録せずに終わりました。{2}をご覧ください。",
     .cut_off = "Lumbra：{2}に始まった「{1}」は、終わる前に中断されました（電源切れ、再起動、または異常終了）。",
+    .result_of_run_at = "（{1}の実行の結果です。）",
     .next_step_add_books = "続けるには、もう一度「Lumbra "
                             "未照合の本を追加」を選んでください。",
     .next_step_sync = "失われたものはありません。もう一度「Lumbra "

@@ -40,6 +40,7 @@ constexpr MenuSentences menu{
     .no_result_recorded = "Lumbra: “{1}” eindigde zonder zijn resultaat op te slaan. Zie {2}.",
     .cut_off = "Lumbra: de taak “{1}”, gestart om {2}, werd onderbroken voordat ze klaar was (stroomuitval, herstart "
                 "of crash).",
+    .result_of_run_at = "(Dit is het resultaat van de taak van {1}.)",
     .next_step_add_books = "Kies nog eens “Lumbra niet-gekoppelde boeken toevoegen” om verder te gaan.",
     .next_step_sync = "Er gaat niets verloren: kies nog eens “Lumbra synchroniseren”.",
     .next_step_other = "Kies het nog eens.",

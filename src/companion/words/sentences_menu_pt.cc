@@ -40,6 +40,7 @@ constexpr MenuSentences menu{
     .no_result_recorded = "Lumbra: “{1}” terminou sem gravar o resultado. Veja {2}.",
     .cut_off = "Lumbra: a operação “{1}” iniciada às {2} foi interrompida antes de terminar (falta de energia, "
                 "reinicialização ou falha).",
+    .result_of_run_at = "(Este é o resultado da operação de {1}.)",
     .next_step_add_books = "Escolha de novo “Lumbra adicionar livros não vinculados” para continuar.",
     .next_step_sync = "Nada se perdeu: escolha de novo “Lumbra sincronizar”.",
     .next_step_other = "Escolha-a de novo.",

@@ -28,7 +28,11 @@ struct NetworkSentences {
   Sentence<1> answer_too_large;       ///< {run}
   Sentence<2> not_reachable;          ///< {run} {host}: no cause more precise is known
   Sentence<0> server_unnamed;         ///< the host when server_url names none
-  Sentence<0> short_not_reachable;    ///< the short cause other dialogs quote
+  // --- the short causes other dialogs quote, by where the connection failed
+  Sentence<0> short_not_reachable;
+  Sentence<0> short_connection_broke_off;
+  Sentence<0> short_redirect_not_followed;
+  Sentence<0> short_timed_out;
 };
 
 /// The catalogue in use.

@@ -34,6 +34,9 @@ constexpr NetworkSentences network{
                       "server_url in config.ini; versuchen Sie es dann noch einmal. Es geht nichts verloren.",
     .server_unnamed = "aus server_url",
     .short_not_reachable = "Server nicht erreichbar",
+    .short_connection_broke_off = "die Verbindung brach ab; Lumbra hat die Anfrage vielleicht erhalten",
+    .short_redirect_not_followed = "server_url führt über zu viele Weiterleitungen oder zu unverschlüsseltem http",
+    .short_timed_out = "Lumbra hat nicht rechtzeitig geantwortet; vielleicht hat es die Anfrage erhalten",
 };
 
 }  // namespace lumbra::companion::catalogue_de

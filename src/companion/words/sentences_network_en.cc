@@ -31,6 +31,9 @@ constexpr NetworkSentences network{
                      "right and server_url in config.ini; then try again. Nothing is lost.",
     .server_unnamed = "in server_url",
     .short_not_reachable = "server not reachable",
+    .short_connection_broke_off = "the connection broke off; Lumbra may have received the request",
+    .short_redirect_not_followed = "server_url leads through too many redirects or to plain http",
+    .short_timed_out = "Lumbra did not answer in time; it may have received the request",
 };
 
 }  // namespace lumbra::companion::catalogue_en

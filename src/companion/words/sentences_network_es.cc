@@ -31,6 +31,9 @@ constexpr NetworkSentences network{
                       "config.ini; luego inténtalo de nuevo. No se pierde nada.",
     .server_unnamed = "de server_url",
     .short_not_reachable = "servidor inaccesible",
+    .short_connection_broke_off = "la conexión se cortó; puede que Lumbra recibiera la petición",
+    .short_redirect_not_followed = "server_url pasa por demasiadas redirecciones o lleva a http sin cifrar",
+    .short_timed_out = "Lumbra no respondió a tiempo; puede que recibiera la petición",
 };
 
 }  // namespace lumbra::companion::catalogue_es

@@ -34,6 +34,9 @@ constexpr NetworkSentences network{
                       "Kobo est juste et server_url dans config.ini, puis réessayez. Rien n'est perdu.",
     .server_unnamed = "de server_url",
     .short_not_reachable = "serveur injoignable",
+    .short_connection_broke_off = "la connexion s'est coupée\u202F; Lumbra a peut-être reçu la demande",
+    .short_redirect_not_followed = "server_url mène à trop de redirections ou à du http non chiffré",
+    .short_timed_out = "Lumbra n'a pas répondu à temps\u202F; il a peut-être reçu la demande",
 };
 
 }  // namespace lumbra::companion::catalogue_fr

@@ -31,6 +31,9 @@ constexpr NetworkSentences network{
                       "config.ini; poi riprova. Non si perde nulla.",
     .server_unnamed = "di server_url",
     .short_not_reachable = "server non raggiungibile",
+    .short_connection_broke_off = "la connessione si è interrotta; Lumbra potrebbe aver ricevuto la richiesta",
+    .short_redirect_not_followed = "server_url passa per troppi reindirizzamenti o porta a http non cifrato",
+    .short_timed_out = "Lumbra non ha risposto in tempo; potrebbe aver ricevuto la richiesta",
 };
 
 }  // namespace lumbra::companion::catalogue_it

@@ -19,6 +19,9 @@ constexpr NetworkSentences network{
     .not_reachable = "{1}：サーバー{2}に接続できませんでした。Wi-Fi、Koboの日付、config.iniのserver_urlを確かめてから、もう一度お試しください。失われたものはありません。",
     .server_unnamed = "（server_url）",
     .short_not_reachable = "サーバーに接続できません",
+    .short_connection_broke_off = "接続が切れました。Lumbraは依頼を受け取った可能性があります",
+    .short_redirect_not_followed = "server_urlの転送が多すぎるか、暗号化されていないhttpにつながっています",
+    .short_timed_out = "Lumbraが時間内に応答しませんでした。依頼は受け取られている可能性があります",
 };
 
 }  // namespace lumbra::companion::catalogue_ja

@@ -33,6 +33,9 @@ constexpr NetworkSentences network{
                       "in config.ini; probeer het dan opnieuw. Er gaat niets verloren.",
     .server_unnamed = "uit server_url",
     .short_not_reachable = "server niet bereikbaar",
+    .short_connection_broke_off = "de verbinding viel weg; Lumbra heeft het verzoek misschien ontvangen",
+    .short_redirect_not_followed = "server_url loopt via te veel doorverwijzingen of naar onversleuteld http",
+    .short_timed_out = "Lumbra antwoordde niet op tijd; misschien is het verzoek ontvangen",
 };
 
 }  // namespace lumbra::companion::catalogue_nl

@@ -30,6 +30,9 @@ constexpr NetworkSentences network{
                       "config.ini; depois tente de novo. Nada se perdeu.",
     .server_unnamed = "de server_url",
     .short_not_reachable = "servidor inacessível",
+    .short_connection_broke_off = "a conexão caiu; o Lumbra pode ter recebido o pedido",
+    .short_redirect_not_followed = "server_url passa por redirecionamentos demais ou leva a http sem criptografia",
+    .short_timed_out = "o Lumbra não respondeu a tempo; ele pode ter recebido o pedido",
 };
 
 }  // namespace lumbra::companion::catalogue_pt

@@ -96,19 +96,23 @@ std::string failure_text(const RunReport& report, const facts::ToolFacts& tool, 
       if (tool.row) {
         const facts::RowFacts& row = *tool.row;
         const std::string_view what = row.table == "bookmarks" ? say.row_highlight : say.row_book;
-        const std::string title = row.title.empty() ? row.content_id : plain_title(row.title);
-        return fill(say.row_unreadable, {name, what, cut_to(title, 80), cut_to(row.content_id, 120), row.detail});
+        // Every word from the library or the tool as a dialog may show it:
+        // no line break, NUL or direction mark of a row reaches the dialog.
+        const std::string content_id = plain_title(row.content_id);
+        const std::string title = row.title.empty() ? content_id : plain_title(row.title);
+        return fill(say.row_unreadable,
+                    {name, what, cut_to(title, 80), cut_to(content_id, 120), cut_to(plain_title(row.detail), 120)});
       }
       break;
     case Outcome::DatabaseUnreadable:
-      return fill(say.database_unreadable, {name, cut_to(squeeze(tool.message), 300)});
+      return fill(say.database_unreadable, {name, cut_to(plain_title(tool.message), 300)});
     case Outcome::OutOfMemory: return fill(say.out_of_memory, {name});
-    case Outcome::InternalFault: return fill(say.internal_fault, {name, cut_to(squeeze(tool.message), 200)});
+    case Outcome::InternalFault: return fill(say.internal_fault, {name, cut_to(plain_title(tool.message), 200)});
     case Outcome::Success:
     case Outcome::CommandLine:
     case Outcome::Failed: break;
   }
-  return fill(say.failed, {name, cut_to(squeeze(tool.message), 300)});
+  return fill(say.failed, {name, cut_to(plain_title(tool.message), 300)});
 }
 
 std::string sync_text(const RunReport& report, const facts::ToolFacts& tool, std::size_t room) {
@@ -190,11 +194,20 @@ std::string short_cause(const RunReport& report) {
       if (tool.server && tool.server->status == 401) return std::string(say.short_token_refused);
       if (tool.server) return fill(say.short_status, {tool.server->status_text});
       break;
-    case Outcome::NotReachable: return std::string(network_sentences().short_not_reachable);
+    case Outcome::NotReachable: {
+      // Where the connection failed: a request cut off or sent round in
+      // redirects may have reached the server, which "not reachable" denies.
+      const NetworkSentences& network = network_sentences();
+      const Transport transport = tool.server ? tool.server->transport : Transport::Other;
+      if (transport == Transport::Cut) return std::string(network.short_connection_broke_off);
+      if (transport == Transport::Redirect) return std::string(network.short_redirect_not_followed);
+      if (transport == Transport::TimedOut) return std::string(network.short_timed_out);
+      return std::string(network.short_not_reachable);
+    }
     case Outcome::NotUnderstood: return std::string(say.short_not_understood);
     default: break;
   }
-  return cut_to(squeeze(tool.message.empty() ? std::string(facts::name_of(tool.outcome)) : tool.message), 80);
+  return cut_to(plain_title(tool.message.empty() ? std::string(facts::name_of(tool.outcome)) : tool.message), 80);
 }
 
 std::string title_list(const std::vector<std::string>& titles, std::size_t room) {

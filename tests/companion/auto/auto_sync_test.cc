@@ -326,6 +326,9 @@ TEST_F(AutoSync, SendsOnceAndAgainOnlyWhenTheSelectionChanged) {
   last = tap({"--last"});
   EXPECT_NE(last.find("Nothing had changed since the last sync ("), std::string::npos)
       << last;
+  // Whole, its time too: the dialog has the room (once cut at a third of it,
+  // inside the time).
+  EXPECT_NE(last.find("), so the automatic sync sent nothing.\nFull log: "), std::string::npos) << last;
 
   // The Kobo wrote its database, but nothing a sync sends: a dry run, no sync.
   library_.add_book({{"ContentID", "'book-b'"}, {"Title", "'Unread'"}});

@@ -276,7 +276,7 @@ TEST_F(BoundedInputs, AStateFileAsLargeAsItsReaderTakesCostsBoundedMemory) {
   const Case cases[] = {
       {"small values", zeros, "Lumbra add unmatched books: to add 1 book"},
       {"long titles", titles, "Lumbra add unmatched books: to add 5"},
-      {"more entries than it takes", many, "Lumbra add unmatched books: nothing was added."},
+      {"more entries than it takes", many, "Lumbra add unmatched books: nothing was added, because the file "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

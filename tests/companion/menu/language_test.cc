@@ -57,7 +57,7 @@ TEST_F(KoboLanguageTap, SpeaksTheKobosLanguageAndKeepsTheMenuInIt) {
 }
 
 TEST_F(KoboLanguageTap, ASyncsDialogIsWholeInFrenchAndJapaneseWithTheirPluralForms) {
-  for (const std::string locale : {"fr_FR", "ja_JP"}) {
+  for (const char* locale : {"fr_FR", "ja_JP"}) {
     set_kobo(locale);
     const Language& language = language_for_locale(locale);
     const ResultSentences& say = language.catalogue.result;

@@ -23,6 +23,7 @@
 #include "companion/menu_tap.h"
 #include "companion/disk/run_files.h"
 #include "companion/disk/run_lock.h"
+#include "companion/disk/run_log.h"
 #include "companion/tool/tool_run.h"
 #include "companion/tool_gate.h"
 #include "companion/words/sentences_add_books.h"
@@ -90,6 +91,23 @@ TEST_F(MenuTap, PlainHttpToAnotherMachineIsSaid) {
                                         "lumbra.example: write https:// there.)\n"));
   testing::write_file(files_.config(), "authorization = lmb_menu_test\nserver_url = http://127.0.0.1:8080/\n");
   EXPECT_FALSE(tap({"ping"}).starts_with("(server_url"));
+  // A name that starts like the loopback address is another machine.
+  testing::write_file(files_.config(), "authorization = lmb_menu_test\nserver_url = http://127.0.0.1.example.com/\n");
+  EXPECT_TRUE(tap({"ping"}).starts_with("(server_url starts with http://, so your token travels unencrypted to "
+                                        "127.0.0.1.example.com: write https:// there.)\n"));
+}
+
+// "Lumbra last result" says when its run was: a tap that stopped before a
+// run leaves no log, and an old "done" must not read as the latest.
+TEST_F(MenuTap, TheLastResultSaysWhenItsRunWas) {
+  write_tool(working_tool());
+  tap({"sync"});
+  const auto header = read_log_header(files_.log());
+  ASSERT_TRUE(header);
+  const std::string last = tap({"--last"});
+  EXPECT_TRUE(last.starts_with("Lumbra sync done")) << last;
+  EXPECT_NE(last.find("\n(This is the result of the run at " + moment_of(header->started) + ".)\n"), std::string::npos)
+      << last;
 }
 
 // A fresh install: nothing to show yet, and what to do first.
@@ -424,10 +442,14 @@ class UnreadableState : public MenuTap, public ::testing::WithParamInterface<Sta
 TEST_P(UnreadableState, AddBooksSaysWhatToDoAndAddsNothing) {
   const std::string before = state_bytes();
   const std::string dialog = tap({"add-books"});
-  EXPECT_TRUE(dialog.starts_with("Lumbra add unmatched books: nothing was added. .adds/LumbraSync/lumbra-sync.unmatched.json "
-                                 "cannot be read ("))
+  EXPECT_TRUE(dialog.starts_with("Lumbra add unmatched books: nothing was added, because the file "
+                                 ".adds/LumbraSync/lumbra-sync.unmatched.json cannot be read ("))
       << dialog;
-  EXPECT_NE(dialog.find("delete that file"), std::string::npos) << dialog;
+  EXPECT_NE(dialog.find("delete the file"), std::string::npos) << dialog;
+  // No sentence starts with a path, and no JSON reader's words ("expected
+  // value at line 1 column 1") reach the reader.
+  EXPECT_EQ(dialog.find(". .adds"), std::string::npos) << dialog;
+  EXPECT_EQ(dialog.find("column"), std::string::npos) << dialog;
   EXPECT_EQ(runs(), "");
   EXPECT_EQ(state_bytes(), before);
 }

@@ -191,6 +191,7 @@ void walk(const MenuSentences& s, Visit&& visit) {
   visit("menu.nothing_run_yet", s.nothing_run_yet);
   visit("menu.no_result_recorded", s.no_result_recorded);
   visit("menu.cut_off", s.cut_off);
+  visit("menu.result_of_run_at", s.result_of_run_at);
   visit("menu.next_step_add_books", s.next_step_add_books);
   visit("menu.next_step_sync", s.next_step_sync);
   visit("menu.next_step_other", s.next_step_other);
@@ -214,6 +215,9 @@ void walk(const NetworkSentences& s, Visit&& visit) {
   visit("network.not_reachable", s.not_reachable);
   visit("network.server_unnamed", s.server_unnamed);
   visit("network.short_not_reachable", s.short_not_reachable);
+  visit("network.short_connection_broke_off", s.short_connection_broke_off);
+  visit("network.short_redirect_not_followed", s.short_redirect_not_followed);
+  visit("network.short_timed_out", s.short_timed_out);
 }
 
 /// Calls `visit(name, member)` for each member of ResultSentences.
