@@ -3,8 +3,9 @@
 #include <span>
 #include <utility>
 
+#include "json/json_parser.h"
 #include "json/json_writer.h"
-#include "json/parse_json.h"
+#include "json/value_builder.h"
 
 namespace lumbra::facts {
 namespace {
@@ -160,11 +161,13 @@ Value books_value(const std::vector<UnmatchedBook>& books) {
 }
 
 Value answer_value(const AnswerFacts& answer) {
-  return Object{{"ok", answer.ok},
-                {"appliedBooks", optional_count(answer.applied_books)},
-                {"appliedBookmarks", optional_count(answer.applied_bookmarks)},
-                {"unmatched", books_value(answer.unmatched)},
-                {"unmatchedUnknown", answer.unmatched_unknown}};
+  Object value{{"ok", answer.ok},
+               {"appliedBooks", optional_count(answer.applied_books)},
+               {"appliedBookmarks", optional_count(answer.applied_bookmarks)},
+               {"unmatched", books_value(answer.unmatched)},
+               {"unmatchedUnknown", answer.unmatched_unknown}};
+  if (answer.unmatched_not_listed > 0) value.emplace("unmatchedNotListed", answer.unmatched_not_listed);
+  return value;
 }
 
 // Reads members of one object; the first fault is kept and later reads give
@@ -349,8 +352,164 @@ AnswerFacts read_answer(const Value* value, std::string* error) {
     answer.unmatched.push_back({book.text("contentId"), book.text("title")});
   }
   answer.unmatched_unknown = fields.count("unmatchedUnknown");
+  // Written only by a reader that left some out (a tool lists them all).
+  if (fields.get("unmatchedNotListed", false) != nullptr) answer.unmatched_not_listed = fields.count("unmatchedNotListed");
   return answer;
 }
+
+// --- reading: the document's known members only, within bounds -----------------
+
+// Where a value sits in the facts document, which says what is kept of it.
+enum class Place {
+  Skip,           // a member the reader does not know, or an element past its list's bound
+  Scalar,         // a text, number, flag or null: an array or object here is kept empty
+  Root, Config, TokenLines, TokenLine, Server, Row, Selection, Counts, BooksLeftOut, BookLeftOut, Answer,
+  Unmatched, UnmatchedBook,
+};
+
+bool is_list(Place place) {
+  return place == Place::TokenLines || place == Place::Counts || place == Place::BooksLeftOut ||
+         place == Place::Unmatched;
+}
+
+bool one_of(std::string_view name, std::initializer_list<std::string_view> names) {
+  for (const std::string_view known : names) {
+    if (known == name) return true;
+  }
+  return false;
+}
+
+// The most elements of each list kept: those the tool writes at most (four
+// counts and one more, so that a fifth is still seen; the books listed with
+// highlights left out), and beyond any library for the others.
+constexpr std::size_t kCountsKept = kLeftOutCauses + 1;
+constexpr std::size_t kTokenLinesKept = 1000;
+
+Place member_place(Place object, std::string_view name) {
+  switch (object) {
+    case Place::Root:
+      if (name == "config") return Place::Config;
+      if (name == "server") return Place::Server;
+      if (name == "row") return Place::Row;
+      if (name == "selection") return Place::Selection;
+      if (name == "answer") return Place::Answer;
+      return one_of(name, {"command", "outcome", "message", "selectionDigest"}) ? Place::Scalar : Place::Skip;
+    case Place::Config:
+      if (name == "tokenLines") return Place::TokenLines;
+      return one_of(name, {"path", "unread", "error", "errorLine", "errorKey", "refusedKey", "accepted", "section",
+                           "byteOrderMark", "blank", "tokenSet", "tokenFault", "serverHost", "syncBookmarks",
+                           "syncRatings"})
+                 ? Place::Scalar
+                 : Place::Skip;
+    case Place::TokenLine:
+      return one_of(name, {"line", "form", "section", "read", "used"}) ? Place::Scalar : Place::Skip;
+    case Place::Server:
+      return one_of(name, {"exchange", "transport", "status", "statusText", "retryAfterSeconds", "answeredBy"})
+                 ? Place::Scalar
+                 : Place::Skip;
+    case Place::Row:
+      return one_of(name, {"table", "contentId", "title", "bookmarkId", "detail"}) ? Place::Scalar : Place::Skip;
+    case Place::Selection:
+      if (name == "leftOut") return Place::Counts;
+      if (name == "leftOutByBook") return Place::BooksLeftOut;
+      return one_of(name, {"books", "highlights", "ratings", "reviews", "booksWithLeftOut"}) ? Place::Scalar
+                                                                                            : Place::Skip;
+    case Place::BookLeftOut:
+      if (name == "counts") return Place::Counts;
+      return one_of(name, {"contentId", "title"}) ? Place::Scalar : Place::Skip;
+    case Place::Answer:
+      if (name == "unmatched") return Place::Unmatched;
+      return one_of(name, {"ok", "appliedBooks", "appliedBookmarks", "unmatchedUnknown", "unmatchedNotListed"})
+                 ? Place::Scalar
+                 : Place::Skip;
+    case Place::UnmatchedBook: return one_of(name, {"contentId", "title"}) ? Place::Scalar : Place::Skip;
+    default: return Place::Skip;
+  }
+}
+
+Place element_place(Place list, std::size_t index) {
+  switch (list) {
+    case Place::TokenLines: return index < kTokenLinesKept ? Place::TokenLine : Place::Skip;
+    case Place::Counts: return index < kCountsKept ? Place::Scalar : Place::Skip;
+    case Place::BooksLeftOut: return index < kLeftOutBooksListed ? Place::BookLeftOut : Place::Skip;
+    case Place::Unmatched: return index < kUnmatchedListed ? Place::UnmatchedBook : Place::Skip;
+    default: return Place::Skip;
+  }
+}
+
+// Builds the generic value of the document's known members only: an unknown
+// member, and a list's elements past its bound, are read for their grammar
+// and kept nowhere (the unmatched books past theirs are counted), so the
+// document costs what it holds for the companion, not what it is.
+class FactsBuilder : public json::HandlerBase {
+ public:
+  Status null(json::Parser& parser) { return skipping() ? Status{} : builder_.null(parser); }
+  Status boolean(json::Parser& parser, bool value) { return skipping() ? Status{} : builder_.boolean(parser, value); }
+  Status number(json::Parser& parser, std::string_view token) {
+    return skipping() ? Status{} : builder_.number(parser, token);
+  }
+  Status string(json::Parser& parser, std::string_view text) {
+    return skipping() ? Status{} : builder_.string(parser, text);
+  }
+  Result<json::Descend> begin_array(json::Parser& parser) { return begin(parser, false); }
+  Result<json::Descend> begin_object(json::Parser& parser) { return begin(parser, true); }
+  Status element(json::Parser&) {
+    Open& list = open_.back();
+    list.next = element_place(list.place, list.elements++);
+    if (list.next == Place::Skip && list.place == Place::Unmatched) ++not_listed_;
+    return {};
+  }
+  Status name(json::Parser& parser, std::string_view name) {
+    Open& object = open_.back();
+    object.next = member_place(object.place, name);
+    return object.next == Place::Skip ? Status{} : builder_.name(parser, name);
+  }
+  Status end_array(json::Parser& parser) {
+    open_.pop_back();
+    return builder_.end_array(parser);
+  }
+  Status end_object(json::Parser& parser) {
+    open_.pop_back();
+    return builder_.end_object(parser);
+  }
+
+  json::Value take() { return builder_.take(); }
+  std::int64_t not_listed() const { return not_listed_; }
+
+ private:
+  struct Open {
+    Place place;
+    Place next = Place::Skip;  ///< the place of the member or element being read
+    std::size_t elements = 0;
+  };
+
+  bool skipping() const { return !open_.empty() && open_.back().next == Place::Skip; }
+
+  Result<json::Descend> begin(json::Parser& parser, bool object) {
+    const Place place = open_.empty() ? Place::Root : open_.back().next;
+    if (place == Place::Skip || place == Place::Scalar || is_list(place) == object) {
+      json::Skipper skipper;
+      if (Status read = parser.read(skipper); !read) return fail(std::move(read.error()));
+      if (place == Place::Skip) return json::Descend::Done;
+      // Of the wrong kind for its place: kept empty, so that the reader
+      // names the fault as it would for the whole value.
+      if (object) {
+        if (auto begun = builder_.begin_object(parser); !begun) return begun;
+        if (Status ended = builder_.end_object(parser); !ended) return fail(std::move(ended.error()));
+      } else {
+        if (auto begun = builder_.begin_array(parser); !begun) return begun;
+        if (Status ended = builder_.end_array(parser); !ended) return fail(std::move(ended.error()));
+      }
+      return json::Descend::Done;
+    }
+    open_.push_back({place});
+    return object ? builder_.begin_object(parser) : builder_.begin_array(parser);
+  }
+
+  json::ValueBuilder builder_;
+  std::vector<Open> open_;
+  std::int64_t not_listed_ = 0;
+};
 
 }  // namespace
 
@@ -377,10 +536,14 @@ std::string to_json(const ToolFacts& facts) {
 }
 
 Result<ToolFacts> read_tool_facts(std::string_view text) {
-  auto document = json::parse_json(text);
-  if (!document) return fail("the facts are not JSON: " + document.error());
+  json::Parser parser(text);
+  FactsBuilder builder;
+  Status read = parser.read(builder);
+  if (read) read = parser.finish();
+  if (!read) return fail("the facts are not JSON: " + read.error());
+  const json::Value document = builder.take();
   std::string error;
-  Fields fields(&*document, "facts", &error);
+  Fields fields(&document, "facts", &error);
   ToolFacts facts;
   facts.command = fields.text("command");
   facts.outcome = fields.choice<Outcome>("outcome", kOutcomeNames);
@@ -393,7 +556,10 @@ Result<ToolFacts> read_tool_facts(std::string_view text) {
   if (const Value* server = present("server")) facts.server = read_server(server, &error);
   if (const Value* row = present("row")) facts.row = read_row(row, &error);
   if (const Value* selection = present("selection")) facts.selection = read_selection(selection, &error);
-  if (const Value* answer = present("answer")) facts.answer = read_answer(answer, &error);
+  if (const Value* answer = present("answer")) {
+    facts.answer = read_answer(answer, &error);
+    facts.answer->unmatched_not_listed += builder.not_listed();
+  }
   // Absent from the facts of a tool older than the member.
   if (const Value* digest = fields.get("selectionDigest", false); digest != nullptr && !digest->is<std::nullptr_t>()) {
     facts.selection_digest = fields.text("selectionDigest");

@@ -179,6 +179,9 @@ struct UnmatchedBook {
 /// that summing counts never overflows.
 inline constexpr std::int64_t kCountLimit = std::int64_t{1} << 48;
 
+/// The most unmatched books a reader of the facts keeps.
+inline constexpr std::size_t kUnmatchedListed = 50000;
+
 /// A sync's answer as the tool decoded it.
 struct AnswerFacts {
   bool ok = false;
@@ -188,6 +191,9 @@ struct AnswerFacts {
   std::vector<UnmatchedBook> unmatched;
   /// The elements that name none.
   std::int64_t unmatched_unknown = 0;
+  /// Books beyond the first kUnmatchedListed, which a reader of the facts
+  /// counts instead of keeping (the tool lists them all).
+  std::int64_t unmatched_not_listed = 0;
 
   friend bool operator==(const AnswerFacts&, const AnswerFacts&) = default;
 };
@@ -216,7 +222,11 @@ inline constexpr std::size_t kMessageLimit = 4096;
 /// The document, compact JSON.
 std::string to_json(const ToolFacts& facts);
 
-/// Reads a document written by to_json; fails with a description.
+/// Reads a document written by to_json; fails with a description. Only the
+/// members the facts have are kept, and the lists within bounds (the books
+/// with highlights left out as the tool lists them, 1,000 token lines,
+/// kUnmatchedListed unmatched books and a count of the rest), so a document
+/// costs a small multiple of what it holds for the reader.
 Result<ToolFacts> read_tool_facts(std::string_view text);
 
 std::string_view name_of(Outcome outcome);

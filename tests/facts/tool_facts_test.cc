@@ -4,11 +4,18 @@
 #include "facts/tool_facts.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <iostream>
 
 #include "config/config_reading.h"
 #include "facts/config_facts.h"
 #include "json/json_writer.h"
 #include "json/parse_json.h"
+#include "support/kobo_fixture.h"
+#include "support/tool_sandbox.h"
 
 namespace lumbra::facts {
 namespace {
@@ -130,6 +137,118 @@ TEST(ToolFacts, ACountOutOfRangeIsRefused) {
   ASSERT_TRUE(read) << read.error();
   EXPECT_EQ(read->selection->left_out_total(), 4 * kCountLimit);
 }
+
+// What the reader keeps: the members the facts have, each list within its
+// bound; a value of the wrong kind is named as the whole of it would be.
+TEST(ToolFacts, OnlyTheKnownMembersAreKeptAndEachListWithinItsBound) {
+  const ToolFacts written = every_field_set();
+  std::string text = to_json(written);
+  // Members of no use to the reader, anywhere, cost nothing and change nothing.
+  text.insert(text.find("\"command\""), R"("padding":[0,0,[0,{"a":1}],"x"],)");
+  text.insert(text.find("\"exchange\""), R"("later":{"deep":[[[]]]},)");
+  const auto read = read_tool_facts(text);
+  ASSERT_TRUE(read) << read.error();
+  EXPECT_EQ(*read, written);
+
+  ToolFacts many = written;
+  many.answer->unmatched.clear();
+  for (std::size_t i = 0; i < kUnmatchedListed + 7; ++i) many.answer->unmatched.push_back({std::to_string(i), ""});
+  many.config.token_lines.assign(1500, many.config.token_lines.front());
+  many.selection->left_out_by_book.assign(kLeftOutBooksListed + 3, many.selection->left_out_by_book.front());
+  const auto bounded = read_tool_facts(to_json(many));
+  ASSERT_TRUE(bounded) << bounded.error();
+  EXPECT_EQ(bounded->answer->unmatched.size(), kUnmatchedListed);
+  EXPECT_EQ(bounded->answer->unmatched.back().content_id, std::to_string(kUnmatchedListed - 1));
+  EXPECT_EQ(bounded->answer->unmatched_not_listed, 7);
+  EXPECT_EQ(bounded->config.token_lines.size(), 1000u);
+  EXPECT_EQ(bounded->selection->left_out_by_book.size(), kLeftOutBooksListed);
+  // What was counted is written and read again as such.
+  const auto again = read_tool_facts(to_json(*bounded));
+  ASSERT_TRUE(again) << again.error();
+  EXPECT_EQ(*again, *bounded);
+
+  const std::vector<std::pair<std::string, std::string>> wrong_kinds = {
+      {"\"command\":\"sync\"", "\"command\":{\"a\":[1,2]}"},
+      {"\"tokenLines\":[", "\"tokenLines\":{},\"x\":["},
+      {"\"leftOut\":[1,2,3,4]", "\"leftOut\":[1,2,3,4,5,6,7]"},
+      {"\"leftOut\":[1,2,3,4]", "\"leftOut\":[1,[2],3,4]"},
+  };
+  const std::string messages[] = {"facts: command is not a string", "config: tokenLines is not an array",
+                                  "selection: leftOut does not hold 4 counts", "selection: leftOut is not a whole number"};
+  for (std::size_t i = 0; i < wrong_kinds.size(); ++i) {
+    std::string wrong = to_json(written);
+    const auto& [member, replaced] = wrong_kinds[i];
+    ASSERT_NE(wrong.find(member), std::string::npos) << member;
+    wrong.replace(wrong.find(member), member.size(), replaced);
+    const auto refused = read_tool_facts(wrong);
+    ASSERT_FALSE(refused) << replaced;
+    EXPECT_EQ(refused.error(), messages[i]) << replaced;
+  }
+  EXPECT_EQ(read_tool_facts("[1,2]").error(), "facts: not an object");
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// A figure of this process's memory from /proc/self/status, in KiB.
+long status_kib(const char* name) {
+  const std::string status = testing::read_file_bytes("/proc/self/status");
+  const auto at = status.find(name);
+  return at == std::string::npos ? -1 : std::stol(status.substr(at + std::string_view(name).size()));
+}
+
+// How far this process's resident size rises above where it was while it
+// reads `text`, in a child of its own whose peak starts where it is.
+long reading_costs_kib(const std::string& text, bool* read_ok) {
+  int ends[2];
+  if (::pipe(ends) != 0) return -1;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    testing::write_file("/proc/self/clear_refs", "5");
+    const long before = status_kib("VmRSS:");
+    const bool ok = read_tool_facts(text).has_value();
+    const std::string report = std::to_string(status_kib("VmHWM:") - before) + (ok ? " 1" : " 0");
+    (void)!::write(ends[1], report.data(), report.size());
+    ::_exit(0);
+  }
+  ::close(ends[1]);
+  char buffer[64] = {};
+  const ssize_t got = ::read(ends[0], buffer, sizeof buffer - 1);
+  ::close(ends[0]);
+  ::waitpid(child, nullptr, 0);
+  if (got <= 0) return -1;
+  *read_ok = std::string_view(buffer).ends_with(" 1");
+  return std::stol(buffer);
+}
+
+// A document as large as the companion reads, of the smallest values: it
+// costs what the reader keeps of it, not a node per value.
+TEST(ToolFacts, ALargeDocumentOfSmallValuesCostsWhatItKeeps) {
+  const std::size_t size = (std::size_t{16} << 20) - 64;
+  const std::string facts = to_json(every_field_set());
+  std::string zeros = facts.substr(0, facts.size() - 1) + R"(,"padding":[0)";
+  while (zeros.size() < size) zeros += ",0";
+  zeros += "]}";
+  std::string books = facts.substr(0, facts.find("\"unmatched\":[") + 13);
+  for (int i = 0; books.size() < size; ++i) books += R"({"contentId":"b)" + std::to_string(i) + R"(","title":""},)";
+  books += R"({"contentId":"x","title":""})" + facts.substr(facts.find("],\"unmatchedUnknown\""));
+  std::string empty_lines = facts.substr(0, facts.find("\"tokenLines\":[") + 14);
+  while (empty_lines.size() < size) empty_lines += "{},";
+  empty_lines += "{}" + facts.substr(facts.find("],\"tokenSet\""));
+  struct Case {
+    const char* label;
+    const std::string& text;
+    bool valid;
+  };
+  for (const Case& c : {Case{"zeros", zeros, true}, Case{"unmatched books", books, true},
+                        Case{"empty token lines", empty_lines, false}}) {
+    bool ok = false;
+    const long cost = reading_costs_kib(c.text, &ok);
+    std::cout << "reading 16 MiB of facts of " << c.label << ": " << cost / 1024 << " MiB\n";
+    EXPECT_EQ(ok, c.valid) << c.label;
+    EXPECT_GE(cost, 0) << c.label;
+    EXPECT_LT(cost, 24 * 1024) << c.label;
+  }
+}
+#endif
 
 // `value` without the member at `path` ("answer", "appliedBooks"): the
 // objects on the way are copied with every other member.

@@ -47,6 +47,11 @@ std::string take_library_facts(RunReport& report, UnmatchedState& state, bool& s
     if (tool.answer->unmatched_unknown > 0) {
       log_lines += fill(say.log_naming_no_book, {std::to_string(tool.answer->unmatched_unknown)}) + "\n";
     }
+    if (tool.answer->unmatched_not_listed > 0) {
+      log_lines += fill(say.log_not_listed, {std::to_string(facts::kUnmatchedListed),
+                                             std::to_string(tool.answer->unmatched_not_listed)}) +
+                   "\n";
+    }
   }
   if (const auto& row = tool.row) {
     const std::string highlight = row->bookmark_id.empty() ? "" : fill(say.log_row_highlight, {row->bookmark_id});

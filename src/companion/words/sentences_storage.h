@@ -54,6 +54,7 @@ struct StorageSentences {
   Sentence<2> log_not_matched;         ///< {title} {content id}
   Sentence<2> log_added_not_matched;   ///< {title} {content id}
   Sentence<1> log_naming_no_book;      ///< {count}
+  Sentence<2> log_not_listed;          ///< {the most listed} {count of the rest}
   Sentence<4> log_unreadable_row;      ///< {title} {content id} {log_row_highlight or nothing} {the damage}
   Sentence<1> log_row_highlight;       ///< {bookmark id}
   Sentence<1> log_fingerprint_not_written;  ///< {the storage's cause}

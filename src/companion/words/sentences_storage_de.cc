@@ -45,6 +45,7 @@ constexpr StorageSentences storage{
     .log_not_matched = "nicht zugeordnet: {1} ({2})",
     .log_added_not_matched = "früher hinzugefügt, noch immer nicht zugeordnet: {1} ({2})",
     .log_naming_no_book = "nicht zugeordnet, kein Buch dieser Bibliothek nennend: {1}",
+    .log_not_listed = "nicht zugeordnet, jenseits der ersten {1}, die die Liste hält: {2} (aufgeführt, sobald jene zugeordnet sind)",
     .log_unreadable_row = "unlesbare Zeile: „{1}“ ({2}){3}: {4}",
     .log_row_highlight = ", Markierung {1}",
     .log_fingerprint_not_written = "Fingerabdruck nicht geschrieben: {1}",

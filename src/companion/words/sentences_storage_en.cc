@@ -46,6 +46,7 @@ constexpr StorageSentences storage{
     .log_not_matched = "not matched: {1} ({2})",
     .log_added_not_matched = "added before, still not matched: {1} ({2})",
     .log_naming_no_book = "not matched, naming no book of this library: {1}",
+    .log_not_listed = "not matched, beyond the first {1} the list keeps: {2} (listed once those are matched)",
     .log_unreadable_row = "unreadable row: \u201C{1}\u201D ({2}){3}: {4}",
     .log_row_highlight = ", highlight {1}",
     .log_fingerprint_not_written = "fingerprint not written: {1}",

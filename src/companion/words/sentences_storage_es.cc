@@ -45,6 +45,7 @@ constexpr StorageSentences storage{
     .log_not_matched = "sin vincular: {1} ({2})",
     .log_added_not_matched = "añadido antes, aún sin vincular: {1} ({2})",
     .log_naming_no_book = "sin vincular, sin nombrar ningún libro de esta biblioteca: {1}",
+    .log_not_listed = "sin vincular, más allá de los primeros {1} que guarda la lista: {2} (se listan cuando aquellos estén vinculados)",
     .log_unreadable_row = "fila ilegible: «{1}» ({2}){3}: {4}",
     .log_row_highlight = ", subrayado {1}",
     .log_fingerprint_not_written = "huella no escrita: {1}",

@@ -45,6 +45,7 @@ constexpr StorageSentences storage{
     .log_not_matched = "non associé\u202F: {1} ({2})",
     .log_added_not_matched = "ajouté auparavant, toujours non associé\u202F: {1} ({2})",
     .log_naming_no_book = "non associés, ne désignant aucun livre de cette bibliothèque\u202F: {1}",
+    .log_not_listed = "non associés, au-delà des {1} premiers que garde la liste\u202F: {2} (listés une fois ceux-là associés)",
     .log_unreadable_row = "ligne illisible\u202F: «\u00A0{1}\u00A0» ({2}){3}\u202F: {4}",
     .log_row_highlight = ", surlignement {1}",
     .log_fingerprint_not_written = "empreinte non écrite\u202F: {1}",

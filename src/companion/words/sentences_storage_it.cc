@@ -45,6 +45,7 @@ constexpr StorageSentences storage{
     .log_not_matched = "non abbinato: {1} ({2})",
     .log_added_not_matched = "aggiunto prima, ancora non abbinato: {1} ({2})",
     .log_naming_no_book = "non abbinati, senza indicare nessun libro di questa libreria: {1}",
+    .log_not_listed = "non abbinati, oltre i primi {1} che la lista tiene: {2} (elencati quando quelli saranno abbinati)",
     .log_unreadable_row = "riga illeggibile: «{1}» ({2}){3}: {4}",
     .log_row_highlight = ", evidenziazione {1}",
     .log_fingerprint_not_written = "impronta non scritta: {1}",

@@ -40,6 +40,7 @@ constexpr StorageSentences storage{
     .log_not_matched = "未照合：{1}（{2}）",
     .log_added_not_matched = "追加済みだが未照合のまま：{1}（{2}）",
     .log_naming_no_book = "未照合、このライブラリのどの本も指さない：{1}",
+    .log_not_listed = "未照合、リストが保つ最初の{1}冊を超える分：{2}（それらが照合されると載ります）",
     .log_unreadable_row = "読めない行：「{1}」（{2}）{3}：{4}",
     .log_row_highlight = "、ハイライト{1}",
     .log_fingerprint_not_written = "送信内容の記録を書けません：{1}",

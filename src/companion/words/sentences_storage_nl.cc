@@ -43,6 +43,7 @@ constexpr StorageSentences storage{
     .log_not_matched = "niet gekoppeld: {1} ({2})",
     .log_added_not_matched = "eerder toegevoegd, nog steeds niet gekoppeld: {1} ({2})",
     .log_naming_no_book = "niet gekoppeld, zonder een boek van deze bibliotheek te noemen: {1}",
+    .log_not_listed = "niet gekoppeld, voorbij de eerste {1} die de lijst houdt: {2} (vermeld zodra die gekoppeld zijn)",
     .log_unreadable_row = "onleesbare rij: “{1}” ({2}){3}: {4}",
     .log_row_highlight = ", markering {1}",
     .log_fingerprint_not_written = "vingerafdruk niet geschreven: {1}",

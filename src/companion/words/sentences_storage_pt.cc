@@ -45,6 +45,7 @@ constexpr StorageSentences storage{
     .log_not_matched = "não vinculado: {1} ({2})",
     .log_added_not_matched = "adicionado antes, ainda não vinculado: {1} ({2})",
     .log_naming_no_book = "não vinculados, sem indicar nenhum livro desta biblioteca: {1}",
+    .log_not_listed = "não vinculados, além dos primeiros {1} que a lista guarda: {2} (listados quando aqueles estiverem vinculados)",
     .log_unreadable_row = "linha ilegível: “{1}” ({2}){3}: {4}",
     .log_row_highlight = ", destaque {1}",
     .log_fingerprint_not_written = "impressão digital não gravada: {1}",

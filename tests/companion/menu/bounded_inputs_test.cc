@@ -290,5 +290,41 @@ TEST_F(BoundedInputs, AStateFileAsLargeAsItsReaderTakesCostsBoundedMemory) {
   }
 }
 
+// The tool's facts as large as the companion reads them, of the smallest
+// values, from a sync: the run costs what it keeps of them.
+TEST_F(BoundedInputs, AFactsDocumentAsLargeAsItIsReadCostsBoundedMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine: the figures are of the release build";
+#endif
+  const std::string facts = facts::to_json(sync_facts({{"book-a", "Book A"}}));
+  std::string zeros = facts.substr(0, facts.size() - 1) + R"(,"padding":[0)";
+  while (zeros.size() < (std::size_t{16} << 20) - 64) zeros += ",0";
+  zeros += "]}\n";
+  testing::write_file(dir_ + "/facts.json", zeros);
+  write_tool("printf '%s\\n' '{\"ok\": true, \"applied\": {\"books\": 1, \"bookmarks\": 0}, \"unlinked\": [\"book-a\"]}'\n"
+             "cat facts.json >&\"$LUMBRA_FACTS_FD\"\n");
+  const MeasuredTap run = measured_tap("sync");
+  EXPECT_NE(run.dialog.find("Book A"), std::string::npos) << run.dialog;
+  std::cout << "a sync whose facts are 16 MiB of zeros, the run's peak: " << run.run_kib / 1024 << " MiB\n";
+  EXPECT_LT(run.run_kib, 48 * 1024);
+}
+
+// More unmatched books than the list keeps: the first are listed and
+// added, the rest counted in the log, and the state stays one its reader
+// takes.
+TEST_F(BoundedInputs, UnmatchedBooksBeyondTheListAreCountedNotKept) {
+  std::vector<facts::UnmatchedBook> many;
+  for (std::size_t i = 0; i < facts::kUnmatchedListed + 7; ++i) many.push_back({"b" + std::to_string(i), ""});
+  testing::write_file(dir_ + "/facts.json", facts::to_json(sync_facts(many)) + "\n");
+  write_tool("printf '%s\\n' '{\"ok\": true, \"applied\": {\"books\": 1, \"bookmarks\": 0}, \"unlinked\": []}'\n"
+             "cat facts.json >&\"$LUMBRA_FACTS_FD\"\n");
+  tap({"sync"});
+  EXPECT_NE(read(files_.log()).find("not matched, beyond the first 50000 the list keeps: 7 "), std::string::npos);
+  const auto state = read_state_file(files_.state());
+  ASSERT_TRUE(state) << state.error();
+  EXPECT_EQ(state->unmatched.size(), facts::kUnmatchedListed);
+  EXPECT_TRUE(tap({"add-books"}).starts_with("Lumbra add unmatched books: to add 50000 books"));
+}
+
 }  // namespace
 }  // namespace lumbra::companion

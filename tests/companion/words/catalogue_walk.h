@@ -327,6 +327,7 @@ void walk(const StorageSentences& s, Visit&& visit) {
   visit("storage.log_not_matched", s.log_not_matched);
   visit("storage.log_added_not_matched", s.log_added_not_matched);
   visit("storage.log_naming_no_book", s.log_naming_no_book);
+  visit("storage.log_not_listed", s.log_not_listed);
   visit("storage.log_unreadable_row", s.log_unreadable_row);
   visit("storage.log_row_highlight", s.log_row_highlight);
   visit("storage.log_fingerprint_not_written", s.log_fingerprint_not_written);
