@@ -107,6 +107,11 @@ std::string missing_token_advice(const ConfigFacts& config) {
     if (line.section != "Config" && ini::trim(line.section) == "Config") {
       return fill(say.spaced_section, {line.section, file});
     }
+    // The section the tool reads, written twice: the later header replaces
+    // the earlier section, and the token line is under the earlier one.
+    if (!config.section.empty() && line.section == config.section) {
+      return fill(say.section_twice, {file, line.section});
+    }
     const std::string_view read = config.section.empty() ? say.reads_above_first_section : say.reads_config_section;
     const std::string found =
         line.section.empty() ? std::string(say.found_above_config) : fill(say.found_in_section, {line.section});
@@ -121,6 +126,16 @@ std::string missing_token_advice(const ConfigFacts& config) {
     return fill(say.bare_token, {std::to_string(bare->line), file});
   }
   if (config.token_fault == TokenFault::Placeholder) return fill(say.placeholder_left, {file, kTokenPlaceholder});
+  // Of several authorization lines the last one counts: an empty one after
+  // the token's line leaves no token, whatever the lines before it hold.
+  std::vector<const TokenLine*> read_set;
+  for (const TokenLine& line : config.token_lines) {
+    if (line.form == TokenLine::Form::Set && line.read) read_set.push_back(&line);
+  }
+  if (read_set.size() >= 2) {
+    return fill(say.later_empty_line,
+                {std::to_string(read_set.back()->line), file, std::to_string(read_set[read_set.size() - 2]->line)});
+  }
   if (first_line(config, TokenLine::Form::Commented, true) != nullptr) return fill(say.commented_line, {file});
   return fill(say.no_token_yet, {file});
 }

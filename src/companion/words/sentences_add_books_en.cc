@@ -80,9 +80,9 @@ constexpr AddBooksSentences add_books{
     .answered_with_taken = "Lumbra answered with {1}, the library book of {2}",
     .answered_with_other = "Lumbra answered with another book, {1} ({2})",
     .check_in_app = "{1}; check it in the Lumbra app",
-    .answer_too_large = "answer not understood: larger than {1} MiB",
+    .answer_too_large = "answer not understood: larger than {1} MB",
     .answer_id_too_long = "answer not understood: a library book id longer than {1} bytes",
-    .answer_books_too_large = "answer not understood: its library books hold more than {1} MiB",
+    .answer_books_too_large = "answer not understood: its library books hold more than {1} MB",
 
     .had_added = "It had added {1}.",
     .was_adding = {.one = "It was adding {1}; the next \u201CLumbra add unmatched books\u201D asks Lumbra whether it is there "

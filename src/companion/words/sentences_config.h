@@ -35,6 +35,8 @@ struct ConfigSentences {
   Sentence<3> stray_file;      ///< {the other file} {file} {the other file}
   Sentence<2> spaced_section;  ///< {the section as written} {file}
   Sentence<3> token_line_elsewhere;  ///< {file} {where it is} {what the tool reads}
+  Sentence<2> section_twice;   ///< {file} {the section}: the token under its first header
+  Sentence<3> later_empty_line;  ///< {the empty line} {file} {the token's line}
   Sentence<0> found_above_config;
   Sentence<1> found_in_section;  ///< {the section}
   Sentence<0> reads_above_first_section;

@@ -41,6 +41,12 @@ constexpr ConfigSentences config{
                        "und versuchen Sie es noch einmal.",
     .token_line_elsewhere = "Lumbra: Ihre Token-Zeile in {1} steht {2}, aber das Programm liest {3}. Verschieben Sie "
                              "sie dorthin und versuchen Sie es noch einmal.",
+    .section_twice = "Lumbra: {1} enthält den Abschnitt [{2}] zweimal, und das Programm liest nur den letzten; Ihre "
+                      "Token-Zeile steht unter dem ersten. Verschieben Sie sie unter das letzte [{2}] oder löschen "
+                      "Sie die zweite [{2}]-Zeile und versuchen Sie es noch einmal.",
+    .later_empty_line = "Lumbra: Zeile {1} von {2} setzt authorization auf nichts, und von mehreren "
+                         "authorization-Zeilen nimmt das Programm die letzte, daher wird Ihr Token in Zeile {3} "
+                         "nicht verwendet. Löschen Sie Zeile {1} und versuchen Sie es noch einmal.",
     .found_above_config = "über [Config]",
     .found_in_section = "in [{1}]",
     .reads_above_first_section = "nur die Zeilen über der ersten [Abschnitt]-Zeile",

@@ -6,35 +6,40 @@ namespace lumbra::companion::catalogue_en {
 
 extern const ConfigSentences config;
 constexpr ConfigSentences config{
-    .utf16 = "Lumbra: {1} is saved as UTF-16 (Notepad calls it \u201CUnicode\u201D), which the tool cannot read. Open it, "
+    .utf16 = "Lumbra: {1} is saved as UTF-16 (Notepad calls it \u201CUnicode\u201D), which the program cannot read. Open it, "
              "choose Save As, set the encoding to UTF-8, save, and try again.",
     .not_utf8 = "Lumbra: {1} is not saved as UTF-8 text. Open it in a text editor, save it with the encoding UTF-8, "
                 "and try again.",
     .folder = "Lumbra: {1} is a folder, not a file. Delete that folder from a computer; the next tap makes the "
               "settings file again from config.ini.example.",
-    .not_a_file = "Lumbra: {1} is not a plain file (a named pipe or a device), so the tool does not read it. Delete "
+    .not_a_file = "Lumbra: {1} is not a plain file, so the program does not read it. Delete "
                   "it from a computer; the next tap makes the settings file again from config.ini.example.",
-    .too_large = "Lumbra: {1} is larger than 1 MiB, so the tool does not read it. Replace it with a copy of "
+    .too_large = "Lumbra: {1} is larger than 1 MB, so the program does not read it. Replace it with a copy of "
                  "config.ini.example and put your token in it.",
     .cannot_read = "Lumbra: {1} cannot be read ({2}). Copy config.ini.example over it and put your token in it.",
 
-    .ignored_whole_file = "Lumbra: the tool ignored all of {1} and so has no token, because of {2}{3}.",
+    .ignored_whole_file = "Lumbra: the program ignored all of {1} and so has no token, because of {2}{3}.",
     .at_line = "line {1}: ",
     .at_line_of_key = "line {1} ({2}): ",
-    .backslash_note = " A backslash (\\) starts an escape there; write \\\\ for one.",
+    .backslash_note = " A backslash (\\) there starts a special sequence; write \\\\ for one.",
     .correct_and_retry = " Correct that and try again.",
     .error_with_values = "{1} ({2})",
     .key_error_with_values = "{1}: {2} (only {3})",
 
     .no_file = "Lumbra: there is no {1}. Reinstall the package or copy config.ini.example to config.ini.",
     .byte_order_mark = "Lumbra: {1} starts with an invisible byte-order mark, which hides its first line from the "
-                       "tool. Save it as UTF-8 without BOM (or leave the first line empty) and try again.",
-    .stray_file = "Lumbra: your settings may be in {1}, beside {2}, but the tool reads only the file named exactly "
+                       "program. Save it as UTF-8 without that mark (or leave the first line empty) and try again.",
+    .stray_file = "Lumbra: your settings may be in {1}, beside {2}, but the program reads only the file named exactly "
                   "config.ini. From a computer, delete config.ini and rename {3} to config.ini (on Windows, turn on "
                   "\u201CFile name extensions\u201D in Explorer's View menu to see the whole name), then try again.",
     .spaced_section = "Lumbra: the line [{1}] in {2} has spaces inside its brackets, so it is not the section "
-                      "[Config] and the tool does not read the lines under it. Write it as [Config] and try again.",
-    .token_line_elsewhere = "Lumbra: your token line in {1} is {2}, but the tool reads {3}. Move it there and try again.",
+                      "[Config] and the program does not read the lines under it. Write it as [Config] and try again.",
+    .token_line_elsewhere = "Lumbra: your token line in {1} is {2}, but the program reads {3}. Move it there and try again.",
+    .section_twice = "Lumbra: {1} has the section [{2}] twice, and the program reads only the last one; your token line "
+                     "is under the first. Move it under the last [{2}], or delete the second [{2}] line, and try "
+                     "again.",
+    .later_empty_line = "Lumbra: line {1} of {2} sets authorization to nothing, and of several authorization lines the "
+                        "program uses the last, so your token on line {3} is not used. Delete line {1} and try again.",
     .found_above_config = "above [Config]",
     .found_in_section = "in [{1}]",
     .reads_above_first_section = "only the lines above the first [section] line",
@@ -42,9 +47,9 @@ constexpr ConfigSentences config{
     .key_case = "Lumbra: write the key as authorization in lower case in {1}, then try again.",
     .blank_file = "Lumbra: {1} is empty. Copy config.ini.example over it (or write the line authorization = "
                   "followed by your token from the Lumbra app), and try again.",
-    .colon_line = "Lumbra: line {1} of {2} writes authorization with \u201C:\u201D; the tool needs \u201C=\u201D there "
+    .colon_line = "Lumbra: line {1} of {2} writes authorization with \u201C:\u201D; the program needs \u201C=\u201D there "
                   "(authorization = lmb_...). Correct it and try again.",
-    .bare_token = "Lumbra: line {1} of {2} holds your token alone; the tool needs \u201Cauthorization = \u201D before it "
+    .bare_token = "Lumbra: line {1} of {2} holds your token alone; the program needs \u201Cauthorization = \u201D before it "
                   "(authorization = lmb_...). Correct that line and try again.",
     .placeholder_left = "Lumbra: the token line in {1} still holds {2}. Put your token from the Lumbra app "
                         "(Settings \u2192 Kobo sync) there, without quotes.",
@@ -65,9 +70,9 @@ constexpr ConfigSentences config{
     .hint_invisible = " Your token on {1} holds an invisible or non-English character that came with the copy: "
                       "delete the token from that line and paste or type it again.",
     .hint_doubled = " Your token on {1} is pasted twice in a row: keep it once.",
-    .hint_several_lines = {.one = " {1} has {2} authorization lines and the tool uses the last one: keep only the line with "
+    .hint_several_lines = {.one = " {1} has {2} authorization lines and the program uses the last one: keep only the line with "
                           "your newest token.",
-                           .other = " {1} has {2} authorization lines and the tool uses the last one: keep only the line with "
+                           .other = " {1} has {2} authorization lines and the program uses the last one: keep only the line with "
                           "your newest token."},
     .hint_commented_line = " A token line that starts with \u201C;\u201D is a comment and is not used.",
     .line_number = "line {1}",

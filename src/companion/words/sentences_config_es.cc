@@ -37,6 +37,12 @@ constexpr ConfigSentences config{
                        "inténtalo de nuevo.",
     .token_line_elsewhere = "Lumbra: tu línea del token en {1} está {2}, pero el programa lee {3}. Muévela allí e "
                              "inténtalo de nuevo.",
+    .section_twice = "Lumbra: {1} tiene dos veces la sección [{2}], y el programa solo lee la última; tu línea del "
+                      "token está bajo la primera. Muévela bajo el último [{2}], o borra la segunda línea [{2}], e "
+                      "inténtalo de nuevo.",
+    .later_empty_line = "Lumbra: la línea {1} de {2} deja authorization vacío, y de varias líneas authorization el "
+                         "programa usa la última, así que tu token de la línea {3} no se usa. Borra la línea {1} e "
+                         "inténtalo de nuevo.",
     .found_above_config = "encima de [Config]",
     .found_in_section = "en [{1}]",
     .reads_above_first_section = "solo las líneas por encima de la primera línea [sección]",

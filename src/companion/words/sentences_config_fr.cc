@@ -43,6 +43,12 @@ constexpr ConfigSentences config{
                        "et réessayez.",
     .token_line_elsewhere = "Lumbra\u202F: votre ligne de jeton dans {1} est {2}, mais le programme lit {3}. "
                              "Déplacez-la et réessayez.",
+    .section_twice = "Lumbra\u202F: {1} contient deux fois la section [{2}], et le programme ne lit que la "
+                      "dernière\u202F; votre ligne de jeton est sous la première. Déplacez-la sous le dernier [{2}], "
+                      "ou supprimez la seconde ligne [{2}], et réessayez.",
+    .later_empty_line = "Lumbra\u202F: la ligne {1} de {2} donne à authorization une valeur vide, et de plusieurs "
+                         "lignes authorization le programme utilise la dernière\u202F: votre jeton de la ligne {3} "
+                         "n'est donc pas utilisé. Supprimez la ligne {1} et réessayez.",
     .found_above_config = "au-dessus de [Config]",
     .found_in_section = "dans [{1}]",
     .reads_above_first_section = "seulement les lignes au-dessus de la première ligne [section]",

@@ -36,6 +36,12 @@ constexpr ConfigSentences config{
                        "il programma non legge le righe sotto. Scrivila come [Config] e riprova.",
     .token_line_elsewhere = "Lumbra: la riga del tuo token in {1} è {2}, ma il programma legge {3}. Spostala lì e "
                              "riprova.",
+    .section_twice = "Lumbra: {1} ha due volte la sezione [{2}], e il programma legge solo l'ultima; la riga del tuo "
+                      "token è sotto la prima. Spostala sotto l'ultimo [{2}], o elimina la seconda riga [{2}], e "
+                      "riprova.",
+    .later_empty_line = "Lumbra: la riga {1} di {2} lascia authorization vuoto, e di più righe authorization il "
+                         "programma usa l'ultima, quindi il tuo token della riga {3} non viene usato. Elimina la "
+                         "riga {1} e riprova.",
     .found_above_config = "sopra [Config]",
     .found_in_section = "in [{1}]",
     .reads_above_first_section = "solo le righe sopra la prima riga [sezione]",

@@ -25,6 +25,8 @@ constexpr ConfigSentences config{
     .stray_file = "Lumbra：設定は{2}の隣の{1}にあるかもしれませんが、プログラムが読むのはconfig.iniという名前のファイルだけです。パソコンからconfig.iniを削除し、{3}の名前をconfig.iniに変えて（Windowsではエクスプローラーの「表示」で「ファイル名拡張子」をオンにすると名前全体が見えます）、もう一度お試しください。",
     .spaced_section = "Lumbra：{2}の行[{1}]は角かっこの内側にスペースがあるため[Config]セクションにならず、その下の行は読まれません。[Config]と書いて、もう一度お試しください。",
     .token_line_elsewhere = "Lumbra：{1}のトークンの行は{2}にありますが、プログラムが読むのは{3}です。そこへ移して、もう一度お試しください。",
+    .section_twice = "Lumbra：{1}には[{2}]セクションが2つあり、プログラムは最後の1つだけを読みます。トークンの行は最初の方にあります。最後の[{2}]の下へ移すか、2つ目の[{2}]の行を消して、もう一度お試しください。",
+    .later_empty_line = "Lumbra：{2}の{1}行目はauthorizationを空にしています。authorizationの行が複数あるとプログラムは最後の行を使うため、{3}行目のトークンは使われていません。{1}行目を消して、もう一度お試しください。",
     .found_above_config = "[Config]より上",
     .found_in_section = "[{1}]の中",
     .reads_above_first_section = "最初の[セクション]の行より上の行だけ",

@@ -38,6 +38,12 @@ constexpr ConfigSentences config{
                        "opnieuw.",
     .token_line_elsewhere = "Lumbra: je tokenregel in {1} staat {2}, maar het programma leest {3}. Zet hem daar en "
                              "probeer het opnieuw.",
+    .section_twice = "Lumbra: {1} heeft de sectie [{2}] twee keer, en het programma leest alleen de laatste; je "
+                      "tokenregel staat onder de eerste. Zet hem onder de laatste [{2}], of verwijder de tweede "
+                      "[{2}]-regel, en probeer het opnieuw.",
+    .later_empty_line = "Lumbra: regel {1} van {2} zet authorization op niets, en van meerdere authorization-regels "
+                         "gebruikt het programma de laatste, dus je token op regel {3} wordt niet gebruikt. "
+                         "Verwijder regel {1} en probeer het opnieuw.",
     .found_above_config = "boven [Config]",
     .found_in_section = "in [{1}]",
     .reads_above_first_section = "alleen de regels boven de eerste [sectie]-regel",

@@ -37,6 +37,12 @@ constexpr ConfigSentences config{
                        "o programa não lê as linhas abaixo dela. Escreva [Config] e tente de novo.",
     .token_line_elsewhere = "Lumbra: a linha do seu token em {1} está {2}, mas o programa lê {3}. Mova-a para lá e "
                              "tente de novo.",
+    .section_twice = "Lumbra: {1} tem a seção [{2}] duas vezes, e o programa só lê a última; a linha do seu token "
+                      "está sob a primeira. Mova-a para baixo do último [{2}], ou apague a segunda linha [{2}], e "
+                      "tente de novo.",
+    .later_empty_line = "Lumbra: a linha {1} de {2} deixa authorization vazio, e de várias linhas authorization o "
+                         "programa usa a última, então o seu token da linha {3} não é usado. Apague a linha {1} e "
+                         "tente de novo.",
     .found_above_config = "acima de [Config]",
     .found_in_section = "em [{1}]",
     .reads_above_first_section = "só as linhas acima da primeira linha [seção]",

@@ -7,12 +7,12 @@ namespace lumbra::companion::catalogue_de {
 extern const ResultSentences result;
 constexpr ResultSentences result{
     .redirect_refused = "{1}: server_url führt zu einem anderen Server, {2}, der das Token nicht erhält und die "
-                         "Anfrage abgelehnt hat (401). Tragen Sie die Adresse dieses Servers bei server_url in {3} "
-                         "ein und versuchen Sie es noch einmal.",
-    .token_refused_hinted = "{1}: Der Server hat das Token abgelehnt (401).{2} Korrigieren Sie diese Zeile in {3} "
-                             "und versuchen Sie es noch einmal.",
-    .token_refused = "{1}: Der Server hat das Token abgelehnt (401). Erstellen Sie in der Lumbra-App (Settings → "
-                      "Kobo sync) ein neues Token und tragen Sie es in {2} ein.",
+                         "Anfrage abgelehnt hat. Tragen Sie die Adresse dieses Servers bei server_url in {3} ein und "
+                         "versuchen Sie es noch einmal.",
+    .token_refused_hinted = "{1}: Der Server hat das Token abgelehnt.{2} Korrigieren Sie diese Zeile in {3} und "
+                             "versuchen Sie es noch einmal.",
+    .token_refused = "{1}: Der Server hat das Token abgelehnt. Erstellen Sie in der Lumbra-App (Settings → Kobo "
+                      "sync) ein neues Token und tragen Sie es in {2} ein.",
     .busy_retry_after = "{1}: Der Server ist ausgelastet ({2}) und bittet, es in {3} noch einmal zu versuchen. Es "
                          "geht nichts verloren.",
     .too_many_requests = "{1}: Der Server hatte zu viele Anfragen ({2}). Es geht nichts verloren; versuchen Sie es "
@@ -130,7 +130,7 @@ constexpr ResultSentences result{
     .short_bound = "an der Zeitgrenze beendet",
     .short_not_started = "das Programm ließ sich nicht starten",
     .short_stopped = "das Programm wurde angehalten",
-    .short_redirect_refused = "server_url führt zu {1}, das das Token nicht erhält (401)",
+    .short_redirect_refused = "server_url führt zu {1}, das das Token nicht erhält",
     .short_token_refused = "Token abgelehnt",
     .short_status = "Server antwortete {1}",
     .short_not_understood = "Antwort nicht verstanden",

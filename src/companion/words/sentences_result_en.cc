@@ -1,4 +1,4 @@
-// The English sentences about a finished run of the tool.
+// The English sentences about a finished run of the program.
 
 #include "companion/words/sentences_result.h"
 
@@ -7,9 +7,9 @@ namespace lumbra::companion::catalogue_en {
 extern const ResultSentences result;
 constexpr ResultSentences result{
     .redirect_refused = "{1}: server_url leads to another host, {2}, which is not given the token and refused "
-                        "the request (401). Write that host's address in server_url in {3} and try again.",
-    .token_refused_hinted = "{1}: the server refused the token (401).{2} Fix that line in {3} and try again.",
-    .token_refused = "{1}: the server refused the token (401). Make a new token in the Lumbra app "
+                        "the request. Write that host's address in server_url in {3} and try again.",
+    .token_refused_hinted = "{1}: the server refused the token.{2} Fix that line in {3} and try again.",
+    .token_refused = "{1}: the server refused the token. Make a new token in the Lumbra app "
                      "(Settings \u2192 Kobo sync) and put it in {2}.",
     .busy_retry_after = "{1}: the server is busy ({2}) and asks to try again in {3}. Nothing is lost.",
     .too_many_requests = "{1}: the server had too many requests ({2}). Nothing is lost; try again in a few "
@@ -41,8 +41,8 @@ constexpr ResultSentences result{
                         "the run was ended. Nothing is lost; try again later.",
     .cannot_start = "{1}: the program lumbra-kobo could not be started ({2}). Copy the package onto the Kobo "
                     "again.",
-    .ended_by_signal = "{1}: the program stopped unexpectedly (ended by a signal).",
-    .ended_with_status = "{1}: the program stopped unexpectedly (exit status {2}) without saying how its run "
+    .ended_by_signal = "{1}: the program stopped unexpectedly.",
+    .ended_with_status = "{1}: the program stopped unexpectedly (code {2}) without saying how its run "
                          "went.",
 
     .upload_refused = "Lumbra sync: the server did not accept the upload. Nothing is lost; try again later.",
@@ -112,7 +112,7 @@ constexpr ResultSentences result{
     .short_bound = "ended at the run's time limit",
     .short_not_started = "the program could not be started",
     .short_stopped = "the program was stopped",
-    .short_redirect_refused = "server_url leads to {1}, not given the token (401)",
+    .short_redirect_refused = "server_url leads to {1}, not given the token",
     .short_token_refused = "token refused",
     .short_status = "server answered {1}",
     .short_not_understood = "answer not understood",

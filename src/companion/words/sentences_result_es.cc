@@ -6,12 +6,11 @@ namespace lumbra::companion::catalogue_es {
 
 extern const ResultSentences result;
 constexpr ResultSentences result{
-    .redirect_refused = "{1}: server_url lleva a otro servidor, {2}, que no recibe el token y rechazó la petición "
-                         "(401). Escribe la dirección de ese servidor en server_url en {3} e inténtalo de nuevo.",
-    .token_refused_hinted = "{1}: el servidor rechazó el token (401).{2} Corrige esa línea en {3} e inténtalo de "
-                             "nuevo.",
-    .token_refused = "{1}: el servidor rechazó el token (401). Crea un token nuevo en la app de Lumbra (Settings → "
-                      "Kobo sync) y ponlo en {2}.",
+    .redirect_refused = "{1}: server_url lleva a otro servidor, {2}, que no recibe el token y rechazó la petición. "
+                         "Escribe la dirección de ese servidor en server_url en {3} e inténtalo de nuevo.",
+    .token_refused_hinted = "{1}: el servidor rechazó el token.{2} Corrige esa línea en {3} e inténtalo de nuevo.",
+    .token_refused = "{1}: el servidor rechazó el token. Crea un token nuevo en la app de Lumbra (Settings → Kobo "
+                      "sync) y ponlo en {2}.",
     .busy_retry_after = "{1}: el servidor está ocupado ({2}) y pide volver a intentarlo en {3}. No se pierde nada.",
     .too_many_requests = "{1}: el servidor recibió demasiadas peticiones ({2}). No se pierde nada; inténtalo dentro "
                           "de unos minutos.",
@@ -154,7 +153,7 @@ constexpr ResultSentences result{
     .short_bound = "detenido en el tiempo máximo",
     .short_not_started = "no se pudo iniciar el programa",
     .short_stopped = "el programa se detuvo",
-    .short_redirect_refused = "server_url lleva a {1}, que no recibe el token (401)",
+    .short_redirect_refused = "server_url lleva a {1}, que no recibe el token",
     .short_token_refused = "token rechazado",
     .short_status = "el servidor respondió {1}",
     .short_not_understood = "respuesta no entendida",

@@ -7,11 +7,11 @@ namespace lumbra::companion::catalogue_fr {
 extern const ResultSentences result;
 constexpr ResultSentences result{
     .redirect_refused = "{1}\u202F: server_url mène à un autre serveur, {2}, qui ne reçoit pas le jeton et a refusé "
-                         "la demande (401). Écrivez l'adresse de ce serveur dans server_url de {3} et réessayez.",
-    .token_refused_hinted = "{1}\u202F: le serveur a refusé le jeton (401).{2} Corrigez cette ligne dans {3} et "
+                         "la demande. Écrivez l'adresse de ce serveur dans server_url de {3} et réessayez.",
+    .token_refused_hinted = "{1}\u202F: le serveur a refusé le jeton.{2} Corrigez cette ligne dans {3} et "
                              "réessayez.",
-    .token_refused = "{1}\u202F: le serveur a refusé le jeton (401). Créez un nouveau jeton dans l'app Lumbra "
-                      "(Settings → Kobo sync) et mettez-le dans {2}.",
+    .token_refused = "{1}\u202F: le serveur a refusé le jeton. Créez un nouveau jeton dans l'app Lumbra (Settings → "
+                      "Kobo sync) et mettez-le dans {2}.",
     .busy_retry_after = "{1}\u202F: le serveur est occupé ({2}) et demande de réessayer dans {3}. Rien n'est perdu.",
     .too_many_requests = "{1}\u202F: le serveur a reçu trop de demandes ({2}). Rien n'est perdu\u202F; réessayez "
                           "dans quelques minutes.",
@@ -164,7 +164,7 @@ constexpr ResultSentences result{
     .short_bound = "arrêté à la durée maximale",
     .short_not_started = "le programme n'a pas pu être lancé",
     .short_stopped = "le programme a été arrêté",
-    .short_redirect_refused = "server_url mène à {1}, qui ne reçoit pas le jeton (401)",
+    .short_redirect_refused = "server_url mène à {1}, qui ne reçoit pas le jeton",
     .short_token_refused = "jeton refusé",
     .short_status = "le serveur a répondu {1}",
     .short_not_understood = "réponse incomprise",

@@ -7,10 +7,10 @@ namespace lumbra::companion::catalogue_it {
 extern const ResultSentences result;
 constexpr ResultSentences result{
     .redirect_refused = "{1}: server_url porta a un altro server, {2}, che non riceve il token e ha rifiutato la "
-                         "richiesta (401). Scrivi l'indirizzo di quel server in server_url in {3} e riprova.",
-    .token_refused_hinted = "{1}: il server ha rifiutato il token (401).{2} Correggi quella riga in {3} e riprova.",
-    .token_refused = "{1}: il server ha rifiutato il token (401). Crea un nuovo token nell'app Lumbra (Settings → "
-                      "Kobo sync) e mettilo in {2}.",
+                         "richiesta. Scrivi l'indirizzo di quel server in server_url in {3} e riprova.",
+    .token_refused_hinted = "{1}: il server ha rifiutato il token.{2} Correggi quella riga in {3} e riprova.",
+    .token_refused = "{1}: il server ha rifiutato il token. Crea un nuovo token nell'app Lumbra (Settings → Kobo "
+                      "sync) e mettilo in {2}.",
     .busy_retry_after = "{1}: il server è occupato ({2}) e chiede di riprovare tra {3}. Non si perde nulla.",
     .too_many_requests = "{1}: il server ha ricevuto troppe richieste ({2}). Non si perde nulla; riprova tra qualche "
                           "minuto.",
@@ -158,7 +158,7 @@ constexpr ResultSentences result{
     .short_bound = "fermato al tempo massimo",
     .short_not_started = "non si è riusciti ad avviare il programma",
     .short_stopped = "il programma è stato fermato",
-    .short_redirect_refused = "server_url porta a {1}, che non riceve il token (401)",
+    .short_redirect_refused = "server_url porta a {1}, che non riceve il token",
     .short_token_refused = "token rifiutato",
     .short_status = "il server ha risposto {1}",
     .short_not_understood = "risposta non compresa",

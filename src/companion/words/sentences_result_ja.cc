@@ -6,9 +6,9 @@ namespace lumbra::companion::catalogue_ja {
 
 extern const ResultSentences result;
 constexpr ResultSentences result{
-    .redirect_refused = "{1}：server_urlは別のサーバー{2}につながっており、そこにはトークンを渡さないため依頼が拒否されました（401）。{3}のserver_urlにそのサーバーのアドレスを書いて、もう一度お試しください。",
-    .token_refused_hinted = "{1}：サーバーがトークンを拒否しました（401）。{2}{3}のその行を直して、もう一度お試しください。",
-    .token_refused = "{1}：サーバーがトークンを拒否しました（401）。Lumbraアプリ（Settings → Kobo "
+    .redirect_refused = "{1}：server_urlは別のサーバー{2}につながっており、そこにはトークンを渡さないため依頼が拒否されました。{3}のserver_urlにそのサーバーのアドレスを書いて、もう一度お試しください。",
+    .token_refused_hinted = "{1}：サーバーがトークンを拒否しました。{2}{3}のその行を直して、もう一度お試しください。",
+    .token_refused = "{1}：サーバーがトークンを拒否しました。Lumbraアプリ（Settings → Kobo "
                       "sync）で新しいトークンを作り、{2}に書いてください。",
     .busy_retry_after = "{1}：サーバーが混み合っており（{2}）、{3}後にやり直すよう求めています。失われたものはありません。",
     .too_many_requests = "{1}：サーバーへの依頼が多すぎました（{2}）。失われたものはありません。数分後にもう一度お試しください。",
@@ -77,7 +77,7 @@ constexpr ResultSentences result{
     .short_bound = "制限時間で終了",
     .short_not_started = "プログラムを起動できませんでした",
     .short_stopped = "プログラムが止められました",
-    .short_redirect_refused = "server_urlが{1}につながり、トークンを渡していません（401）",
+    .short_redirect_refused = "server_urlが{1}につながり、トークンを渡していません",
     .short_token_refused = "トークンが拒否されました",
     .short_status = "サーバーの応答：{1}",
     .short_not_understood = "応答を理解できません",

@@ -7,11 +7,10 @@ namespace lumbra::companion::catalogue_nl {
 extern const ResultSentences result;
 constexpr ResultSentences result{
     .redirect_refused = "{1}: server_url leidt naar een andere server, {2}, die het token niet krijgt en het verzoek "
-                         "weigerde (401). Zet het adres van die server bij server_url in {3} en probeer het opnieuw.",
-    .token_refused_hinted = "{1}: de server weigerde het token (401).{2} Verbeter die regel in {3} en probeer het "
-                             "opnieuw.",
-    .token_refused = "{1}: de server weigerde het token (401). Maak een nieuw token in de Lumbra-app (Settings → "
-                      "Kobo sync) en zet het in {2}.",
+                         "weigerde. Zet het adres van die server bij server_url in {3} en probeer het opnieuw.",
+    .token_refused_hinted = "{1}: de server weigerde het token.{2} Verbeter die regel in {3} en probeer het opnieuw.",
+    .token_refused = "{1}: de server weigerde het token. Maak een nieuw token in de Lumbra-app (Settings → Kobo "
+                      "sync) en zet het in {2}.",
     .busy_retry_after = "{1}: de server is druk ({2}) en vraagt het over {3} opnieuw te proberen. Er gaat niets "
                          "verloren.",
     .too_many_requests = "{1}: de server kreeg te veel verzoeken ({2}). Er gaat niets verloren; probeer het over een "
@@ -125,7 +124,7 @@ constexpr ResultSentences result{
     .short_bound = "gestopt bij de tijdslimiet",
     .short_not_started = "het programma kon niet worden gestart",
     .short_stopped = "het programma is gestopt",
-    .short_redirect_refused = "server_url leidt naar {1}, dat het token niet krijgt (401)",
+    .short_redirect_refused = "server_url leidt naar {1}, dat het token niet krijgt",
     .short_token_refused = "token geweigerd",
     .short_status = "server antwoordde {1}",
     .short_not_understood = "antwoord niet begrepen",

@@ -6,11 +6,11 @@ namespace lumbra::companion::catalogue_pt {
 
 extern const ResultSentences result;
 constexpr ResultSentences result{
-    .redirect_refused = "{1}: server_url leva a outro servidor, {2}, que não recebe o token e recusou o pedido "
-                         "(401). Escreva o endereço desse servidor em server_url no {3} e tente de novo.",
-    .token_refused_hinted = "{1}: o servidor recusou o token (401).{2} Corrija essa linha no {3} e tente de novo.",
-    .token_refused = "{1}: o servidor recusou o token (401). Crie um token novo no app Lumbra (Settings → Kobo sync) "
-                      "e coloque-o no {2}.",
+    .redirect_refused = "{1}: server_url leva a outro servidor, {2}, que não recebe o token e recusou o pedido. "
+                         "Escreva o endereço desse servidor em server_url no {3} e tente de novo.",
+    .token_refused_hinted = "{1}: o servidor recusou o token.{2} Corrija essa linha no {3} e tente de novo.",
+    .token_refused = "{1}: o servidor recusou o token. Crie um token novo no app Lumbra (Settings → Kobo sync) e "
+                      "coloque-o no {2}.",
     .busy_retry_after = "{1}: o servidor está ocupado ({2}) e pede para tentar de novo em {3}. Nada se perdeu.",
     .too_many_requests = "{1}: o servidor recebeu pedidos demais ({2}). Nada se perdeu; tente de novo em alguns "
                           "minutos.",
@@ -155,7 +155,7 @@ constexpr ResultSentences result{
     .short_bound = "encerrado no tempo máximo",
     .short_not_started = "não foi possível iniciar o programa",
     .short_stopped = "o programa foi parado",
-    .short_redirect_refused = "server_url leva a {1}, que não recebe o token (401)",
+    .short_redirect_refused = "server_url leva a {1}, que não recebe o token",
     .short_token_refused = "token recusado",
     .short_status = "o servidor respondeu {1}",
     .short_not_understood = "resposta não entendida",

@@ -147,11 +147,11 @@ TEST(LibraryAnswer, AnAnswerBeyondABoundIsNotUnderstoodAndSaysWhichBound) {
   many += "0]";
   const auto too_many = read_library_answer(many);
   ASSERT_FALSE(too_many);
-  EXPECT_EQ(too_many.error(), "answer not understood: its library books hold more than 8 MiB");
+  EXPECT_EQ(too_many.error(), "answer not understood: its library books hold more than 8 MB");
 
   // An output cut at what the companion keeps is not the answer.
   const CapturedStream cut{std::string(std::size_t{16} << 20, ' '), (std::size_t{16} << 20) + 1};
-  EXPECT_EQ(read_library_answer(cut).error(), "answer not understood: larger than 16 MiB");
+  EXPECT_EQ(read_library_answer(cut).error(), "answer not understood: larger than 16 MB");
   const CapturedStream whole{R"({"ok": true})", 12};
   EXPECT_EQ(read_library_answer(whole)->ok, true);
 }

@@ -52,7 +52,7 @@ std::string print_facts_with_digest(facts::ToolFacts tool) {
   return "facts \"$(printf '%s' " + shell_quoted(facts::to_json(tool)) + " | sed \"s/@digest@/$digest/\")\"\n";
 }
 
-// The selection as the tool reads it at its start, unless a line before read it.
+// The selection as the program reads it at its start, unless a line before read it.
 constexpr const char* kReadSelection = ": \"${digest:=$(cksum < selection | tr ' ' -)}\"\n";
 
 std::string selection_tool() {
@@ -376,7 +376,7 @@ TEST_F(AutoSync, AFailedSyncLeavesNoSelectionToCompareWith) {
   EXPECT_EQ(syncs(), 5u) << runs();
 }
 
-// A firmware update that drops a column the tool reads: every run of the
+// A firmware update that drops a column the program reads: every run of the
 // tool fails alike. One run of the tool per connection, and the log of the
 // last sync that went through stays, with what the runs since found.
 TEST_F(AutoSync, ALibraryTheToolCannotReadKeepsTheLastGoodLog) {

@@ -192,7 +192,7 @@ TEST_F(BoundedInputs, AnAnswerLargerThanTheCompanionReadsIsNotUnderstoodWithThat
   write_tool(tool_for({{"book-a", "Book A"}}));
   testing::write_file(dir_ + "/search.json", zeros_answer((std::size_t{16} << 20) + 100));
   const MeasuredTap run = add_books_measured();
-  EXPECT_NE(run.dialog.find("Book A (answer not understood: larger than 16 MiB)"), std::string::npos) << run.dialog;
+  EXPECT_NE(run.dialog.find("Book A (answer not understood: larger than 16 MB)"), std::string::npos) << run.dialog;
   EXPECT_EQ(runs(), "sync\nsync\nsearch -- Book A\nsync\n") << "nothing is created for a book not looked up";
 }
 

@@ -38,24 +38,24 @@ const Reply kFine = Reply::json(R"({"results":[]})");
 const DialogCase kCases[] = {
     // A refused value names its own key and what it accepts.
     {"a boolean written yes", "authorization = lmb_tab\nserver_url = {url}\nsync_ratings = yes\n", "ping", kFine,
-     "Lumbra: the tool ignored all of .adds/LumbraSync/config.ini and so has no token, because of sync_ratings: "
+     "Lumbra: the program ignored all of .adds/LumbraSync/config.ini and so has no token, because of sync_ratings: "
      "invalid boolean `yes` (only true or false)."},
     {"a boolean written True", "authorization = lmb_tab\nsync_ratings = True\ndebug = false\n", "ping", kFine,
-     "Lumbra: the tool ignored all of .adds/LumbraSync/config.ini and so has no token, because of sync_ratings: "
+     "Lumbra: the program ignored all of .adds/LumbraSync/config.ini and so has no token, because of sync_ratings: "
      "invalid boolean `True` (only true or false)."},
     // A 401 for a token written wrong names that, not "make a new token".
     {"two token lines", "authorization = lmb_new\nserver_url = {url}\nauthorization = lmb_old\n", "ping", kRefused,
-     "Lumbra ping: the server refused the token (401). .adds/LumbraSync/config.ini has 2 authorization lines and "
-     "the tool uses the last one"},
+     "Lumbra ping: the server refused the token. .adds/LumbraSync/config.ini has 2 authorization lines and "
+     "the program uses the last one"},
     {"a note after the token", "authorization = lmb_tab ; my token\nserver_url = {url}\n", "ping", kRefused,
-     "Lumbra ping: the server refused the token (401). A note after the token on the same line is read as part of "
+     "Lumbra ping: the server refused the token. A note after the token on the same line is read as part of "
      "the token"},
     {"Bearer before the token", "authorization = Bearer lmb_tab\nserver_url = {url}\n", "ping", kRefused,
-     "Lumbra ping: the server refused the token (401). Your token line starts with \u201CBearer \u201D"},
+     "Lumbra ping: the server refused the token. Your token line starts with \u201CBearer \u201D"},
     {"the token in quotes", "authorization = \"lmb_tab\"\nserver_url = {url}\n", "ping", kRefused,
-     "Lumbra ping: the server refused the token (401). Your token is in quotes: remove them."},
+     "Lumbra ping: the server refused the token. Your token is in quotes: remove them."},
     {"a token that looks right", "authorization = lmb_tab\nserver_url = {url}\n", "ping", kRefused,
-     "Lumbra ping: the server refused the token (401). Make a new token in the Lumbra app"},
+     "Lumbra ping: the server refused the token. Make a new token in the Lumbra app"},
     // A token pasted badly is named before any request: the server would
     // refuse it, and so it would a new token pasted the same way.
     {"a zero-width space before the token", "authorization = \u200Blmb_tab\nserver_url = {url}\n", "ping", kRefused,
@@ -81,7 +81,7 @@ const DialogCase kCases[] = {
      true},
     // Lines that are not where the tool looks.
     {"the token alone on its line", "lmb_tab\nserver_url = {url}\n", "ping", kFine,
-     "Lumbra: line 1 of .adds/LumbraSync/config.ini holds your token alone; the tool needs \u201Cauthorization = \u201D "
+     "Lumbra: line 1 of .adds/LumbraSync/config.ini holds your token alone; the program needs \u201Cauthorization = \u201D "
      "before it",
      true},
     {"a section line with spaces", "[ Config ]\nauthorization = lmb_tab\nserver_url = {url}\n", "ping", kFine,
@@ -102,7 +102,7 @@ const DialogCase kCases[] = {
      "Lumbra: .adds/LumbraSync/config.ini is not saved as UTF-8 text."},
     {"empty", "", "ping", kFine, "Lumbra: .adds/LumbraSync/config.ini is empty."},
     {"a colon for =", "authorization: lmb_tab\nserver_url = {url}\n", "ping", kFine,
-     "Lumbra: line 1 of .adds/LumbraSync/config.ini writes authorization with \u201C:\u201D; the tool needs \u201C=\u201D there"},
+     "Lumbra: line 1 of .adds/LumbraSync/config.ini writes authorization with \u201C:\u201D; the program needs \u201C=\u201D there"},
 };
 
 class DialogTable : public MenuTap, public ::testing::WithParamInterface<DialogCase> {
@@ -153,12 +153,12 @@ TEST_F(MenuTap, ARedirectToAnotherHostNamesThatHost) {
   testing::write_file(files_.config(), "authorization = lmb_tab\nserver_url = " + server.url("/") + "\n");
   const std::string dialog = tap({"ping"});
   EXPECT_TRUE(dialog.starts_with("Lumbra ping: server_url leads to another host, localhost, which is not given the "
-                                 "token and refused the request (401)."))
+                                 "token and refused the request."))
       << dialog;
 }
 
 // 20,000 books and 200,000 highlight rows: a dry-run document of some 70 MB,
-// which the companion does not read; its counts come from the tool's facts.
+// which the companion does not read; its counts come from the program's facts.
 // Real work for the tool, so a suite of its own.
 class LargeLibraryTap : public MenuTap {};
 

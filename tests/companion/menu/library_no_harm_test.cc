@@ -422,7 +422,7 @@ TEST_F(LibraryNoHarm, ACreationRedirectedToAnotherHostIsNotATokenRefused) {
   const std::string dialog = a_.sync_and_add();
   EXPECT_TRUE(dialog.starts_with("Lumbra add unmatched books: no book was added. 1 book could not be added.")) << dialog;
   EXPECT_EQ(dialog.find("token refused"), std::string::npos) << dialog;
-  EXPECT_NE(dialog.find("Dune (server_url leads to localhost, not given the token (401))"), std::string::npos)
+  EXPECT_NE(dialog.find("Dune (server_url leads to localhost, not given the token)"), std::string::npos)
       << dialog;
   EXPECT_NE(dialog.find("server_url leads to another host, localhost, which is not given the token and refused: "
                         "write the Lumbra server's address in server_url in config.ini."),

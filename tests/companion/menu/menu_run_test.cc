@@ -175,7 +175,7 @@ class KilledTool : public MenuTap, public ::testing::WithParamInterface<const ch
 TEST_P(KilledTool, IsReportedAndReleasesTheLock) {
   write_tool(std::string("kill -") + GetParam() + " $$\n");
   const std::string dialog = tap({"sync"});
-  EXPECT_TRUE(dialog.starts_with("Lumbra sync: the program stopped unexpectedly (ended by a signal).\n")) << dialog;
+  EXPECT_TRUE(dialog.starts_with("Lumbra sync: the program stopped unexpectedly.\n")) << dialog;
   EXPECT_NE(read(files_.log()).find("\nexit status: signal\n"), std::string::npos) << read(files_.log());
   EXPECT_FALSE(lock_is_held(files_.lock()));
   write_tool(working_tool());

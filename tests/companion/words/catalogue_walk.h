@@ -137,6 +137,8 @@ void walk(const ConfigSentences& s, Visit&& visit) {
   visit("config.stray_file", s.stray_file);
   visit("config.spaced_section", s.spaced_section);
   visit("config.token_line_elsewhere", s.token_line_elsewhere);
+  visit("config.section_twice", s.section_twice);
+  visit("config.later_empty_line", s.later_empty_line);
   visit("config.found_above_config", s.found_above_config);
   visit("config.found_in_section", s.found_in_section);
   visit("config.reads_above_first_section", s.reads_above_first_section);

@@ -1,4 +1,4 @@
-// What the dialog says about config.ini, decided from the tool's facts of
+// What the dialog says about config.ini, decided from the program's facts of
 // how it read the text: one case per way a token can be missing or unusable.
 
 #include "companion/words/config_advice.h"
@@ -25,47 +25,57 @@ struct AdviceCase {
 };
 
 const AdviceCase kMissingTokenCases[] = {
+    // [Config] twice: the second replaces the first, and the token is under
+    // the first (once called "in [Config], but the program reads only [Config]").
+    {"config_section_twice", "[Config]\nauthorization = lmb_abc\n[Other]\nx = 1\n[Config]\ndebug = false\n",
+     "Lumbra: .adds/LumbraSync/config.ini has the section [Config] twice, and the program reads only the last one; your "
+     "token line is under the first."},
+    // An empty line after the token's: the last counts (once advice about a
+    // ";authorization" line the file does not have).
+    {"empty_authorization_after_the_token", "authorization = lmb_abc\nauthorization =\n",
+     "Lumbra: line 2 of .adds/LumbraSync/config.ini sets authorization to nothing, and of several authorization "
+     "lines the program uses the last, so your token on line 1 is not used. Delete line 2 and try again."},
     {"token_above_config_section", "authorization = lmb_abc\n[Config]\nserver_url = https://x\n",
-     "Lumbra: your token line in .adds/LumbraSync/config.ini is above [Config], but the tool reads only the "
+     "Lumbra: your token line in .adds/LumbraSync/config.ini is above [Config], but the program reads only the "
      "section [Config]."},
     {"token_in_other_section", "[Config]\ndebug = false\n[Lumbra]\nauthorization = lmb_abc\n",
-     "Lumbra: your token line in .adds/LumbraSync/config.ini is in [Lumbra], but the tool reads only the section "
+     "Lumbra: your token line in .adds/LumbraSync/config.ini is in [Lumbra], but the program reads only the section "
      "[Config]."},
     // The escape is the fault the reader stops at; a bad value in a section
-    // the tool does not read is never looked at.
+    // the program does not read is never looked at.
     {"bad_escape_in_config_not_other_section",
      "[Config]\nauthorization = lmb_abc\nsqlite_path = /mnt/onboard/\\xfiles/KoboReader.sqlite\n[Other]\ndebug = yes\n",
-     "Lumbra: the tool ignored all of .adds/LumbraSync/config.ini and so has no token, because of line 3 "
+     "Lumbra: the program ignored all of .adds/LumbraSync/config.ini and so has no token, because of line 3 "
      "(sqlite_path): invalid hexadecimal escape `\\xfile`."},
     {"trailing_backslash", "authorization = lmb_abc\nsqlite_path = C:\\\n",
-     "Lumbra: the tool ignored all of .adds/LumbraSync/config.ini and so has no token, because of line 2 "
+     "Lumbra: the program ignored all of .adds/LumbraSync/config.ini and so has no token, because of line 2 "
      "(sqlite_path): Backslash without escape."},
     {"byte_order_mark", "\xEF\xBB\xBF" "authorization = lmb_abc\n",
      "Lumbra: .adds/LumbraSync/config.ini starts with an invisible byte-order mark"},
     {"debug_misspelled", "authorization = lmb_abc\ndebug = yes\n",
-     "Lumbra: the tool ignored all of .adds/LumbraSync/config.ini and so has no token, because of debug: invalid "
+     "Lumbra: the program ignored all of .adds/LumbraSync/config.ini and so has no token, because of debug: invalid "
      "boolean `yes` (only true or false)."},
     // The refused value is named with its own key, whichever boolean it is.
     {"sync_ratings_misspelled", "authorization = lmb_abc\ndebug = false\nsync_ratings = True\n",
-     "Lumbra: the tool ignored all of .adds/LumbraSync/config.ini and so has no token, because of sync_ratings: "
+     "Lumbra: the program ignored all of .adds/LumbraSync/config.ini and so has no token, because of sync_ratings: "
      "invalid boolean `True` (only true or false)."},
     {"sync_bookmarks_misspelled", "authorization = lmb_abc\nsync_bookmarks = Sometimes\n",
-     "Lumbra: the tool ignored all of .adds/LumbraSync/config.ini and so has no token, because of invalid "
+     "Lumbra: the program ignored all of .adds/LumbraSync/config.ini and so has no token, because of invalid "
      "sync_bookmarks `sometimes` (always, never or finished)."},
     {"section_named_like_key", "authorization = lmb_abc\n[debug]\n",
-     "Lumbra: the tool ignored all of .adds/LumbraSync/config.ini and so has no token, because of `debug` is a "
+     "Lumbra: the program ignored all of .adds/LumbraSync/config.ini and so has no token, because of `debug` is a "
      "section, not a value."},
     {"not_utf8", "authorization = lmb_\xFF\n",
      "Lumbra: .adds/LumbraSync/config.ini is not saved as UTF-8 text. Open it in a text editor, save it with the "
      "encoding UTF-8, and try again."},
     {"utf16_with_bom", "\xFF\xFE" "a\0u\0t\0h\0\n\0"sv,
-     "Lumbra: .adds/LumbraSync/config.ini is saved as UTF-16 (Notepad calls it \u201CUnicode\u201D), which the tool cannot "
+     "Lumbra: .adds/LumbraSync/config.ini is saved as UTF-16 (Notepad calls it \u201CUnicode\u201D), which the program cannot "
      "read. Open it, choose Save As, set the encoding to UTF-8, save, and try again."},
     {"utf16_without_bom", "a\0u\0t\0h\0\n\0"sv, "Lumbra: .adds/LumbraSync/config.ini is saved as UTF-16"},
     {"empty", "", "Lumbra: .adds/LumbraSync/config.ini is empty. Copy config.ini.example over it"},
     {"blank_lines_only", "\n  \n\t\n", "Lumbra: .adds/LumbraSync/config.ini is empty."},
     {"colon_instead_of_equals", "server_url = https://x\nauthorization: lmb_abc\n",
-     "Lumbra: line 2 of .adds/LumbraSync/config.ini writes authorization with \u201C:\u201D; the tool needs \u201C=\u201D there "
+     "Lumbra: line 2 of .adds/LumbraSync/config.ini writes authorization with \u201C:\u201D; the program needs \u201C=\u201D there "
      "(authorization = lmb_...). Correct it and try again."},
     {"placeholder", "authorization = REPLACE_WITH_YOUR_TOKEN\n",
      "Lumbra: the token line in .adds/LumbraSync/config.ini still holds REPLACE_WITH_YOUR_TOKEN."},
@@ -74,12 +84,12 @@ const AdviceCase kMissingTokenCases[] = {
     {"key_in_upper_case", "Authorization = lmb_abc\n",
      "Lumbra: write the key as authorization in lower case in .adds/LumbraSync/config.ini"},
     {"token_alone_on_its_line", "lmb_abc\n",
-     "Lumbra: line 1 of .adds/LumbraSync/config.ini holds your token alone; the tool needs \u201Cauthorization = \u201D "
+     "Lumbra: line 1 of .adds/LumbraSync/config.ini holds your token alone; the program needs \u201Cauthorization = \u201D "
      "before it (authorization = lmb_...). Correct that line and try again."},
     // "[ Config ]" is another section than [Config] for the reader.
     {"section_with_spaces", "[ Config ]\nauthorization = lmb_abc\n",
      "Lumbra: the line [ Config ] in .adds/LumbraSync/config.ini has spaces inside its brackets, so it is not the "
-     "section [Config] and the tool does not read the lines under it. Write it as [Config] and try again."},
+     "section [Config] and the program does not read the lines under it. Write it as [Config] and try again."},
     {"template_as_shipped", ";authorization = lmb_...\nserver_url = https://api.lumbra.app\n",
      "Lumbra: no sync token is set yet. Open .adds/LumbraSync/config.ini and on the line \u201C;authorization = "
      "lmb_...\u201D remove the \u201C;\u201D"},
@@ -87,7 +97,7 @@ const AdviceCase kMissingTokenCases[] = {
 
 class MissingTokenAdvice : public ::testing::TestWithParam<AdviceCase> {};
 
-// config.ini written as a file and read as the tool reads it.
+// config.ini written as a file and read as the program reads it.
 facts::ConfigFacts read_as_file(std::string_view text, const std::string& name) {
   const std::string path = ::testing::TempDir() + "/advice-" + name + ".ini";
   std::filesystem::remove_all(path);
@@ -123,7 +133,7 @@ const HintCase kHintCases[] = {
      " A note after the token on the same line is read as part of the token: put notes on a line of their own."},
     {"space_inside", "authorization = lmb_ab c\n", " Your token has a space in it: copy it again whole."},
     {"two_token_lines", "authorization = lmb_new\nserver_url = https://x\nauthorization = lmb_old\n",
-     " .adds/LumbraSync/config.ini has 2 authorization lines and the tool uses the last one: keep only the line "
+     " .adds/LumbraSync/config.ini has 2 authorization lines and the program uses the last one: keep only the line "
      "with your newest token."},
     // Pasted badly: a new token pasted the same way would be refused again,
     // so each is named with its line.
@@ -159,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(ConfigTexts, RefusedTokenHint, ::testing::ValuesIn(kHin
                          [](const auto& tested) { return std::string(tested.param.name); });
 
 // Notepad's "config.ini.txt" beside the config.ini made from the template:
-// the reader's settings are in the file the tool does not read.
+// the reader's settings are in the file the program does not read.
 TEST(MissingTokenAdviceFor, SettingsSavedUnderAnotherName) {
   for (const std::string stray : {"config.ini.txt", "config.ini.ini", "Config.INI"}) {
     const std::string dir = ::testing::TempDir() + "/advice-stray";
@@ -170,7 +180,7 @@ TEST(MissingTokenAdviceFor, SettingsSavedUnderAnotherName) {
     const std::vector<std::string> candidates{dir + "/config.ini"};
     EXPECT_EQ(missing_token_advice(facts::config_facts(read_config_reading(candidates))),
               "Lumbra: your settings may be in " + stray +
-                  ", beside .adds/LumbraSync/config.ini, but the tool reads only the file named exactly config.ini. "
+                  ", beside .adds/LumbraSync/config.ini, but the program reads only the file named exactly config.ini. "
                   "From a computer, delete config.ini and rename " +
                   stray +
                   " to config.ini (on Windows, turn on \u201CFile name extensions\u201D in Explorer's View menu to see the "
@@ -187,8 +197,8 @@ TEST(MissingTokenAdviceFor, ANamedPipeNamedConfigIni) {
   const std::vector<std::string> candidates{path};
   // Read without waiting for a writer, and named for what it is.
   EXPECT_EQ(missing_token_advice(facts::config_facts(read_config_reading(candidates))),
-            "Lumbra: .adds/LumbraSync/config.ini is not a plain file (a named pipe or a device), so the tool does "
-            "not read it. Delete it from a computer; the next tap makes the settings file again from "
+            "Lumbra: .adds/LumbraSync/config.ini is not a plain file, so the program does not "
+            "read it. Delete it from a computer; the next tap makes the settings file again from "
             "config.ini.example.");
 }
 

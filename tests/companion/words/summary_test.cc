@@ -256,11 +256,11 @@ const HeadCase kHeadCases[] = {
             t.config.token_fault = facts::TokenFault::Quoted;
           }),
      true,
-     "Lumbra ping: the server refused the token (401). Your token is in quotes: remove them. Fix that line in "
+     "Lumbra ping: the server refused the token. Your token is in quotes: remove them. Fix that line in "
      ".adds/LumbraSync/config.ini and try again."},
     {"refused_token_that_looks_right", "ping",
      with(Outcome::Status, [](ToolFacts& t) { t.server = answered(401, "401 Unauthorized"); }), true,
-     "Lumbra ping: the server refused the token (401). Make a new token in the Lumbra app (Settings \u2192 Kobo "
+     "Lumbra ping: the server refused the token. Make a new token in the Lumbra app (Settings \u2192 Kobo "
      "sync) and put it in .adds/LumbraSync/config.ini."},
     {"refused_after_redirect", "ping",
      with(Outcome::Status,
@@ -314,9 +314,9 @@ TEST(ResultHead, ARunWithoutFactsIsNamedAsUnexpected) {
   report.command = "sync";
   report.exit_status = 3;
   EXPECT_EQ(result_head(report, kDialogLimit),
-            "Lumbra sync: the program stopped unexpectedly (exit status 3) without saying how its run went.");
+            "Lumbra sync: the program stopped unexpectedly (code 3) without saying how its run went.");
   report.exit_status.reset();
-  EXPECT_EQ(result_head(report, kDialogLimit), "Lumbra sync: the program stopped unexpectedly (ended by a signal).");
+  EXPECT_EQ(result_head(report, kDialogLimit), "Lumbra sync: the program stopped unexpectedly.");
 }
 
 }  // namespace
