@@ -25,6 +25,13 @@ namespace lumbra::facts {
 /// The environment variable naming the descriptor the facts go to.
 inline constexpr std::string_view kFactsFdVariable = "LUMBRA_FACTS_FD";
 
+/// The digest road's variables (main/digest_road.h), named once for the tool
+/// and for the program that runs it: "1" makes a dry run state only the
+/// digest of what a sync sends; a digest makes a sync send nothing when its
+/// body has that digest.
+inline constexpr std::string_view kDigestOnlyVariable = "LUMBRA_DIGEST_ONLY";
+inline constexpr std::string_view kSendUnlessDigestVariable = "LUMBRA_SEND_UNLESS_DIGEST";
+
 /// How the run ended.
 enum class Outcome : std::uint8_t {
   Success,

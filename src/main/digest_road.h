@@ -24,10 +24,12 @@
 #include <string>
 #include <string_view>
 
+#include "facts/tool_facts.h"
+
 namespace lumbra {
 
-inline constexpr std::string_view kDigestOnlyVariable = "LUMBRA_DIGEST_ONLY";
-inline constexpr std::string_view kSendUnlessDigestVariable = "LUMBRA_SEND_UNLESS_DIGEST";
+inline constexpr std::string_view kDigestOnlyVariable = facts::kDigestOnlyVariable;
+inline constexpr std::string_view kSendUnlessDigestVariable = facts::kSendUnlessDigestVariable;
 
 struct DigestRoad {
   bool digest_only = false;          ///< LUMBRA_DIGEST_ONLY is "1"

@@ -27,6 +27,7 @@
 #include "companion/run/runner.h"
 #include "companion/tool/run_settings.h"
 #include "companion/words/sentences_auto_sync.h"
+#include "companion/words/sentences_result.h"
 #include "companion/words/summary.h"
 #include "companion/network/wifi.h"
 #include "companion/process/forked_child.h"
@@ -117,34 +118,47 @@ std::string unchanged_since(const Fingerprint& stored) {
   return fill(say.unchanged_last_sync, {moment_of(local_time_text(*stored.synced))});
 }
 
-// What the tool's dry run states a sync would send now, and when it could
-// not read the library, its result as a sync's would read.
+// The sync on the digest road: the tool reads the library once, and sends
+// unless its body has the digest handed to it. What it did, and when it
+// stopped before any request, its result as the sync's dialog reads it.
 struct Checked {
   AutomaticFacts::CheckResult check;
+  std::optional<ToolRun> run;
   std::string head;
 };
 
-Checked check_selection(const RunFiles& files, const RunLock& lock, const ConfigReading& reading,
-                        std::int64_t bound_seconds, SteadyClock::time_point deadline) {
-  // The document itself is not needed: the facts state its digest.
-  auto dry = run_tool(files, &lock, {"sync", "--dry-run"}, deadline, 0);
+Checked sync_unless_same(const RunFiles& files, const RunLock& lock, const std::optional<std::string>& digest,
+                         std::int64_t bound_seconds, SteadyClock::time_point deadline) {
   Checked checked;
+  checked.check.digest_passed = digest.has_value();
+  checked.run = run_tool(files, &lock, {"sync"}, deadline, kLogStreamLimit, DigestRoad{false, digest});
   RunReport report;
-  if (dry) report = report_of(*dry);
-  if (dry && succeeded(report)) {
-    checked.check.read = true;
-    if (dry->facts && dry->facts->selection_digest) {
-      checked.check.selection = selection_of(*dry->facts->selection_digest, reading);
-    }
+  if (checked.run) report = report_of(*checked.run);
+  const ToolRun* run = checked.run ? &*checked.run : nullptr;
+  const std::optional<facts::ToolFacts>& tool = run ? run->facts : std::nullopt;
+  if (run && (run->outcome.stopped || !tool)) {
+    // Ended by the bound, or facts that do not read: it may have sent.
+    checked.check.reached_server = true;
     return checked;
   }
-  // Told as the sync it stands for.
+  if (tool) {
+    checked.check.reached_server = tool->server.has_value() || tool->answer.has_value();
+    checked.check.sent_nothing = succeeded(report) && !checked.check.reached_server && digest &&
+                                 tool->selection_digest == digest;
+    if (checked.check.reached_server || checked.check.sent_nothing) return checked;
+  }
+  // Stopped before any request (or no time was left to start it): told as
+  // the sync it is.
   report.command = "sync";
-  if (!dry || dry->outcome.stopped) {
+  if (!run) {
     report.tool.reset();
     report.stopped_after = bound_seconds;
   }
-  checked.head = squeeze(result_head(report, kDialogLimit));
+  // The library was there when the run began: one gone now went with the
+  // storage (the Kobo was connected to a computer), as a sync's dialog says.
+  checked.head = report.tool && report.tool->outcome == facts::Outcome::DatabaseNotFound
+                     ? std::string(result_sentences().library_went_away)
+                     : squeeze(result_head(report, kDialogLimit));
   return checked;
 }
 
@@ -262,18 +276,25 @@ void run_on_wifi(const RunFiles& files, const RunLock& /*auto_lock, held through
   const Fingerprint stored = read_fingerprint(files);
   facts.key = quick_key(files, reading);
   facts.stored_key = stored.key;
-  facts.stored_selection = stored.selection;
   const auto began = SteadyClock::now();
+  const AutoSyncSentences& say = auto_sync_sentences();
   AutomaticDecision decision = decide_automatic(facts);
-  std::string check_head;
+  Checked checked;
   if (decision == AutomaticDecision::Check) {
-    const Checked checked = check_selection(files, *lock, reading, request.bound_seconds(), began + request.bound);
+    // The log is begun once the tool says it sent; a storage that could not
+    // take it gets no sync (a note needs no copy of the old log).
+    if (const std::optional<int> full = no_room_for_log(files)) {
+      return record_not_run(files, request, wifi_came, fill(say.log_not_begun, {storage_cause(*full)}));
+    }
+    // The tool may send: a fingerprint of an earlier sync must not stand for
+    // this one until it is known to have sent nothing.
+    if (!stored.key.empty() || !stored.selection.empty()) (void)write_fingerprint(files, {});
+    checked = sync_unless_same(files, *lock, digest_to_pass(stored, reading), request.bound_seconds(),
+                               began + request.bound);
     facts.check = checked.check;
-    check_head = checked.head;
     decision = decide_automatic(facts);
   }
 
-  const AutoSyncSentences& say = auto_sync_sentences();
   switch (decision) {
     case AutomaticDecision::SwitchedOff: return;
     case AutomaticDecision::NoWifi:
@@ -281,7 +302,10 @@ void run_on_wifi(const RunFiles& files, const RunLock& /*auto_lock, held through
     case AutomaticDecision::NoToken: return record_not_run(files, request, wifi_came, std::string(say.no_token_configured));
     case AutomaticDecision::NoLibrary: return record_not_run(files, request, wifi_came, std::string(say.library_absent));
     case AutomaticDecision::UnchangedByKey: return record_not_run(files, request, wifi_came, unchanged_since(stored));
-    case AutomaticDecision::CheckFailed: return record_not_run(files, request, wifi_came, check_head);
+    case AutomaticDecision::CheckFailed:
+      // No request left: what the server has is still what the fingerprint says.
+      if (!stored.key.empty() || !stored.selection.empty()) (void)write_fingerprint(files, stored);
+      return record_not_run(files, request, wifi_came, checked.head);
     case AutomaticDecision::UnchangedByDigest: {
       Fingerprint kept = stored;
       kept.key = facts.key;
@@ -289,20 +313,16 @@ void run_on_wifi(const RunFiles& files, const RunLock& /*auto_lock, held through
       return record_not_run(files, request, wifi_came, unchanged_since(stored));
     }
     case AutomaticDecision::Check:  // asked above
-    case AutomaticDecision::Send: break;
+    case AutomaticDecision::Sent: break;
   }
-  // A sync: its log follows the last one. On a storage too full for the
-  // log, the note that it did not run is a line, no copy of the old log.
+  // A sync went: its log follows the last one.
   auto begun = begin_log(files, request.header);
-  if (!begun) {
-    return record_not_run(files, request, wifi_came, fill(say.log_not_begun, {storage_cause(begun.error().error)}));
-  }
-  request.begun = std::move(*begun);
-  // One bound for the whole run, the check included.
-  const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - began);
-  request.bound = std::max(request.bound - spent, std::min(request.bound, std::chrono::milliseconds(1000)));
-  request.before = Fingerprint{facts.key, "", std::nullopt};
-  (void)run_in_background(files, request);
+  if (begun) request.begun = std::move(*begun);
+  request.before = Fingerprint{facts.key, "", std::nullopt, "", ""};
+  const std::string head = conclude_tool_run(files, request, std::move(checked.run));
+  // The storage filled while the tool ran: the log may hold nothing of
+  // this sync, the short record (which needs no copy) its result.
+  if (!begun) (void)add_automatic_note(files, request.header, squeeze(head));
 }
 
 }  // namespace lumbra::companion

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -85,6 +86,35 @@ std::string quick_key(const RunFiles& files, const ConfigReading& reading) {
   return trusted ? hash.text() : std::string();
 }
 
+std::string config_part_of(const ConfigReading& reading) {
+  Hash hash;
+  hash.add("config 1");
+  hash.add(reading.path.value_or("(no config.ini)"));
+  hash.add(reading.text);
+  return hash.text();
+}
+
+Fingerprint sent_fingerprint(const std::string& tool_digest, const ConfigReading& reading) {
+  Fingerprint sent;
+  sent.selection = selection_of(tool_digest, reading);
+  sent.digest = tool_digest;
+  sent.config = config_part_of(reading);
+  return sent;
+}
+
+std::optional<std::string> digest_to_pass(const Fingerprint& stored, const ConfigReading& reading) {
+  // 64 lower-case hex digits, as the tool writes a SHA-256: anything else
+  // in the file (cut, edited) is no digest the tool could match.
+  const bool digest = stored.digest.size() == 64 && std::all_of(stored.digest.begin(), stored.digest.end(), [](char c) {
+                        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+                      });
+  if (!digest || stored.config.empty() || stored.config != config_part_of(reading)) return std::nullopt;
+  // The combination says it is this very sync's: a file whose lines come
+  // from different writings matches nothing.
+  if (stored.selection != selection_of(stored.digest, reading)) return std::nullopt;
+  return stored.digest;
+}
+
 std::string selection_of(const std::string& tool_digest, const ConfigReading& reading) {
   Hash hash;
   hash.add("selection 2");
@@ -106,12 +136,16 @@ Fingerprint read_fingerprint(const RunFiles& files) {
     if (line.starts_with("key: ")) fingerprint.key = line.substr(5);
     if (line.starts_with("selection: ")) fingerprint.selection = line.substr(11);
     if (line.starts_with("synced: ")) fingerprint.synced = decimal_value(line.substr(8), 18);
+    if (line.starts_with("digest: ")) fingerprint.digest = line.substr(8);
+    if (line.starts_with("config: ")) fingerprint.config = line.substr(8);
   }
   return fingerprint;
 }
 
 WriteResult write_fingerprint(const RunFiles& files, const Fingerprint& fingerprint) {
   std::string text = "key: " + fingerprint.key + "\nselection: " + fingerprint.selection + "\n";
+  if (!fingerprint.digest.empty()) text += "digest: " + fingerprint.digest + "\n";
+  if (!fingerprint.config.empty()) text += "config: " + fingerprint.config + "\n";
   if (fingerprint.synced) text += "synced: " + std::to_string(*fingerprint.synced) + "\n";
   return write_whole(files.fingerprint(), text);
 }

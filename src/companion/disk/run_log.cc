@@ -1,5 +1,10 @@
 #include "companion/disk/run_log.h"
 
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+
+#include <cerrno>
+
 #include "common/ascii.h"
 #include "common/fill.h"
 #include "companion/disk/unlogged_result.h"
@@ -128,6 +133,20 @@ bool failed_alike(const LogHeader& one, const LogHeader& other) {
     return lines;
   };
   return one.exit_status == other.exit_status && one.stopped_after == other.stopped_after && what(one) == what(other);
+}
+
+std::optional<int> no_room_for_log(const RunFiles& files) {
+  struct statvfs storage {};
+  if (::statvfs(files.dir.c_str(), &storage) != 0) return std::nullopt;  // the writes will tell
+  struct stat log {};
+  const std::uint64_t old = ::stat(files.log().c_str(), &log) == 0 ? static_cast<std::uint64_t>(log.st_size) : 0;
+  // The copy, the new log's first lines and the result's room, each in
+  // whole blocks of the storage's, with some to spare.
+  constexpr std::uint64_t kMargin = std::uint64_t{64} << 10;
+  const std::uint64_t block = storage.f_frsize != 0 ? storage.f_frsize : storage.f_bsize;
+  const std::uint64_t free = static_cast<std::uint64_t>(storage.f_bavail) * block;
+  if (free >= old + kMargin) return std::nullopt;
+  return ENOSPC;
 }
 
 std::expected<LogBegun, WriteFailure> begin_log(const RunFiles& files, const LogHeader& header) {

@@ -71,6 +71,14 @@ struct LogBegun {
   std::optional<std::string> held_back;
 };
 
+/// Whether the storage has room now for what begin_log writes (a copy of the
+/// log, its first lines and their temporary files, with a margin); otherwise
+/// the errno a write would fail with (ENOSPC). A run whose tool writes the
+/// log's first lines only after it ran (the automatic sync, which learns from
+/// the tool whether it sends) asks before it starts the tool, so that a
+/// storage too full for the log never sees a sync it cannot log.
+std::optional<int> no_room_for_log(const RunFiles& files);
+
 /// Keeps the last log as the previous one (unless it never recorded its
 /// result, or it is held back) and writes the first lines of the run's log.
 std::expected<LogBegun, WriteFailure> begin_log(const RunFiles& files, const LogHeader& header);

@@ -32,7 +32,7 @@ bool has_word(std::string_view text, std::string_view word) {
 
 }  // namespace
 
-std::vector<std::string> tool_environment(const char* const* from, int facts_fd) {
+std::vector<std::string> tool_environment(const char* const* from, int facts_fd, const DigestRoad& road) {
   std::vector<std::string> environment;
   std::string res_options;
   for (const char* const* entry = from; entry != nullptr && *entry != nullptr; ++entry) {
@@ -51,6 +51,11 @@ std::vector<std::string> tool_environment(const char* const* from, int facts_fd)
   }
   environment.push_back("RES_OPTIONS=" + res_options);
   environment.push_back(std::string(facts::kFactsFdVariable) + "=" + std::to_string(facts_fd));
+  // Only from the run's own request, never from `from` (not in kPassed).
+  if (road.digest_only) environment.push_back(std::string(facts::kDigestOnlyVariable) + "=1");
+  if (road.send_unless) {
+    environment.push_back(std::string(facts::kSendUnlessDigestVariable) + "=" + *road.send_unless);
+  }
   return environment;
 }
 

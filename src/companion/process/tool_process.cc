@@ -120,7 +120,7 @@ ToolProcess::ToolProcess(const std::string& program, const std::vector<std::stri
     outcome_.start_failure = "cannot create pipes";
     return;
   }
-  const std::vector<std::string> environment = tool_environment(environ, kToolFactsFd);
+  const std::vector<std::string> environment = tool_environment(environ, kToolFactsFd, limits.road);
   ExecPlan plan{program.c_str(), {}, {}, {null.get(), out.write.get(), err.write.get(), facts.write.get(), limits.lock},
                 report.write.get(), ::getpid()};
   plan.argv.push_back(const_cast<char*>(program.c_str()));

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "common/fd.h"
+#include "companion/process/tool_environment.h"
 
 namespace lumbra::companion {
 
@@ -64,6 +65,8 @@ struct ChildLimits {
   /// The run lock's descriptor, carried on to the tool on kToolLockFd; -1:
   /// no lock.
   int lock = -1;
+  /// The digest road's variables the tool gets (tool_environment.h).
+  DigestRoad road;
 };
 
 class ToolProcess {

@@ -28,7 +28,8 @@ void forget_fingerprint(const RunFiles& files) {
 std::string record_fingerprint(const RunFiles& files, const Fingerprint& before, const facts::ToolFacts& tool,
                                const ConfigReading& reading) {
   const std::string after = quick_key(files, reading);
-  Fingerprint sent{"", tool.selection_digest ? selection_of(*tool.selection_digest, reading) : "", now_seconds()};
+  Fingerprint sent = tool.selection_digest ? sent_fingerprint(*tool.selection_digest, reading) : Fingerprint{};
+  sent.synced = now_seconds();
   if (!before.key.empty() && after == before.key) sent.key = before.key;
   if (auto written = write_fingerprint(files, sent); !written) {
     return fill(storage_sentences().log_fingerprint_not_written, {storage_cause(written.error().error)}) + "\n";
@@ -36,30 +37,41 @@ std::string record_fingerprint(const RunFiles& files, const Fingerprint& before,
   return {};
 }
 
+bool is_sync(const RunRequest& request) { return request.arguments == std::vector<std::string>{"sync"}; }
+bool is_dry_run(const RunRequest& request) {
+  return request.arguments == std::vector<std::string>{"sync", "--dry-run"};
+}
+
 }  // namespace
-
-
-
 
 std::string run_in_background(const RunFiles& files, const RunRequest& request) {
   const auto deadline = SteadyClock::now() + request.bound;
   if (request.arguments == std::vector<std::string>{"add-books"}) return add_books(files, request, deadline);
+  RunRequest asked = request;
+  if (is_sync(request)) {
+    // Taken before the tool reads the library (an automatic run has it from its check).
+    if (!asked.before) asked.before = Fingerprint{quick_key(files, request.settings.reading), "", {}, "", ""};
+    forget_fingerprint(files);
+  }
+  // The dialog of a dry run is made from its facts alone: the tool states
+  // the digest instead of printing a document nobody keeps.
+  const DigestRoad road{is_dry_run(request), std::nullopt};
+  return conclude_tool_run(files, asked, run_tool(files, request.lock, request.arguments, deadline, kLogStreamLimit, road));
+}
 
+std::string conclude_tool_run(const RunFiles& files, const RunRequest& request, std::optional<ToolRun> run) {
   auto state = read_state_file(files.state());
   UnmatchedState unmatched = state.value_or(UnmatchedState{});
   bool state_changed = false;
   std::vector<ToolRun> runs;
   RunReport report;
   std::string lines;
-  const bool sync = request.arguments == std::vector<std::string>{"sync"};
+  const bool sync = is_sync(request);
   Fingerprint before;
   const ConfigReading& reading = request.settings.reading;
-  if (sync) {
-    before = request.before ? *request.before : Fingerprint{quick_key(files, reading), "", {}};
-    forget_fingerprint(files);
-  }
+  if (sync && request.before) before = *request.before;
   // Every tool of the run carries its lock.
-  if (auto run = run_tool(files, request.lock, request.arguments, deadline)) {
+  if (run) {
     runs.push_back(std::move(*run));
     report = report_of(runs.back());
   }
@@ -69,6 +81,7 @@ std::string run_in_background(const RunFiles& files, const RunRequest& request) 
     report.stopped_after = request.bound_seconds();
   } else {
     lines = take_library_facts(report, unmatched, state_changed);
+    if (is_dry_run(request) && succeeded(report)) lines += std::string(storage_sentences().log_dry_run_digest_only) + "\n";
     if (sync && succeeded(report) && report.tool->answer && report.tool->answer->ok) {
       lines += record_fingerprint(files, before, *report.tool, reading);
     }

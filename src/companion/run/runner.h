@@ -17,7 +17,17 @@ namespace lumbra::companion {
 
 
 /// Does the whole run and returns the dialog's head once the log is written.
+/// A dry run asks the tool for the digest alone (its dialog is made from the
+/// facts, and the log says the document was not printed).
 std::string run_in_background(const RunFiles& files, const RunRequest& request);
+
+/// The rest of a sync or dry run whose tool already ran (`run`; nothing when
+/// no time was left for it), whose log is begun (`request.begun`): the
+/// unmatched books, the fingerprint of a sync the server accepted (the key
+/// in `request.before` stands for it when nothing changed meanwhile), the
+/// log, and the dialog's head. The caller forgot the fingerprint before
+/// the tool ran.
+std::string conclude_tool_run(const RunFiles& files, const RunRequest& request, std::optional<ToolRun> run);
 
 
 }  // namespace lumbra::companion

@@ -12,13 +12,14 @@ std::string join(const std::vector<std::string>& words) {
 }
 
 std::optional<ToolRun> run_tool(const RunFiles& files, const RunLock* lock, std::vector<std::string> arguments,
-                                SteadyClock::time_point deadline, std::size_t out_cap) {
+                                SteadyClock::time_point deadline, std::size_t out_cap, const DigestRoad& road) {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
   if (left <= std::chrono::milliseconds(0)) return std::nullopt;
   ChildLimits limits;
   limits.bound = left;
   limits.out_cap = out_cap;
   limits.lock = lock ? lock->fd() : -1;
+  limits.road = road;
   ToolRun run{std::move(arguments), {}, {}, {}};
   run.outcome = run_child(files.tool(), run.arguments, limits);
   if (!run.outcome.facts.kept.empty()) {

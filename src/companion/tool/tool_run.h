@@ -33,9 +33,11 @@ struct ToolRun {
 /// `deadline`, carrying `lock` on (tool_process.h), so that a tool left
 /// running by a run that is gone still keeps the next run from starting;
 /// nothing when no time is left. Its standard output is kept up to
-/// `out_cap` (the log's share unless the caller reads the answer).
+/// `out_cap` (the log's share unless the caller reads the answer); `road`:
+/// the digest road it asks of the tool (none unless given).
 std::optional<ToolRun> run_tool(const RunFiles& files, const RunLock* lock, std::vector<std::string> arguments,
-                                SteadyClock::time_point deadline, std::size_t out_cap = kLogStreamLimit);
+                                SteadyClock::time_point deadline, std::size_t out_cap = kLogStreamLimit,
+                                const DigestRoad& road = {});
 
 /// What the dialog of a finished tool run is made from (the tool's facts,
 /// the network).

@@ -60,6 +60,7 @@ struct StorageSentences {
   Sentence<1> log_fingerprint_not_written;  ///< {the storage's cause}
   Sentence<1> log_state_not_written;   ///< {the storage's cause}
   Sentence<2> log_state_not_used;      ///< {the state file} {why}
+  Sentence<0> log_dry_run_digest_only; ///< a dry run's output is its digest, not the records
 
   // --- the header's human parts (its keys are a file format, run_log.cc)
   Sentence<1> log_incomplete_summary;  ///< {the storage's cause}: a summary line

@@ -51,6 +51,7 @@ constexpr StorageSentences storage{
     .log_fingerprint_not_written = "Fingerabdruck nicht geschrieben: {1}",
     .log_state_not_written = "Zustand der nicht zugeordneten Bücher nicht geschrieben: {1}",
     .log_state_not_used = "Zustand der nicht zugeordneten Bücher {1} nicht verwendet: {2}",
+    .log_dry_run_digest_only = "Probelauf: Die Einträge, die eine Synchronisierung senden würde, wurden nicht ausgegeben; das Programm nannte nur ihre Prüfsumme (selectionDigest), und die Zahlen oben stammen aus seinen Fakten",
     .log_incomplete_summary = "das Protokoll ist unvollständig: {1}.",
     .log_status_not_recorded = "nicht gespeichert (der Speicher war am Ende des Vorgangs nicht beschreibbar)",
 };

@@ -49,6 +49,7 @@ constexpr StorageSentences storage{
     .log_fingerprint_not_written = "vingerafdruk niet geschreven: {1}",
     .log_state_not_written = "status van de niet-gekoppelde boeken niet geschreven: {1}",
     .log_state_not_used = "status van de niet-gekoppelde boeken {1} niet gebruikt: {2}",
+    .log_dry_run_digest_only = "proefrun: de records die een synchronisatie zou versturen zijn niet afgedrukt; het programma gaf alleen hun samenvatting (selectionDigest), en de aantallen hierboven komen uit zijn feiten",
     .log_incomplete_summary = "het logboek is onvolledig: {1}.",
     .log_status_not_recorded = "niet opgeslagen (de opslag was aan het eind van de taak niet beschrijfbaar)",
 };

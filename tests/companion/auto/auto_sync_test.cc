@@ -26,6 +26,8 @@
 
 #include "companion/disk/fingerprint.h"
 #include "companion/menu_tap.h"
+#include "companion/words/sentences_storage.h"
+#include "support/library_server.h"
 #include "common/fd.h"
 #include "companion/disk/run_lock.h"
 #include "companion/small_storage.h"
@@ -52,17 +54,28 @@ std::string print_facts_with_digest(facts::ToolFacts tool) {
   return "facts \"$(printf '%s' " + shell_quoted(facts::to_json(tool)) + " | sed \"s/@digest@/$digest/\")\"\n";
 }
 
-// The selection as the program reads it at its start, unless a line before read it.
-constexpr const char* kReadSelection = ": \"${digest:=$(cksum < selection | tr ' ' -)}\"\n";
+// The selection as the program reads it at its start, unless a line before
+// read it: its digest, 64 hex digits as the program's.
+constexpr const char* kReadSelection = ": \"${digest:=$(sha256sum < selection | cut -c1-64)}\"\n";
 
+// The digest road as the tool takes it: a dry run asked for its digest alone
+// prints that; a sync given the digest of its body sends nothing, and its
+// start is recorded in "ran" as "sync (sent nothing)", so that syncs()
+// counts the requests.
 std::string selection_tool() {
   facts::ToolFacts accepted = sync_facts({}, 1, 2);
   return std::string(kReadSelection) +
          "case \"$1 $2\" in\n"
-         "  'sync --dry-run') cat selection\n" +
+         "  'sync --dry-run') if [ \"$LUMBRA_DIGEST_ONLY\" = 1 ]; then printf '{\\n  \"selectionDigest\": \"%s\"\\n}\\n' "
+         "\"$digest\"; else cat selection; fi\n" +
          print_facts_with_digest(run_facts("sync --dry-run", facts::Outcome::Success)) +
          "    ;;\n"
-         "  'sync ') if [ -e fail ]; then echo 'error: koboSyncBatch returned 500 Internal Server Error: boom' >&2; " +
+         "  'sync ') if [ -n \"$LUMBRA_SEND_UNLESS_DIGEST\" ] && [ \"$LUMBRA_SEND_UNLESS_DIGEST\" = \"$digest\" ]; then\n"
+         "      sed -i '$ s/^sync$/sync (sent nothing)/' ran\n"
+         "      printf '{\\n  \"selectionDigest\": \"%s\",\\n  \"sent\": false\\n}\\n' \"$digest\"\n" +
+         print_facts_with_digest(run_facts("sync", facts::Outcome::Success)) +
+         "      exit 0; fi\n"
+         "    if [ -e fail ]; then echo 'error: koboSyncBatch returned 500 Internal Server Error: boom' >&2; " +
          print_facts(server_error()) +
          "    exit 1; fi\n"
          "    printf '%s\\n' '{\"ok\": true, \"logId\": null, \"applied\": {\"books\": 1, \"bookmarks\": 2}, "
@@ -284,20 +297,19 @@ TEST_F(AutoSync, OffHoldsWhenTheRuleCannotBeRemoved) {
 
 // --- the automatic run -------------------------------------------------------------
 
-// The library was there at the check and gone when the tool opened it: the
-// storage went to a computer, which is what the reader is told.
-TEST_F(AutoSync, ALibraryGoneBetweenTheCheckAndTheSyncIsNamedAsTheStorageGone) {
+// The library was there when the run looked and gone when the tool opened
+// it: the storage went to a computer, which is what the reader is told; no
+// request left, so the log stays and the short record says it.
+TEST_F(AutoSync, ALibraryGoneBeforeTheToolOpenedItIsNamedAsTheStorageGone) {
   tap({"auto-sync", "on"});
   write_tool(std::string(kReadSelection) +
              "case \"$1 $2\" in\n"
-             "  'sync --dry-run') cat selection\n" +
-             print_facts_with_digest(run_facts("sync --dry-run", facts::Outcome::Success)) +
-             "    ;;\n"
              "  'sync ') echo 'error: Failed to open /mnt/onboard/.kobo/KoboReader.sqlite: unable to open' >&2\n" +
              print_facts(run_facts("sync", facts::Outcome::DatabaseNotFound, "Failed to open")) +
              "    exit 1 ;;\n"
              "esac\n");
   on_wifi();
+  EXPECT_FALSE(fs::exists(files_.log()));
   const std::string last = tap({"--last"});
   EXPECT_NE(last.find("Lumbra sync: nothing was sent: the Kobo library went away while the sync started (the Kobo "
                       "was connected to a computer)."),
@@ -319,7 +331,7 @@ TEST_F(AutoSync, SendsOnceAndAgainOnlyWhenTheSelectionChanged) {
   EXPECT_NE(last.find(" on " + day + ", when Wi-Fi connected:"), std::string::npos) << last;
   EXPECT_NE(last.find(", when Wi-Fi connected:\nLumbra sync done"), std::string::npos) << last;
 
-  // Unchanged files: not even a dry run.
+  // Unchanged files: the tool is not even started.
   const std::string before = runs();
   on_wifi();
   EXPECT_EQ(runs(), before);
@@ -330,11 +342,14 @@ TEST_F(AutoSync, SendsOnceAndAgainOnlyWhenTheSelectionChanged) {
   // inside the time).
   EXPECT_NE(last.find("), so the automatic sync sent nothing.\nFull log: "), std::string::npos) << last;
 
-  // The Kobo wrote its database, but nothing a sync sends: a dry run, no sync.
+  // The Kobo wrote its database, but nothing a sync sends: the tool started
+  // once, on the digest road, and sent nothing; the log stays.
+  const std::string log = read(files_.log());
   library_.add_book({{"ContentID", "'book-b'"}, {"Title", "'Unread'"}});
   on_wifi();
   EXPECT_EQ(syncs(), 1u) << runs();
-  EXPECT_NE(runs().find("sync --dry-run\n", before.size()), std::string::npos) << runs();
+  EXPECT_EQ(runs(), before + "sync (sent nothing)\n");
+  EXPECT_EQ(read(files_.log()), log);
 
   // A new highlight: sent.
   change_selection("{\"bookmarks\": [\"new\"], \"books\": [\"book-a 30\"]}\n");
@@ -393,7 +408,8 @@ TEST_F(AutoSync, ALibraryTheToolCannotReadKeepsTheLastGoodLog) {
     change_selection("{\"bookmarks\": [\"" + std::to_string(connection) + "\"], \"books\": []}\n");
     on_wifi();
   }
-  EXPECT_EQ(runs(), before + "sync --dry-run\nsync --dry-run\nsync --dry-run\n");
+  // One start a connection, stopped before any request.
+  EXPECT_EQ(runs(), before + "sync\nsync\nsync\n");
   EXPECT_EQ(read(files_.log()), good);
   const std::string last = tap({"--last"});
   EXPECT_TRUE(last.starts_with("Automatic sync at ")) << last;
@@ -547,7 +563,7 @@ TEST_F(AutoSync, OffNeverSignalsAProcessTheLockFileNames) {
 TEST_F(AutoSync, OnWifiReturnsWhileItsRunGoesOn) {
   tap({"auto-sync", "on"});
   ToolGate gate(dir_);
-  write_tool("case \"$1 $2\" in 'sync --dry-run') " + gate.shell() + " ;; esac\n" + selection_tool());
+  write_tool("case \"$1 $2\" in 'sync ') " + gate.shell() + " ;; esac\n" + selection_tool());
   auto entry = std::async(std::launch::async, [&] { return run_menu_choice(dir_, {"on-wifi"}); });
   // A guard for a fault, not a measure: the entry returns while the tool waits.
   const bool returned = entry.wait_for(30s) == std::future_status::ready;
@@ -600,7 +616,7 @@ TEST_F(AutoSync, AMenuSyncCountsForTheNextEventAfterAWriteThatChangesNothing) {
   const std::string before = runs();
   on_wifi();
   EXPECT_EQ(syncs(), 1u) << runs();
-  EXPECT_EQ(runs(), before + "sync --dry-run\n");
+  EXPECT_EQ(runs(), before + "sync (sent nothing)\n");
 }
 
 // A clock set back to 1970 sees every file as written in its future, and one
@@ -623,6 +639,94 @@ TEST_F(AutoSync, AClockFarFromTheFilesTimesChangesNothingSent) {
   const std::string last = tap({"--last"});
   EXPECT_NE(last.find("Nothing had changed since the last sync, so the automatic sync sent nothing."), std::string::npos) << last;
   EXPECT_EQ(last.find("last sync: 20"), std::string::npos) << last;
+}
+
+// --- the digest road, with the built tool -------------------------------------------
+
+// The fingerprint's digest line: what the tool stated the last accepted sync sent.
+std::string stored_digest(const RunFiles& files) { return read_fingerprint(files).digest; }
+
+// The built tool against a loopback server keeping a library: the digest an
+// automatic run hands back is the one the sync sent, so a write that changes
+// nothing sent sends nothing, a change sends once, and a changed config.ini
+// (another server or token for all the digest knows) sends.
+TEST_F(AutoSync, TheToolSendsOnlyWhatDiffersFromTheLastSyncAccepted) {
+  testing::LibraryServer server;
+  install_built_tool(server.url());
+  library_.add_book({{"ContentID", "'book-r'"}, {"Title", "'Read'"}, {"___PercentRead", "40"}});
+  library_.add_bookmark({{"BookmarkID", "'mark-r'"}, {"VolumeID", "'book-r'"}, {"Text", "'a line'"}});
+  tap({"auto-sync", "on"});
+  const auto sent = [&] { return server.requests_to("/koboSyncBatch"); };
+
+  on_wifi();
+  ASSERT_EQ(sent(), 1u);
+  const std::string first = stored_digest(files_);
+  ASSERT_EQ(first.size(), 64u) << read(files_.fingerprint());
+  // The menu's dry run states the same digest (its log holds it, not the records).
+  tap({"sync", "--dry-run"});
+  const std::string dry_log = read(files_.log());
+  EXPECT_NE(dry_log.find("\"selectionDigest\": \"" + first + "\""), std::string::npos) << dry_log;
+  EXPECT_NE(dry_log.find(std::string(storage_sentences().log_dry_run_digest_only)), std::string::npos) << dry_log;
+  EXPECT_EQ(dry_log.find("kobo_content_id"), std::string::npos) << dry_log;
+
+  // The Kobo wrote its database, nothing a sync sends changed: the tool ran, sent nothing.
+  library_.add_book({{"ContentID", "'book-u'"}, {"Title", "'Unread'"}});
+  const std::string log = read(files_.log());
+  on_wifi();
+  EXPECT_EQ(sent(), 1u);
+  EXPECT_EQ(read(files_.log()), log);
+  EXPECT_EQ(stored_digest(files_), first) << read(files_.fingerprint());
+  EXPECT_NE(tap({"--last"}).find("Nothing had changed since the last sync"), std::string::npos);
+
+  // A new highlight: sent once, and then nothing again.
+  library_.add_bookmark({{"BookmarkID", "'mark-s'"}, {"VolumeID", "'book-r'"}, {"Text", "'another'"}});
+  on_wifi();
+  EXPECT_EQ(sent(), 2u);
+  const std::string second = stored_digest(files_);
+  EXPECT_EQ(second.size(), 64u);
+  EXPECT_NE(second, first);
+  library_.add_book({{"ContentID", "'book-v'"}, {"Title", "'Unread too'"}});
+  on_wifi();
+  EXPECT_EQ(sent(), 2u);
+
+  // config.ini written anew (the same body, but the digest knows nothing of
+  // where it went): sent, and then nothing again.
+  testing::write_file(files_.config(), read(files_.config()) + "; written again\n");
+  on_wifi();
+  EXPECT_EQ(sent(), 3u);
+  EXPECT_EQ(stored_digest(files_), second);
+  library_.add_book({{"ContentID", "'book-w'"}, {"Title", "'Unread as well'"}});
+  on_wifi();
+  EXPECT_EQ(sent(), 3u);
+}
+
+// The menu's dry run asks the tool for the digest alone: its dialog is the
+// one the whole document's run gave (made from the facts either way), and
+// the log holds the digest and says why, where it held the records.
+TEST_F(AutoSync, TheDryRunEntrysDialogIsTheSameWithTheDigestAlone) {
+  testing::LibraryServer server;
+  install_built_tool(server.url());
+  library_.add_bookmark({{"BookmarkID", "'mark-a'"}, {"VolumeID", "'book-a'"}, {"Text", "'kept'"}});
+  library_.add_bookmark({{"BookmarkID", "'mark-b'"}, {"VolumeID", "'book-a'"}, {"Text", "'gone'"}, {"Hidden", "'true'"}});
+  // The tool as it ran before: the road's variable dropped on the way.
+  fs::rename(files_.tool(), dir_ + "/lumbra-kobo.built");
+  testing::write_file(files_.tool(), "#!/bin/sh\nunset LUMBRA_DIGEST_ONLY\nexec \"" + dir_ + "/lumbra-kobo.built\" \"$@\"\n");
+  ::chmod(files_.tool().c_str(), 0755);
+  const std::string whole = tap({"sync", "--dry-run"});
+  const std::string whole_log = read(files_.log());
+  ASSERT_NE(whole_log.find("kobo_content_id"), std::string::npos) << whole_log;
+
+  fs::rename(dir_ + "/lumbra-kobo.built", files_.tool());
+  const std::string digest_only = tap({"sync", "--dry-run"});
+  EXPECT_EQ(digest_only, whole);
+  EXPECT_TRUE(digest_only.starts_with("Lumbra dry run: a sync would upload 1 book with reading progress and 1 "
+                                      "highlight."))
+      << digest_only;
+  const std::string log = read(files_.log());
+  EXPECT_EQ(log.find("kobo_content_id"), std::string::npos) << log;
+  EXPECT_NE(log.find("\"selectionDigest\": \""), std::string::npos) << log;
+  EXPECT_NE(log.find(std::string(storage_sentences().log_dry_run_digest_only)), std::string::npos) << log;
+  EXPECT_EQ(server.requests_to("/koboSyncBatch"), 0u);
 }
 
 // --- no connection lost --------------------------------------------------------------
@@ -966,6 +1070,11 @@ TEST_F(AutoSync, TheAutomaticRoadStartsTheToolAsATapDoes) {
   const StartedTool by_tap = started_tool(dir_, tapped->tool);
   gate.open();
   wait_for_runs();
+  // What the tap's sync stated it sent, which the event hands back to the tool.
+  const std::string stored = read(files_.fingerprint());
+  const std::size_t digest_at = stored.find("digest: ");
+  ASSERT_NE(digest_at, std::string::npos) << stored;
+  const std::string road = "LUMBRA_SEND_UNLESS_DIGEST=" + stored.substr(digest_at + 8, 64);
 
   // A manual sync counts: the event sends only what changed since.
   change_selection("{\"bookmarks\": [\"after the tap\"], \"books\": []}\n");
@@ -978,7 +1087,12 @@ TEST_F(AutoSync, TheAutomaticRoadStartsTheToolAsATapDoes) {
   EXPECT_EQ(syncs(), 2u) << runs();
 
   EXPECT_EQ(by_event.signals, by_tap.signals);
-  EXPECT_EQ(by_event.environment, by_tap.environment);
+  // The same, and the digest road's one variable, set by the companion.
+  std::vector<std::string> event_environment = by_event.environment;
+  const auto road_entry = std::find(event_environment.begin(), event_environment.end(), road);
+  ASSERT_NE(road_entry, event_environment.end()) << road;
+  event_environment.erase(road_entry);
+  EXPECT_EQ(event_environment, by_tap.environment);
   EXPECT_EQ(by_event.descriptors, by_tap.descriptors);
   // And what that is: nothing ignored or blocked, the chosen variables, the
   // pipes and the run lock on their own descriptors.

@@ -14,7 +14,8 @@ using enum AutomaticDecision;
 using CheckResult = AutomaticFacts::CheckResult;
 
 // Everything that lets a run send: on, connected, a token and a library,
-// a key that differs from the stored one, a check that read a new selection.
+// a key that differs from the stored one, and the tool's sync on the digest
+// road (given the digest of the last accepted sync) that sent.
 AutomaticFacts sending() {
   AutomaticFacts facts;
   facts.switched_on = true;
@@ -23,8 +24,7 @@ AutomaticFacts sending() {
   facts.library = true;
   facts.key = "key now";
   facts.stored_key = "key then";
-  facts.stored_selection = "sent then";
-  facts.check = CheckResult{true, "to send now"};
+  facts.check = CheckResult{.digest_passed = true, .sent_nothing = false, .reached_server = true};
   return facts;
 }
 
@@ -45,7 +45,7 @@ TEST_P(AutomaticRule, DecidesAsTheRowSays) {
 INSTANTIATE_TEST_SUITE_P(
     Roads, AutomaticRule,
     ::testing::Values(
-        Row{"everything_new", [](AutomaticFacts&) {}, Send},
+        Row{"everything_new", [](AutomaticFacts&) {}, Sent},
         Row{"switched_off", [](AutomaticFacts& f) { f.switched_on = false; }, SwitchedOff},
         // Off wins over every other reason: the reader asked for nothing.
         Row{"switched_off_without_wifi",
@@ -93,30 +93,28 @@ INSTANTIATE_TEST_SUITE_P(
             },
             Check},
         Row{"different_key_not_checked_yet", [](AutomaticFacts& f) { f.check.reset(); }, Check},
-        Row{"check_could_not_read", [](AutomaticFacts& f) { f.check = CheckResult{false, ""}; }, CheckFailed},
-        // A failed check decides even when the stored selection is empty.
-        Row{"check_could_not_read_nothing_stored",
-            [](AutomaticFacts& f) {
-              f.check = CheckResult{false, ""};
-              f.stored_selection.clear();
-            },
+        // Stopped before any request (a library it cannot read, a database held busy).
+        Row{"stopped_before_a_request",
+            [](AutomaticFacts& f) { f.check = CheckResult{.digest_passed = true, .sent_nothing = false, .reached_server = false}; },
             CheckFailed},
-        Row{"same_selection", [](AutomaticFacts& f) { f.check->selection = f.stored_selection; }, UnchangedByDigest},
-        Row{"same_selection_untrusted_key",
+        Row{"stopped_before_a_request_nothing_passed",
+            [](AutomaticFacts& f) { f.check = CheckResult{.digest_passed = false, .sent_nothing = false, .reached_server = false}; },
+            CheckFailed},
+        Row{"same_digest", [](AutomaticFacts& f) { f.check = CheckResult{true, true, false}; }, UnchangedByDigest},
+        Row{"same_digest_untrusted_key",
             [](AutomaticFacts& f) {
               f.key.clear();
-              f.check->selection = f.stored_selection;
+              f.check = CheckResult{true, true, false};
             },
             UnchangedByDigest},
-        // Nothing stored to compare with (a failed sync cleared it): sent.
-        Row{"nothing_stored",
-            [](AutomaticFacts& f) {
-              f.stored_selection.clear();
-              f.check->selection.clear();
-            },
-            Send},
-        // A tool that states no digest leaves nothing to compare: sent.
-        Row{"no_digest_stated", [](AutomaticFacts& f) { f.check->selection.clear(); }, Send}),
+        // Nothing to hand over (a failed sync cleared it, config.ini changed): the sync sent.
+        Row{"nothing_passed", [](AutomaticFacts& f) { f.check->digest_passed = false; }, Sent},
+        // "Sent nothing" counts only against a digest handed over.
+        Row{"sent_nothing_without_a_digest_passed", [](AutomaticFacts& f) { f.check = CheckResult{false, true, false}; },
+            CheckFailed},
+        // Whatever may have reached the server is logged as a sync, even with "nothing sent" beside it.
+        Row{"reached_the_server_whatever_else", [](AutomaticFacts& f) { f.check = CheckResult{true, true, true}; },
+            Sent}),
     [](const auto& row) { return std::string(row.param.label); });
 
 }  // namespace

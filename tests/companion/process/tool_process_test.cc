@@ -43,6 +43,7 @@ struct EnvironmentCase {
   const char* label;
   std::vector<std::string> given;     // the companion's
   std::vector<std::string> expected;  // the tool's, in order
+  DigestRoad road = {};               // what the run asks of the tool
 };
 
 class ToolEnvironment : public ::testing::TestWithParam<EnvironmentCase> {};
@@ -51,7 +52,7 @@ TEST_P(ToolEnvironment, PassesOnlyWhatTheToolNeeds) {
   std::vector<const char*> given;
   for (const auto& entry : GetParam().given) given.push_back(entry.c_str());
   given.push_back(nullptr);
-  EXPECT_EQ(tool_environment(given.data(), 3), GetParam().expected);
+  EXPECT_EQ(tool_environment(given.data(), 3, GetParam().road), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,7 +77,19 @@ INSTANTIATE_TEST_SUITE_P(
                         {"RES_OPTIONS=single-request-reopen"},
                         {"RES_OPTIONS=single-request-reopen single-request", "LUMBRA_FACTS_FD=3"}},
         EnvironmentCase{"the facts descriptor is the tool's, not the companion's",
-                        {"LUMBRA_FACTS_FD=9"}, {"RES_OPTIONS=single-request", "LUMBRA_FACTS_FD=3"}}),
+                        {"LUMBRA_FACTS_FD=9"}, {"RES_OPTIONS=single-request", "LUMBRA_FACTS_FD=3"}},
+        EnvironmentCase{"the digest road from the reader's environment stays behind",
+                        {"LUMBRA_DIGEST_ONLY=1", "LUMBRA_SEND_UNLESS_DIGEST=" + std::string(64, 'a')},
+                        {"RES_OPTIONS=single-request", "LUMBRA_FACTS_FD=3"}},
+        EnvironmentCase{"a dry run asked for its digest only",
+                        {"LUMBRA_SEND_UNLESS_DIGEST=" + std::string(64, 'a')},
+                        {"RES_OPTIONS=single-request", "LUMBRA_FACTS_FD=3", "LUMBRA_DIGEST_ONLY=1"},
+                        DigestRoad{true, std::nullopt}},
+        EnvironmentCase{"a sync asked to send unless the digest is the one given, not the reader's",
+                        {"LUMBRA_SEND_UNLESS_DIGEST=" + std::string(64, 'a'), "LUMBRA_DIGEST_ONLY=1"},
+                        {"RES_OPTIONS=single-request", "LUMBRA_FACTS_FD=3",
+                         "LUMBRA_SEND_UNLESS_DIGEST=" + std::string(64, 'b')},
+                        DigestRoad{false, std::string(64, 'b')}}),
     test_names::NameByText<&EnvironmentCase::label>{});
 
 // --- a started tool -----------------------------------------------------------------

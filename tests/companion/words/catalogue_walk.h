@@ -335,6 +335,7 @@ void walk(const StorageSentences& s, Visit&& visit) {
   visit("storage.log_fingerprint_not_written", s.log_fingerprint_not_written);
   visit("storage.log_state_not_written", s.log_state_not_written);
   visit("storage.log_state_not_used", s.log_state_not_used);
+  visit("storage.log_dry_run_digest_only", s.log_dry_run_digest_only);
   visit("storage.log_incomplete_summary", s.log_incomplete_summary);
   visit("storage.log_status_not_recorded", s.log_status_not_recorded);
 }
