@@ -52,7 +52,7 @@ constexpr StorageSentences storage{
     .log_fingerprint_not_written = "fingerprint not written: {1}",
     .log_state_not_written = "unmatched books state not written: {1}",
     .log_state_not_used = "unmatched books state {1} not used: {2}",
-    .log_dry_run_digest_only = "dry run: the records a sync would send were not printed; the tool stated only their digest (selectionDigest), and the counts above are from its facts",
+    .log_dry_run_digest_only = "dry run: the records a sync would send were not printed; the program stated only their digest (selectionDigest); the counts above are from what it reported",
 
     .log_incomplete_summary = "the log is incomplete: {1}.",
     .log_status_not_recorded = "not recorded (the storage could not be written when the run ended)",

@@ -51,7 +51,7 @@ constexpr StorageSentences storage{
     .log_fingerprint_not_written = "huella no escrita: {1}",
     .log_state_not_written = "estado de los libros sin vincular no escrito: {1}",
     .log_state_not_used = "estado de los libros sin vincular {1} no usado: {2}",
-    .log_dry_run_digest_only = "simulacro: los registros que enviaría una sincronización no se imprimieron; la herramienta solo indicó su resumen (selectionDigest), y los recuentos de arriba vienen de sus datos",
+    .log_dry_run_digest_only = "simulacro: los registros que enviaría una sincronización no se imprimieron; el programa solo indicó su resumen (selectionDigest), y los recuentos de arriba vienen de sus datos",
     .log_incomplete_summary = "el registro está incompleto: {1}.",
     .log_status_not_recorded = "no guardado (no se pudo escribir en la memoria al terminar la operación)",
 };

@@ -51,7 +51,7 @@ constexpr StorageSentences storage{
     .log_fingerprint_not_written = "empreinte non écrite\u202F: {1}",
     .log_state_not_written = "état des livres non associés non écrit\u202F: {1}",
     .log_state_not_used = "état des livres non associés {1} non utilisé\u202F: {2}",
-    .log_dry_run_digest_only = "simulation\u202F: les enregistrements qu\u2019une synchronisation enverrait n\u2019ont pas été imprimés\u202F; l\u2019outil n\u2019a donné que leur empreinte (selectionDigest), et les comptes ci-dessus viennent de ses faits",
+    .log_dry_run_digest_only = "simulation\u202F: les enregistrements qu\u2019une synchronisation enverrait n\u2019ont pas été imprimés\u202F; le programme n\u2019a donné que leur empreinte (selectionDigest), et les comptes ci-dessus viennent de ses faits",
     .log_incomplete_summary = "le journal est incomplet\u202F: {1}.",
     .log_status_not_recorded = "non enregistré (la mémoire n'acceptait pas l'écriture à la fin de l'opération)",
 };

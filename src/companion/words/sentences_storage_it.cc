@@ -51,7 +51,7 @@ constexpr StorageSentences storage{
     .log_fingerprint_not_written = "impronta non scritta: {1}",
     .log_state_not_written = "stato dei libri non abbinati non scritto: {1}",
     .log_state_not_used = "stato dei libri non abbinati {1} non usato: {2}",
-    .log_dry_run_digest_only = "prova: i record che una sincronizzazione invierebbe non sono stati stampati; lo strumento ha indicato solo la loro impronta (selectionDigest), e i conteggi sopra vengono dai suoi dati",
+    .log_dry_run_digest_only = "prova: i record che una sincronizzazione invierebbe non sono stati stampati; il programma ha indicato solo la loro impronta (selectionDigest), e i conteggi sopra vengono dai suoi dati",
     .log_incomplete_summary = "il registro è incompleto: {1}.",
     .log_status_not_recorded = "non salvato (la memoria non era scrivibile alla fine dell'operazione)",
 };

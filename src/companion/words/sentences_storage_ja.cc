@@ -46,7 +46,7 @@ constexpr StorageSentences storage{
     .log_fingerprint_not_written = "送信内容の記録を書けません：{1}",
     .log_state_not_written = "未照合の本の状態を書けません：{1}",
     .log_state_not_used = "未照合の本の状態{1}を使いません：{2}",
-    .log_dry_run_digest_only = "同期のテスト：同期で送る記録は出力していません。ツールはそのダイジェスト（selectionDigest）だけを示し、上の件数はその事実情報によるものです",
+    .log_dry_run_digest_only = "同期のテスト：同期で送る記録は出力していません。プログラムはそのダイジェスト（selectionDigest）だけを示し、上の件数はその事実情報によるものです",
     .log_incomplete_summary = "ログは不完全です：{1}。",
     .log_status_not_recorded = "記録なし（実行の終了時にストレージに書き込めませんでした）",
 };

@@ -51,7 +51,7 @@ constexpr StorageSentences storage{
     .log_fingerprint_not_written = "impressão digital não gravada: {1}",
     .log_state_not_written = "estado dos livros não vinculados não gravado: {1}",
     .log_state_not_used = "estado dos livros não vinculados {1} não usado: {2}",
-    .log_dry_run_digest_only = "simulação: as entradas que uma sincronização enviaria não foram impressas; a ferramenta indicou apenas o seu resumo (selectionDigest), e as contagens acima vêm dos seus dados",
+    .log_dry_run_digest_only = "simulação: as entradas que uma sincronização enviaria não foram impressas; o programa indicou apenas o seu resumo (selectionDigest), e as contagens acima vêm dos seus dados",
     .log_incomplete_summary = "o registro está incompleto: {1}.",
     .log_status_not_recorded = "não gravado (não foi possível gravar no armazenamento ao fim da operação)",
 };
