@@ -62,7 +62,8 @@ std::int64_t env_seconds(const char* name, std::int64_t fallback) {
 
 std::string still_going(const RunFiles& files) {
   const LockInfo info = read_lock_info(files.lock());
-  const std::string since = info.started_text.substr(info.started_text.rfind(' ') + 1);
+  // One time format in every dialog: the clock, "10:00".
+  const std::string since = clock_of(info.started_text);
   if (info.command.empty()) {
     return dialog_line(menu_sentences().another_run_going);
   }

@@ -243,7 +243,7 @@ TEST_F(MenuTap, ALockHeldByARunGoingOnStopsTheTapWhateverItsTimeSays) {
     ASSERT_TRUE(held);
     held->write_info({::getpid(), std::time(nullptr) + shift, "2024-03-01 10:00:00", "sync"});
     const std::string dialog = tap({"ping"}, false);
-    EXPECT_TRUE(dialog.starts_with("Lumbra: the run \u201CLumbra sync\u201D started at 10:00:00 is still going. It is ended after "
+    EXPECT_TRUE(dialog.starts_with("Lumbra: the run \u201CLumbra sync\u201D started at 10:00 is still going. It is ended after "
                                    "10 minutes at the latest."))
         << dialog;
     EXPECT_EQ(runs(), "");
