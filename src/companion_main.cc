@@ -2,6 +2,7 @@
 // dialog of at most 500 bytes; the tool's whole output goes to
 // lumbra-sync.log beside it. Always exits 0 so that the menu shows the text.
 
+#include <malloc.h>
 #include <signal.h>
 
 #include <cstdio>
@@ -20,6 +21,11 @@ int main(int argc, char** argv) {
   // What started the companion may have left SIGCHLD blocked or ignored;
   // its waits for the tool and the lock's helper are woken by it.
   lumbra::companion::ready_for_child_waits();
+  // The large buffers of a run (an answer add-books judges, the tool's facts,
+  // the state file) are mapped and given back whole when they are let go:
+  // glibc's threshold would otherwise rise past them after the first, and
+  // the next would stay on the heap, each search adding to the peak.
+  ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
   std::string dialog;
   try {
     const auto self = lumbra::running_program_path();

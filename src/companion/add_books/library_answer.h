@@ -28,7 +28,7 @@ namespace lumbra::companion {
 inline constexpr std::size_t kLibraryIdLimit = 256;
 /// The most an answer's library books may hold (their texts, and a few
 /// words for each book and content id).
-inline constexpr std::size_t kLibraryBooksLimit = std::size_t{8} << 20;
+inline constexpr std::size_t kLibraryBooksLimit = std::size_t{4} << 20;
 
 struct LibraryAnswer {
   std::optional<bool> ok;          ///< the answer's `ok`, when it is an object that has one

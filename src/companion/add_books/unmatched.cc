@@ -226,7 +226,7 @@ Result<Creation> creation_of(const Entry& entry) {
   creation.title = entry.text_or_empty("title");
   creation.lumbra_book_id = entry.text_or_empty("lumbraBookId");
   creation.cause = entry.text_or_empty("cause");
-  auto run = moment_of(entry.members[5]);
+  auto run = moment_of(entry.members[Entry::index_of("run")]);
   if (!run) return fail(std::move(run.error()));
   creation.run = *run;
   return creation;

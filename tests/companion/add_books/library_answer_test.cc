@@ -147,7 +147,7 @@ TEST(LibraryAnswer, AnAnswerBeyondABoundIsNotUnderstoodAndSaysWhichBound) {
   many += "0]";
   const auto too_many = read_library_answer(many);
   ASSERT_FALSE(too_many);
-  EXPECT_EQ(too_many.error(), "answer not understood: its library books hold more than 8 MB");
+  EXPECT_EQ(too_many.error(), "answer not understood: its library books hold more than 4 MB");
 
   // An output cut at what the companion keeps is not the answer.
   const CapturedStream cut{std::string(std::size_t{16} << 20, ' '), (std::size_t{16} << 20) + 1};

@@ -217,14 +217,39 @@ TEST_F(BoundedInputs, TheLargestAnswerReadCostsWithinItsBound) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine: the figures are of the release build";
 #endif
-  // Just within what the companion reads of an answer, of the values that
-  // cost a generic reader most.
-  write_tool(tool_for({{"book-a", "Book A"}}));
-  testing::write_file(dir_ + "/search.json", zeros_answer((std::size_t{16} << 20) - 100));
-  const MeasuredTap run = add_books_measured();
-  EXPECT_NE(run.dialog.find("1 book added"), std::string::npos) << run.dialog;
-  std::cout << "add-books against a 16 MiB search answer of zeros, the run's peak: " << run.run_kib / 1024 << " MiB\n";
-  EXPECT_LT(run.run_kib, 48 * 1024);
+  // Just within what the companion reads of an answer: of the values that
+  // cost a generic reader most, and with as many library books as it keeps,
+  // for a book with an ISBN (two searches, whose books are judged together).
+  library_.add_book({{"ContentID", "'book-i'"}, {"Title", "'Book I'"}, {"ISBN", "'9780441172719'"},
+                     {"___PercentRead", "10"}});
+  const std::size_t bound = (std::size_t{16} << 20) - 100;
+  std::string books = "{\"results\": [";
+  for (int i = 0; books.size() < std::size_t{900} << 10; ++i) {
+    books += "{\"id\": \"lb_" + std::to_string(i) + "\", \"title\": \"Other " + std::to_string(i) + "\"},";
+  }
+  books += "{\"id\": \"lb\", \"title\": \"Other\"}], \"padding\": [0";
+  while (books.size() < bound) books += ",0";
+  books += "]}\n";
+  struct Case {
+    const char* label;
+    facts::UnmatchedBook book;
+    std::string answer;
+  };
+  const Case cases[] = {
+      {"zeros", {"book-a", "Book A"}, zeros_answer(bound)},
+      {"books", {"book-i", "Book I"}, books},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove(files_.state());
+    write_tool(tool_for({c.book}));
+    testing::write_file(dir_ + "/search.json", c.answer);
+    const MeasuredTap run = add_books_measured();
+    EXPECT_NE(run.dialog.find("1 book added"), std::string::npos) << run.dialog;
+    std::cout << "add-books against a 16 MiB search answer of " << c.label << ", the run's peak: " << run.run_kib / 1024
+              << " MiB\n";
+    EXPECT_LT(run.run_kib, 48 * 1024);
+  }
 }
 
 // Each book's records are written once: the bytes a run writes grow with
