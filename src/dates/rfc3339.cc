@@ -5,40 +5,19 @@
 namespace lumbra {
 namespace {
 
-/// Cursor over the text; every reader consumes only on success.
-class Scanner {
- public:
-  explicit Scanner(std::string_view text) : text_(text) {}
-
-  bool at_end() const { return pos_ == text_.size(); }
-
-  /// Reads exactly `count` ASCII digits as a number.
-  std::optional<int> digits(std::size_t count) {
-    if (text_.size() - pos_ < count) return std::nullopt;
-    int value = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-      const char c = text_[pos_ + i];
-      if (c < '0' || c > '9') return std::nullopt;
-      value = value * 10 + (c - '0');
-    }
-    pos_ += count;
-    return value;
+// The number written by the `count` bytes at `p`, or -1 when one of them
+// is not an ASCII digit.
+int number_at(const char* p, int count) {
+  int value = 0;
+  for (int i = 0; i < count; ++i) {
+    const auto digit = static_cast<unsigned>(static_cast<unsigned char>(p[i])) - unsigned{'0'};
+    if (digit > 9) return -1;
+    value = value * 10 + static_cast<int>(digit);
   }
+  return value;
+}
 
-  bool literal(std::string_view expected) {
-    if (text_.substr(pos_, expected.size()) != expected) return false;
-    pos_ += expected.size();
-    return true;
-  }
-
-  bool peek_digit() const {
-    return pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9';
-  }
-
- private:
-  std::string_view text_;
-  std::size_t pos_ = 0;
-};
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 bool is_leap_year(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
@@ -61,34 +40,37 @@ std::int64_t days_from_civil(int year, int month, int day) {
 
 }  // namespace
 
+// The fixed part, "YYYY-MM-DDTHH:MM:SS", is read by position (it is on every
+// highlight of a sync, twice), then what may follow it.
 std::optional<std::int64_t> rfc3339_to_unix_millis(std::string_view text) {
-  Scanner in(text);
-
-  const auto year = in.digits(4);
-  if (!year || !in.literal("-")) return std::nullopt;
-  const auto month = in.digits(2);
-  if (!month || *month < 1 || *month > 12 || !in.literal("-")) return std::nullopt;
-  const auto day = in.digits(2);
-  if (!day || *day < 1 || *day > days_in_month(*year, *month)) return std::nullopt;
-  if (!in.literal("T") && !in.literal("t") && !in.literal(" ")) return std::nullopt;
-
-  const auto hour = in.digits(2);
-  if (!hour || *hour > 23 || !in.literal(":")) return std::nullopt;
-  const auto minute = in.digits(2);
-  if (!minute || *minute > 59 || !in.literal(":")) return std::nullopt;
-  const auto second = in.digits(2);
-  if (!second || *second > 60) return std::nullopt;
+  constexpr std::size_t kFixed = 19;
+  if (text.size() < kFixed) return std::nullopt;
+  const char* const s = text.data();
+  const int year = number_at(s, 4);
+  const int month = number_at(s + 5, 2);
+  if (year < 0 || s[4] != '-' || month < 1 || month > 12 || s[7] != '-') return std::nullopt;
+  const int day = number_at(s + 8, 2);
+  if (day < 1 || day > days_in_month(year, month)) return std::nullopt;
+  if (s[10] != 'T' && s[10] != 't' && s[10] != ' ') return std::nullopt;
+  const int hour = number_at(s + 11, 2);
+  const int minute = number_at(s + 14, 2);
+  const int second = number_at(s + 17, 2);
+  if (hour < 0 || hour > 23 || s[13] != ':' || minute < 0 || minute > 59 || s[16] != ':' || second < 0 ||
+      second > 60) {
+    return std::nullopt;
+  }
+  std::size_t at = kFixed;
 
   // Only the first three fraction digits can change a floored millisecond
   // count; the fraction is never negative, so truncating it floors the whole
   // instant even before 1970.
   int millis = 0;
-  if (in.literal(".")) {
-    if (!in.peek_digit()) return std::nullopt;
+  if (at < text.size() && text[at] == '.') {
+    ++at;
+    if (at == text.size() || !is_digit(text[at])) return std::nullopt;
     int scale = 100;
-    while (in.peek_digit()) {
-      const int digit = *in.digits(1);
-      millis += digit * scale;
+    for (; at < text.size() && is_digit(text[at]); ++at) {
+      millis += (text[at] - '0') * scale;
       scale /= 10;
     }
   }
@@ -96,28 +78,33 @@ std::optional<std::int64_t> rfc3339_to_unix_millis(std::string_view text) {
   // No zone designator at all: the e-reader writes its creation times in UTC
   // this way.
   int offset_seconds = 0;
-  if (in.at_end()) {
-  } else if (!in.literal("Z") && !in.literal("z")) {
+  const std::string_view zone = text.substr(at);
+  if (zone.empty() || zone == "Z" || zone == "z") {
+  } else {
     int sign = 0;
-    if (in.literal("+")) {
+    std::string_view offset;
+    if (zone.starts_with('+')) {
       sign = 1;
-    } else if (in.literal("-") || in.literal("\u2212")) {
+      offset = zone.substr(1);
+    } else if (zone.starts_with('-')) {
       sign = -1;
+      offset = zone.substr(1);
+    } else if (zone.starts_with("\u2212")) {
+      sign = -1;
+      offset = zone.substr(std::string_view("\u2212").size());
     } else {
       return std::nullopt;
     }
-    const auto offset_hours = in.digits(2);
-    if (!offset_hours || *offset_hours > 23 || !in.literal(":")) return std::nullopt;
-    const auto offset_minutes = in.digits(2);
-    if (!offset_minutes || *offset_minutes > 59) return std::nullopt;
-    offset_seconds = sign * (*offset_hours * 3600 + *offset_minutes * 60);
+    if (offset.size() != 5 || offset[2] != ':') return std::nullopt;
+    const int offset_hours = number_at(offset.data(), 2);
+    const int offset_minutes = number_at(offset.data() + 3, 2);
+    if (offset_hours < 0 || offset_hours > 23 || offset_minutes < 0 || offset_minutes > 59) return std::nullopt;
+    offset_seconds = sign * (offset_hours * 3600 + offset_minutes * 60);
   }
-  if (!in.at_end()) return std::nullopt;
 
   // Second 60 simply carries into the next minute (and day, and year).
-  const std::int64_t seconds = days_from_civil(*year, *month, *day) * 86400 +
-                               std::int64_t{*hour} * 3600 + std::int64_t{*minute} * 60 +
-                               *second - offset_seconds;
+  const std::int64_t seconds = days_from_civil(year, month, day) * 86400 + std::int64_t{hour} * 3600 +
+                               std::int64_t{minute} * 60 + second - offset_seconds;
   return seconds * 1000 + millis;
 }
 

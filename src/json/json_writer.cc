@@ -116,67 +116,125 @@ std::uint64_t escape_marks(std::uint64_t word) {
   return control | zero_bytes(word ^ (kOnes * '"')) | zero_bytes(word ^ (kOnes * '\\'));
 }
 
-// The first byte at or after `p` to escape, or `end`. Plain stretches are
-// passed over eight bytes at a time, and the word that holds a byte to
-// escape says where it is.
-const char* next_escape(const char* p, const char* const end) {
-  while (end - p >= 8) {
-    std::uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    const std::uint64_t marks = escape_marks(word);
-    if (marks == 0) {
-      p += 8;
-      continue;
+// Writes the escaped form of `byte` at `out`; returns the end.
+char* write_escape(char* out, unsigned char byte) {
+  const auto pair = [&](char second) {
+    out[0] = '\\';
+    out[1] = second;
+    return out + 2;
+  };
+  switch (byte) {
+    case '"': return pair('"');
+    case '\\': return pair('\\');
+    case '\b': return pair('b');
+    case '\t': return pair('t');
+    case '\n': return pair('n');
+    case '\f': return pair('f');
+    case '\r': return pair('r');
+    default: {
+      const char escape[6] = {'\\', 'u', '0', '0', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
+      std::memcpy(out, escape, sizeof escape);
+      return out + sizeof escape;
     }
-    // On a big-endian machine the first byte is the word's highest, where
-    // a borrow may have marked it: the bytes are looked at one by one.
-    if constexpr (std::endian::native == std::endian::little) return p + std::countr_zero(marks) / 8;
-    break;
   }
-  while (p != end && !kNeedsEscape[static_cast<unsigned char>(*p)]) ++p;
-  return p;
+}
+
+// Writes the escaped form of [p, end) at `out`, which has room for six bytes
+// (the longest escape) for each of them; returns the end. Each word of eight
+// bytes is stored whole before it is looked at, which that room allows, so a
+// plain stretch costs one load and one store a word, and no call.
+char* write_escaped(char* out, const char* p, const char* const end) {
+  if constexpr (std::endian::native == std::endian::little) {
+    while (end - p >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, sizeof word);
+      std::memcpy(out, &word, sizeof word);
+      const std::uint64_t marks = escape_marks(word);
+      if (marks == 0) {
+        p += 8;
+        out += 8;
+        continue;
+      }
+      const auto plain = static_cast<std::size_t>(std::countr_zero(marks) / 8);
+      p += plain;
+      out = write_escape(out + plain, static_cast<unsigned char>(*p++));
+    }
+  }
+  for (; p != end; ++p) {
+    const auto byte = static_cast<unsigned char>(*p);
+    if (kNeedsEscape[byte]) {
+      out = write_escape(out, byte);
+    } else {
+      *out++ = *p;
+    }
+  }
+  return out;
 }
 
 }  // namespace
 
 void append_quoted(std::string& out, std::string_view text) {
+  // Room for the longest escape of every byte is made a stretch at a time,
+  // so that a long text (a whole error page) never asks for six times its size.
+  constexpr std::size_t kStretch = 4096;
+  constexpr std::size_t kLongestEscape = 6;
   out.push_back('"');
-  const char* run = text.data();
-  const char* const end = run + text.size();
-  for (;;) {
-    const char* at = next_escape(run, end);
-    out.append(run, static_cast<std::size_t>(at - run));
-    if (at == end) break;
-    const auto byte = static_cast<unsigned char>(*at);
-    run = at + 1;
-    switch (byte) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\f': out += "\\f"; break;
-      case '\r': out += "\\r"; break;
-      default: {
-        const char escape[6] = {'\\', 'u', '0', '0', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
-        out.append(escape, sizeof escape);
-      }
-    }
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p != end) {
+    const char* const stop = static_cast<std::size_t>(end - p) > kStretch ? p + kStretch : end;
+    const std::size_t before = out.size();
+    out.resize_and_overwrite(before + kLongestEscape * static_cast<std::size_t>(stop - p),
+                             [&](char* data, std::size_t) -> std::size_t {
+                               return static_cast<std::size_t>(write_escaped(data + before, p, stop) - data);
+                             });
+    p = stop;
   }
   out.push_back('"');
 }
+
+namespace {
+
+// What an escape adds to the byte it replaces: one for the short forms
+// \" \\ \b \t \n \f \r, five for \u00XX, none for a byte written as it is.
+constexpr std::array<unsigned char, 256> kEscapeExtra = [] {
+  std::array<unsigned char, 256> extra{};
+  for (std::size_t byte = 0; byte < 256; ++byte) {
+    if (!kNeedsEscape[byte]) continue;
+    const bool short_form = byte == '"' || byte == '\\' || byte == '\b' || byte == '\t' || byte == '\n' ||
+                            byte == '\f' || byte == '\r';
+    extra[byte] = short_form ? 1 : 5;
+  }
+  return extra;
+}();
+
+// The bytes of `word` to escape, each marked by its high bit and no other
+// (no borrow crosses a byte: the low seven bits are added apart).
+std::uint64_t exact_escape_marks(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7FULL;
+  auto zero_bytes = [](std::uint64_t v) { return ~(((v & kLow) + kLow) | v | kLow); };
+  // Below 0x20: neither the high bit nor a carry out of the low seven bits plus 0x60.
+  const std::uint64_t control = ~(((word & kLow) + kOnes * 0x60) | word | kLow);
+  return control | zero_bytes(word ^ (kOnes * '"')) | zero_bytes(word ^ (kOnes * '\\'));
+}
+
+}  // namespace
 
 std::size_t quoted_length(std::string_view text) {
   std::size_t length = text.size() + 2;
   const char* p = text.data();
   const char* const end = p + text.size();
-  while ((p = next_escape(p, end)) != end) {
-    const auto byte = static_cast<unsigned char>(*p++);
-    // The short forms \" \\ \b \t \n \f \r, or \u00XX.
-    const bool short_form = byte == '"' || byte == '\\' || byte == '\b' || byte == '\t' || byte == '\n' ||
-                            byte == '\f' || byte == '\r';
-    length += short_form ? 1 : 5;
+  for (; end - p >= 8; p += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    // Each mark is one byte to escape, wherever the byte order puts it.
+    for (std::uint64_t marks = exact_escape_marks(word); marks != 0; marks &= marks - 1) {
+      const auto bit = static_cast<unsigned>(std::countr_zero(marks));
+      length += kEscapeExtra[static_cast<unsigned char>(word >> (bit - 7))];
+    }
   }
+  for (; p != end; ++p) length += kEscapeExtra[static_cast<unsigned char>(*p)];
   return length;
 }
 
@@ -208,15 +266,15 @@ void Writer::before_value() {
     return;
   }
   if (levels_.empty()) return;
-  if (levels_.back()) out_.push_back(',');
-  levels_.back() = true;
+  if (levels_.back() != 0) out_.push_back(',');
+  levels_.back() = 1;
   if (style_ == Style::Indented) new_line();
 }
 
 void Writer::begin_object() {
   before_value();
   out_.push_back('{');
-  levels_.push_back(false);
+  levels_.push_back(0);
 }
 
 void Writer::key(std::string_view name) {
@@ -235,7 +293,7 @@ void Writer::key(std::string_view name) {
 }
 
 void Writer::close(char bracket) {
-  const bool empty = !levels_.back();
+  const bool empty = levels_.back() == 0;
   levels_.pop_back();
   if (!empty && style_ == Style::Indented) new_line();
   out_.push_back(bracket);
@@ -247,7 +305,7 @@ void Writer::end_object() { close('}'); }
 void Writer::begin_array() {
   before_value();
   out_.push_back('[');
-  levels_.push_back(false);
+  levels_.push_back(0);
 }
 
 void Writer::end_array() { close(']'); }

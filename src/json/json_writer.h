@@ -90,8 +90,9 @@ class Writer {
   Style style_;
   Sink sink_;
   std::string out_;
-  /// One entry per open array or object: whether it has an element yet.
-  std::vector<bool> levels_;
+  /// One entry per open array or object: whether it has an element yet
+  /// (bytes, not std::vector<bool>'s bits: every value reads and sets one).
+  std::vector<unsigned char> levels_;
   bool after_key_ = false;
   bool counting_ = false;
   std::uint64_t counted_ = 0;

@@ -111,6 +111,26 @@ std::string case_name(const ::testing::TestParamInfo<DateCase>& info) { return i
 INSTANTIATE_TEST_SUITE_P(Accepted, Rfc3339Test, ::testing::ValuesIn(kAccepted), case_name);
 INSTANTIATE_TEST_SUITE_P(Rejected, Rfc3339Test, ::testing::ValuesIn(kRejected), case_name);
 
+// The fixed part is read by position: a byte out of place anywhere in it, or
+// a text cut anywhere short of it, is no date; what follows it still counts.
+TEST(Rfc3339FixedPart, EveryPositionIsChecked) {
+  const std::string valid = "2024-03-01T10:00:00.250+01:00";
+  ASSERT_EQ(rfc3339_to_unix_millis(valid), kMarch1 - kHour + 250);
+  for (std::size_t at = 0; at < 19; ++at) {
+    for (const char stray : {'x', '/', ':', '-', 'T', '\0'}) {  // '/' and ':' border the digits
+      std::string text = valid;
+      if (text[at] == stray) continue;
+      text[at] = stray;
+      EXPECT_EQ(rfc3339_to_unix_millis(text), std::nullopt) << text;
+    }
+  }
+  for (std::size_t length = 0; length < valid.size(); ++length) {
+    const std::string cut = valid.substr(0, length);
+    const bool whole = length == 19 || length == 21 || length == 22 || length == 23;  // no zone: UTC
+    EXPECT_EQ(rfc3339_to_unix_millis(cut).has_value(), whole) << cut;
+  }
+}
+
 TEST(UnixMillisNow, LiesBetweenSystemClockReadingsInSeconds) {
   const std::int64_t before = static_cast<std::int64_t>(std::time(nullptr)) * 1000;
   const std::int64_t now = unix_millis_now();

@@ -99,6 +99,25 @@ TEST(JsonWriterTest, IndentedForm) {
             "}");
 }
 
+// The quoted form of `text`, made one byte at a time.
+std::string quoted_byte_by_byte(std::string_view text) {
+  std::string expected = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      expected += std::string("\\") + c;
+    } else if (c == '\b' || c == '\t' || c == '\n' || c == '\f' || c == '\r') {
+      expected += std::string("\\") + "btnfr"[std::string_view("\b\t\n\f\r").find(c)];
+    } else if (byte < 0x20) {
+      const char* hex = "0123456789abcdef";
+      expected += std::string("\\u00") + hex[byte >> 4] + hex[byte & 0xF];
+    } else {
+      expected += c;
+    }
+  }
+  return expected + "\"";
+}
+
 // Plain stretches are skipped several bytes at a time, so every byte that
 // needs escaping must be found at every offset, next to bytes that look alike
 // (0x1f/0x20, 0x21/0x23, 0x5b/0x5d, bytes above 0x7f).
@@ -111,26 +130,37 @@ TEST(JsonWriterTest, EscapesAreFoundAtEveryOffset) {
         std::string text;
         for (std::size_t i = 0; i < length; ++i) text += neighbours[i % neighbours.size()];
         text[at] = special;
-        std::string expected = "\"";
-        for (const char c : text) {
-          const auto byte = static_cast<unsigned char>(c);
-          if (c == '"' || c == '\\') {
-            expected += std::string("\\") + c;
-          } else if (c == '\b' || c == '\t' || c == '\n' || c == '\f' || c == '\r') {
-            expected += std::string("\\") + "btnfr"[std::string_view("\b\t\n\f\r").find(c)];
-          } else if (byte < 0x20) {
-            const char* hex = "0123456789abcdef";
-            expected += std::string("\\u00") + hex[byte >> 4] + hex[byte & 0xF];
-          } else {
-            expected += c;
-          }
-        }
-        expected += "\"";
         std::string out;
         append_quoted(out, text);
-        ASSERT_EQ(out, expected) << "byte " << int(special) << " at " << at << " of " << length;
+        ASSERT_EQ(out, quoted_byte_by_byte(text)) << "byte " << int(special) << " at " << at << " of " << length;
       }
     }
+  }
+}
+
+// Room for the escapes is made a stretch of 4 KiB of text at a time, and
+// words are stored whole before they are looked at: texts that escape every
+// byte with the longest form, and escapes on each side of a stretch's end,
+// appended after what the string held already, come out whole.
+TEST(JsonWriterTest, LongTextsEscapeAcrossStretches) {
+  struct Case {
+    std::string name;
+    std::string text;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"every byte \\u00XX", std::string(3 * 4096 + 5, '\x01')});
+  cases.push_back({"every byte a quote", std::string(2 * 4096 + 3, '"')});
+  for (const std::size_t at : {4088U, 4094U, 4095U, 4096U, 4097U, 4103U, 8191U, 8192U}) {
+    std::string text(9000, 'a');
+    text[at] = '\x1f';
+    text[at + 1] = '\\';
+    cases.push_back({"escapes at " + std::to_string(at), text});
+  }
+  for (const Case& c : cases) {
+    std::string out = "held:";
+    append_quoted(out, c.text);
+    EXPECT_EQ(out, "held:" + quoted_byte_by_byte(c.text)) << c.name;
+    EXPECT_EQ(quoted_length(c.text), out.size() - 5) << c.name;
   }
 }
 
