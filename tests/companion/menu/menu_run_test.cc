@@ -97,6 +97,20 @@ TEST_F(MenuTap, PlainHttpToAnotherMachineIsSaid) {
                                         "127.0.0.1.example.com: write https:// there.)\n"));
 }
 
+// The second tap of add-books syncs first: when that sync fails, the dialog
+// says so, instead of "the sync before it", which the reader never chose.
+TEST_F(MenuTap, AddBooksSaysItSyncsFirstWhenThatSyncFails) {
+  write_tool(working_tool());
+  tap({"sync"});
+  ASSERT_TRUE(tap({"add-books"}).starts_with("Lumbra add unmatched books: to add 1 book"));
+  write_tool("case \"$1\" in\n  sync) echo '<html>sign in</html>'\n" +
+             print_facts(run_facts("sync", facts::Outcome::NotUnderstood)) + "    ;;\nesac\n");
+  const std::string dialog = tap({"add-books"});
+  EXPECT_TRUE(dialog.starts_with("Lumbra add unmatched books syncs first, and that sync did not work, so nothing was "
+                                 "added. Lumbra sync: the server's answer was not understood"))
+      << dialog;
+}
+
 // "Lumbra last result" says when its run was: a tap that stopped before a
 // run leaves no log, and an old "done" must not read as the latest.
 TEST_F(MenuTap, TheLastResultSaysWhenItsRunWas) {
