@@ -214,7 +214,8 @@ struct ToolFacts {
   std::optional<RowFacts> row;
   std::optional<SelectionFacts> selection;
   std::optional<AnswerFacts> answer;
-  /// For a sync or dry run whose selection was read: the digest of the
+  /// For a sync whose selection was read, and a dry run of the digest road
+  /// (main/digest_road.h; a plain dry run states none): the digest of the
   /// books and highlights as the request carries them, its time of sending
   /// left out (main/selection_digest.h). Equal digests mean the same request.
   std::optional<std::string> selection_digest;

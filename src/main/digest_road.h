@@ -8,7 +8,8 @@
 //   LUMBRA_DIGEST_ONLY=1 lumbra-kobo sync --dry-run
 //       reads the library as the dry run does and prints, instead of the
 //       document, {"selectionDigest": "<64 hex digits>"}; its facts are
-//       those of the dry run.
+//       those of the dry run and that digest (a plain dry run states
+//       none).
 //   LUMBRA_SEND_UNLESS_DIGEST=<64 hex digits> lumbra-kobo sync
 //       reads the library; when the body to send has that digest, sends
 //       nothing and prints {"selectionDigest": "...", "sent": false} (its

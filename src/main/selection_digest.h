@@ -6,9 +6,9 @@
 // "syncedAt" member (the time of sending is no part of what the library
 // holds), in lower-case hex.
 //
-// A dry run writes the same body into a measure with the digest only, so
-// that a dry run and a sync of the same library and settings state the
-// same digest, made by the same writer.
+// The digest road's dry run writes the same body into a measure with the
+// digest only, so that it and a sync of the same library and settings state
+// the same digest, made by the same writer.
 
 #include <cstdint>
 #include <memory>

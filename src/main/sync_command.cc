@@ -92,9 +92,11 @@ Status sync_command(const HttpClient& client, const Config& config, const SyncAr
   const std::string_view policy = to_string(config.conflict_resolution);
 
   // A sync counts its body. The digest is written by the body's writer:
-  // by the first writing when it decides what is done, otherwise (a sync
-  // with its facts) by the second, which makes the bytes anyway.
-  const bool digest_first = args.dry_run ? recording || road.digest_only : sends_unless_same;
+  // by the first writing when it decides what is done (the digest road),
+  // otherwise (a sync with its facts) by the second, which makes the bytes
+  // anyway. A plain dry run states none: what wants the digest without a
+  // sync asks the digest road for it, and the document is not the body.
+  const bool digest_first = args.dry_run ? road.digest_only : sends_unless_same;
   const bool digest_while_sent = !args.dry_run && recording && !digest_first;
   std::optional<BodyMeasure> measure;
   if (!args.dry_run || digest_first) {

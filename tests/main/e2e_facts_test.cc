@@ -332,8 +332,11 @@ TEST_F(E2EFactsTest, UnlinkedIsReadAsMeantAndPrintedAsReceived) {
   EXPECT_EQ(facts.answer->unmatched_unknown, 3);
 }
 
+// The digest road's dry run (which prints the digest instead of the document).
+const std::map<std::string, std::string> kDigestOnly{{"LUMBRA_DIGEST_ONLY", "1"}};
+
 // The digest names the request's books and highlights as sent, without the
-// time of sending: a dry run of the same library gives it too, a change of
+// time of sending: the digest road's dry run of the same library gives it too, a change of
 // anything sent changes it, a change of nothing sent does not.
 TEST_F(E2EFactsTest, TheSelectionDigestIsThatOfTheBodySentWithoutItsTime) {
   library_.add_rating({{"ContentID", std::string("'") + kDune + "'"}, {"Rating", "4"}, {"Review", "'Spice'"}});
@@ -346,9 +349,15 @@ TEST_F(E2EFactsTest, TheSelectionDigestIsThatOfTheBodySentWithoutItsTime) {
   ASSERT_TRUE(sync.selection_digest);
   EXPECT_EQ(*sync.selection_digest, sha256_hex(std::string_view(last_body_).substr(0, time_at)));
 
-  const ToolFacts dry = same_run_with_facts({"sync", "--dry-run"});
+  // The digest road's dry run states it; a plain dry run, whose document is
+  // not the body, states none.
+  const ToolFacts dry = same_run_with_facts({"sync", "--dry-run"}, kDigestOnly);
   ASSERT_EQ(dry.outcome, Outcome::Success);
   EXPECT_EQ(dry.selection_digest, sync.selection_digest);
+  const ToolFacts plain = same_run_with_facts({"sync", "--dry-run"});
+  ASSERT_EQ(plain.outcome, Outcome::Success);
+  EXPECT_EQ(plain.selection, dry.selection);
+  EXPECT_FALSE(plain.selection_digest);
 
   struct Change {
     const char* name;
@@ -366,7 +375,7 @@ TEST_F(E2EFactsTest, TheSelectionDigestIsThatOfTheBodySentWithoutItsTime) {
   for (const Change& change : changes) {
     SCOPED_TRACE(change.name);
     library_.exec(change.statement);
-    const ToolFacts changed_dry = same_run_with_facts({"sync", "--dry-run"});
+    const ToolFacts changed_dry = same_run_with_facts({"sync", "--dry-run"}, kDigestOnly);
     const ToolFacts changed_sync = same_run_with_facts({"sync"});
     ASSERT_TRUE(changed_dry.selection_digest && changed_sync.selection_digest);
     EXPECT_EQ(*changed_dry.selection_digest, *changed_sync.selection_digest);
@@ -379,7 +388,7 @@ TEST_F(E2EFactsTest, TheSelectionDigestIsThatOfTheBodySentWithoutItsTime) {
     server_.set_reply(reply);
     const ToolFacts failed = same_run_with_facts({"sync"});
     EXPECT_NE(failed.outcome, Outcome::Success);
-    EXPECT_EQ(failed.selection_digest, same_run_with_facts({"sync", "--dry-run"}).selection_digest);
+    EXPECT_EQ(failed.selection_digest, same_run_with_facts({"sync", "--dry-run"}, kDigestOnly).selection_digest);
   }
   std::string unreachable;
   {
@@ -389,12 +398,12 @@ TEST_F(E2EFactsTest, TheSelectionDigestIsThatOfTheBodySentWithoutItsTime) {
   configure("sync_ratings = true\n", unreachable);
   const ToolFacts refused = same_run_with_facts({"sync"});
   EXPECT_EQ(refused.outcome, Outcome::NotReachable);
-  EXPECT_EQ(refused.selection_digest, same_run_with_facts({"sync", "--dry-run"}).selection_digest);
+  EXPECT_EQ(refused.selection_digest, same_run_with_facts({"sync", "--dry-run"}, kDigestOnly).selection_digest);
   ASSERT_TRUE(refused.selection_digest);
 
   // A failed read of the library has none.
   configure("sqlite_path = /nonexistent/KoboReader.sqlite\n");
-  EXPECT_FALSE(same_run_with_facts({"sync", "--dry-run"}).selection_digest);
+  EXPECT_FALSE(same_run_with_facts({"sync", "--dry-run"}, kDigestOnly).selection_digest);
 }
 
 }  // namespace
