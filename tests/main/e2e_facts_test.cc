@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <openssl/evp.h>
 #include <unistd.h>
 
 #include <functional>
@@ -15,6 +14,7 @@
 
 #include "facts/tool_facts.h"
 #include "support/kobo_fixture.h"
+#include "support/sha256_hex.h"
 #include "support/test_http_server.h"
 #include "support/tool_sandbox.h"
 
@@ -29,19 +29,6 @@ constexpr const char* kDune = "file:///mnt/onboard/Dune.kepub.epub";
 constexpr const char* kEmma = "file:///mnt/onboard/Emma.epub";
 
 // SHA-256 of `bytes` in lower-case hex, made here rather than by the tool's code.
-std::string sha256_hex(std::string_view bytes) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int size = 0;
-  EXPECT_EQ(EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_sha256(), nullptr), 1);
-  std::string hex;
-  char two[3];
-  for (unsigned int i = 0; i < size; ++i) {
-    std::snprintf(two, sizeof two, "%02x", digest[i]);
-    hex += two;
-  }
-  return hex;
-}
-
 // A request as it can be compared between two runs: the batch's syncedAt
 // is the time of sending.
 std::string request_text(const RecordedRequest& request) {

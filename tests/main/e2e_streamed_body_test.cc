@@ -9,7 +9,6 @@
 // a sync sends.
 
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 #include <sqlite3.h>
 
 #include <atomic>
@@ -21,24 +20,12 @@
 #include "api/sync_batch.h"
 #include "main/dry_run_document.h"
 #include "support/kobo_fixture.h"
+#include "support/sha256_hex.h"
 #include "support/test_http_server.h"
 #include "support/tool_sandbox.h"
 
 namespace lumbra::testing {
 namespace {
-
-std::string sha256_hex(std::string_view bytes) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int size = 0;
-  EXPECT_EQ(EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_sha256(), nullptr), 1);
-  std::string hex;
-  char two[3];
-  for (unsigned int i = 0; i < size; ++i) {
-    std::snprintf(two, sizeof two, "%02x", digest[i]);
-    hex += two;
-  }
-  return hex;
-}
 
 std::int64_t synced_at_of(const std::string& body) {
   std::smatch found;

@@ -212,6 +212,23 @@ struct UndecidedCase {
   const char* reason;
 };
 
+// One e-reader book against a library that cannot single out its work: it
+// is left to the reader with its reason, and the library stays as it was.
+void expect_left_to_the_reader(const UndecidedCase& c) {
+  SCOPED_TRACE(c.label);
+  LibraryServer server;
+  for (const auto& book : c.library) server.add_book(book);
+  Reader reader(server.url());
+  reader.add(c.book);
+  const std::string dialog = reader.sync_and_add();
+  EXPECT_TRUE(dialog.starts_with("Lumbra add unmatched books: no book was added. 1 book is to be matched in the Lumbra app.")) << dialog;
+  EXPECT_NE(dialog.find("match them to a library book in the Lumbra app: " + c.book.title + " (" + c.reason + ")"),
+            std::string::npos)
+      << dialog;
+  EXPECT_EQ(server.books(), c.library);
+  EXPECT_EQ(server.requests_to("/koboCreateBook") + server.requests_to("/koboLinkBook"), 0u);
+}
+
 // Never another work: the same title by another author, or another
 // edition's valid ISBN, is not linked.
 TEST_F(LibraryNoHarm, AnotherWorkIsNeverLinked) {
@@ -236,17 +253,7 @@ TEST_F(LibraryNoHarm, AnotherWorkIsNeverLinked) {
        {"file:///c.epub", "Children of Dune", "Frank Herbert", ""},
        "that title is there, but one of the two has no author"},
   };
-  for (const UndecidedCase& c : cases) {
-    SCOPED_TRACE(c.label);
-    LibraryServer server;
-    for (const auto& book : c.library) server.add_book(book);
-    Reader reader(server.url());
-    reader.add(c.book);
-    const std::string dialog = reader.sync_and_add();
-    EXPECT_TRUE(dialog.starts_with("Lumbra add unmatched books: no book was added. 1 book is to be matched in the Lumbra app.")) << dialog;
-    EXPECT_NE(dialog.find(c.book.title + " (" + c.reason + ")"), std::string::npos) << dialog;
-    EXPECT_EQ(server.books(), c.library);
-  }
+  for (const UndecidedCase& c : cases) expect_left_to_the_reader(c);
 }
 
 // --- a server that merges books itself --------------------------------------------------
@@ -521,20 +528,7 @@ TEST_F(LibraryNoHarm, ABookTheLibraryCannotSingleOutIsLeftToTheReader) {
       {"two library books of the work", {{"lb_x1", "Emma", "Jane Austen", "", {}}, {"lb_x2", "Emma", "Jane Austen", "", {}}},
        {"file:///emma.epub", "Emma", "Jane Austen", ""}, "several library books fit"},
   };
-  for (const UndecidedCase& c : cases) {
-    SCOPED_TRACE(c.label);
-    LibraryServer server;
-    for (const auto& book : c.library) server.add_book(book);
-    Reader reader(server.url());
-    reader.add(c.book);
-    const std::string dialog = reader.sync_and_add();
-    EXPECT_TRUE(dialog.starts_with("Lumbra add unmatched books: no book was added. 1 book is to be matched in the Lumbra app.")) << dialog;
-    EXPECT_NE(dialog.find("match them to a library book in the Lumbra app: " + c.book.title + " (" + c.reason + ")"),
-              std::string::npos)
-        << dialog;
-    EXPECT_EQ(server.books(), c.library);
-    EXPECT_EQ(server.requests_to("/koboCreateBook") + server.requests_to("/koboLinkBook"), 0u);
-  }
+  for (const UndecidedCase& c : cases) expect_left_to_the_reader(c);
 }
 
 TEST_F(LibraryNoHarm, NotAvailableIsNoIsbnOnARetry) {
