@@ -135,8 +135,10 @@ Checked sync_unless_same(const RunFiles& files, const RunLock& lock, const std::
   RunReport report;
   if (checked.run) report = report_of(*checked.run);
   const ToolRun* run = checked.run ? &*checked.run : nullptr;
-  const std::optional<facts::ToolFacts>& tool = run ? run->facts : std::nullopt;
-  if (run && (run->outcome.stopped || !tool)) {
+  const facts::ToolFacts* tool = run && run->facts ? &*run->facts : nullptr;
+  // A program that could not be started sent nothing.
+  const bool started = run && run->outcome.start_failure.empty();
+  if (started && (run->outcome.stopped || !tool)) {
     // Ended by the bound, or facts that do not read: it may have sent.
     checked.check.reached_server = true;
     return checked;

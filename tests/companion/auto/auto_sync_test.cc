@@ -425,6 +425,22 @@ TEST_F(AutoSync, ALibraryTheToolCannotReadKeepsTheLastGoodLog) {
       << record;
 }
 
+// A program that cannot be started sent nothing: the log of the last sync
+// stays, and the short record says why.
+TEST_F(AutoSync, AProgramThatCannotStartKeepsTheLastGoodLog) {
+  tap({"auto-sync", "on"});
+  on_wifi();
+  ASSERT_EQ(syncs(), 1u) << runs();
+  const std::string good = read(files_.log());
+  fs::remove(files_.tool());
+  fs::create_directory(files_.tool());
+  change_selection("{\"bookmarks\": [\"new\"], \"books\": []}\n");
+  on_wifi();
+  EXPECT_EQ(read(files_.log()), good);
+  const std::string record = read(files_.automatic_record());
+  EXPECT_NE(record.find("could not be started (Permission denied)"), std::string::npos) << record;
+}
+
 // A storage with less room than the log (4 KiB left, a log of some 26 KB):
 // the copy of the old log that a sync's log begins with does not fit, and the
 // run sends nothing, but says so where "Lumbra last result" looks. The
