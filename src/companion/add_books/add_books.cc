@@ -7,6 +7,7 @@
 #include <ctime>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "common/ascii.h"
 #include "common/fill.h"
@@ -216,8 +217,14 @@ class BookAdder {
     } else {
       facts.not_understood = answer.error();
     }
+    // Only the ids of the answer's books are looked up in `taken`: the other
+    // books' creations are not copied for each answer.
+    if (!facts.answer) return facts;
+    std::set<std::string_view> answered;
+    for (const LibraryBook& named : facts.answer->books) answered.insert(named.id);
     for (const auto& [other, creation] : state_.creations) {
-      if (other != book.content_id && creation.state == CreationState::Created && !creation.lumbra_book_id.empty()) {
+      if (other != book.content_id && creation.state == CreationState::Created && !creation.lumbra_book_id.empty() &&
+          answered.contains(creation.lumbra_book_id)) {
         facts.taken.emplace(creation.lumbra_book_id, creation.title);
       }
     }
