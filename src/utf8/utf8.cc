@@ -150,12 +150,10 @@ std::size_t whole_characters_end(std::string_view bytes, std::size_t limit) {
   // The lead byte of the sequence the cut may fall in: at most three
   // continuation bytes back.
   std::size_t lead = end;
-  while (lead > 0 && end - lead < 4 && (static_cast<unsigned char>(bytes[lead - 1]) & 0xC0) == 0x80) --lead;
+  while (lead > 0 && end - lead < 4 && is_continuation(static_cast<unsigned char>(bytes[lead - 1]))) --lead;
   if (lead == 0) return end;
-  const auto first = static_cast<unsigned char>(bytes[lead - 1]);
-  const std::size_t length = first >= 0xF0 && first <= 0xF4 ? 4 : first >= 0xE0 && first < 0xF0 ? 3
-                             : first >= 0xC2 && first < 0xE0                                  ? 2
-                                                                                              : 1;
+  // A byte that cannot lead (length 0) leaves the cut where it is.
+  const std::size_t length = sequence_length(static_cast<unsigned char>(bytes[lead - 1]));
   return lead - 1 + length > end ? lead - 1 : end;
 }
 
