@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "common/fd.h"
+#include "companion/disk/run_files.h"
 #include "companion/words/sentences_storage.h"
 
 namespace lumbra::companion {
@@ -24,12 +25,6 @@ bool fault_due() {
   if (fault_countdown == 1) return true;
   --fault_countdown;
   return false;
-}
-
-std::string folder_of(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 WriteResult failure(const std::string& path, int error) { return std::unexpected(WriteFailure{path, error}); }

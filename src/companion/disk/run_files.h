@@ -39,6 +39,9 @@ struct RunFiles {
 /// True when something (of any kind) is at `path`.
 bool path_exists(const std::string& path);
 
+/// The folder `path` is in: "/a" of "/a/b", "/" of "/b", "." of "b".
+std::string folder_of(const std::string& path);
+
 /// "2024-03-01 10:00:00" in local time.
 std::string local_time_text(std::int64_t seconds);
 

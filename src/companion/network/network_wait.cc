@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "common/fd.h"
+#include "companion/disk/run_files.h"
 #include "companion/process/wait_notice.h"
 
 namespace lumbra::companion {
@@ -41,10 +42,7 @@ void watch_places(int watches, const NetworkPlaces& places) {
   for (const std::string& name : wifi_interfaces(places)) {
     (void)::inotify_add_watch(watches, (places.net_dir + "/" + name).c_str(), kFileChanges);
   }
-  const std::size_t slash = places.route_table.rfind('/');
-  std::string route_dir = ".";
-  if (slash != std::string::npos) route_dir = slash == 0 ? "/" : places.route_table.substr(0, slash);
-  (void)::inotify_add_watch(watches, route_dir.c_str(), kFileChanges);
+  (void)::inotify_add_watch(watches, folder_of(places.route_table).c_str(), kFileChanges);
 }
 
 void read_away(int fd) {
