@@ -27,6 +27,12 @@ bool fault_due() {
   return false;
 }
 
+// The folder's entry of `path` (a new name, a rename) reaches the storage.
+void sync_folder_of(const std::string& path) {
+  Fd folder(::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder) ::fsync(folder.get());
+}
+
 WriteResult failure(const std::string& path, int error) { return std::unexpected(WriteFailure{path, error}); }
 
 WriteResult write_all(const Fd& fd, const std::string& path, std::string_view text) {
@@ -105,8 +111,7 @@ WriteResult write_new(const std::string& path, const TextProducer& produce, bool
     return written;
   }
   // The rename reaches the storage with the folder's entry.
-  Fd folder(::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder) ::fsync(folder.get());
+  sync_folder_of(path);
   return {};
 }
 
@@ -138,10 +143,7 @@ WriteResult append_durably(const std::string& path, std::string_view text) {
     return written;
   }
   if (fd.close() != 0) return failure(path, errno);
-  if (made) {
-    Fd folder(::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder) ::fsync(folder.get());
-  }
+  if (made) sync_folder_of(path);
   return {};
 }
 
