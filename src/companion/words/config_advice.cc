@@ -71,7 +71,6 @@ std::string line_of_token(const ConfigFacts& config) {
   return line ? fill(say.line_number, {std::to_string(line->line)}) : std::string(say.its_line);
 }
 
-
 std::string stray_settings_file(const ConfigFacts& config) {
   if (!config.path) return {};
   const std::size_t slash = config.path->rfind('/');
@@ -96,13 +95,14 @@ std::string missing_token_advice(const ConfigFacts& config) {
   }
   if (!config.path) return fill(say.no_file, {file});
   if (config.byte_order_mark) return fill(say.byte_order_mark, {file});
-  if (first_line(config, TokenLine::Form::Set, false) == nullptr && first_line(config, TokenLine::Form::Set, true) == nullptr) {
+  const TokenLine* unread_set = first_line(config, TokenLine::Form::Set, false);
+  const TokenLine* first_read_set = first_line(config, TokenLine::Form::Set, true);
+  if (unread_set == nullptr && first_read_set == nullptr) {
     if (const std::string stray = stray_settings_file(config); !stray.empty()) {
       return fill(say.stray_file, {stray, file, stray});
     }
   }
-  const TokenLine* unread_set = first_line(config, TokenLine::Form::Set, false);
-  if (unread_set != nullptr && first_line(config, TokenLine::Form::Set, true) == nullptr) {
+  if (unread_set != nullptr && first_read_set == nullptr) {
     const TokenLine& line = *unread_set;
     if (line.section != "Config" && ini::trim(line.section) == "Config") {
       return fill(say.spaced_section, {line.section, file});
