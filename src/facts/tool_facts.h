@@ -217,7 +217,8 @@ struct ToolFacts {
   /// For a sync whose selection was read, and a dry run of the digest road
   /// (main/digest_road.h; a plain dry run states none): the digest of the
   /// books and highlights as the request carries them, its time of sending
-  /// left out (main/selection_digest.h). Equal digests mean the same request.
+  /// left out (main/selection_digest.h). Equal digests mean the same request
+  /// (but for a chance of one in 2^64).
   std::optional<std::string> selection_digest;
 
   friend bool operator==(const ToolFacts&, const ToolFacts&) = default;

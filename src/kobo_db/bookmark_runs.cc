@@ -49,7 +49,7 @@ void count(PassedOverCensus& census, sqlite3_stmt* row, std::int64_t cause) {
 
 }  // namespace
 
-Status KoboDatabase::visit_bookmarks_in_runs(const std::function<void(const KoboBookmarkView&)>& visit,
+Status KoboDatabase::visit_bookmarks_in_runs(const CheckedBookmarkVisit& visit,
                                              std::vector<BookmarkRun>* runs, PassedOverCensus* passed_over) {
   if (runs != nullptr) runs->clear();
   const bool counting = passed_over != nullptr;
@@ -72,9 +72,10 @@ Status KoboDatabase::visit_bookmarks_in_runs(const std::function<void(const Kobo
   BookmarkRun run;
   const std::function<void(const OrderedRow&)> take_row = [&](const OrderedRow& ordered) {
     if (!ordered.scanned()) return;
-    visit(ordered.bookmark);
+    const std::uint64_t row_check = kobo_db::RowCheck::of(ordered.bookmark);
+    visit(ordered.bookmark, row_check);
     if (runs == nullptr) return;
-    check.add(ordered.bookmark);
+    check.add(row_check);
     ++run.rows;
     run.last_rowid = ordered.rowid;
     if (run.rows == kRunRows) {

@@ -76,12 +76,14 @@ class KoboDatabase {
   static constexpr std::uint32_t kRunRows = 256;
 
   /// visit_bookmarks, in rowid order (the order SQLite's plain scan of the
-  /// table gives too), recording its runs of kRunRows rows in `runs` (none
-  /// when null: nothing will read them again). With
+  /// table gives too), each row handed on with its check
+  /// (kobo_db::RowCheck::of), recording its runs of kRunRows rows in `runs`
+  /// (none when null: nothing will read them again). With
   /// `passed_over`, the same pass counts, by book, the highlights the scan
   /// passes over by cause (each condition the scan's own) and those it reads
   /// (its content ids made valid UTF-8).
-  Status visit_bookmarks_in_runs(const std::function<void(const KoboBookmarkView&)>& visit,
+  using CheckedBookmarkVisit = std::function<void(const KoboBookmarkView&, std::uint64_t check)>;
+  Status visit_bookmarks_in_runs(const CheckedBookmarkVisit& visit,
                                  std::vector<BookmarkRun>* runs, PassedOverCensus* passed_over = nullptr);
 
   /// Only the counts of visit_bookmarks_in_runs' `passed_over`, for a sync

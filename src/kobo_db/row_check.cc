@@ -4,13 +4,9 @@
 
 namespace lumbra::kobo_db {
 
-// A multiply and a shift per eight bytes: far cheaper than the JSON written
-// from the same bytes, and every input bit reaches the whole state.
-void RowCheck::add_word(std::uint64_t word) {
-  state_ = (state_ ^ word) * 0x9E3779B97F4A7C15ULL;
-  state_ ^= state_ >> 29;
-}
-
+// A multiply and a shift per eight bytes (add_word): far cheaper than the
+// JSON written from the same bytes, and every input bit reaches the whole
+// state.
 void RowCheck::add_text(std::string_view text) {
   add_word(text.size());
   const char* p = text.data();
@@ -51,7 +47,13 @@ void RowCheck::add_text(const std::optional<std::string_view>& text) {
   }
 }
 
-void RowCheck::add(const KoboBookmarkView& row) {
+std::uint64_t RowCheck::of(const KoboBookmarkView& row) {
+  RowCheck check;
+  check.add_row(row);
+  return check.value();
+}
+
+void RowCheck::add_row(const KoboBookmarkView& row) {
   add_text(row.kobo_bookmark_id);
   add_text(row.kobo_content_id);
   add_text(row.text);

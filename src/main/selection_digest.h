@@ -1,47 +1,32 @@
 #pragma once
-// The first writing of a sync's body, which keeps none of its bytes: it
-// counts them (the length the request announces before the body is made a
-// second time, as it is sent) and, when asked, gives the digest the facts
-// state (facts/tool_facts.h): the SHA-256 of the body's bytes before its
-// "syncedAt" member (the time of sending is no part of what the library
-// holds), in lower-case hex.
+// The digest the facts state of what a sync sends (facts/tool_facts.h), in
+// lower-case hex: what tells a program that runs the tool (the menu
+// companion's automatic run) whether a sync would send anything it has not
+// sent, without a request and without the body being written.
 //
-// The digest road's dry run writes the same body into a measure with the
-// digest only, so that it and a sync of the same library and settings state
-// the same digest, made by the same writer.
+// It is the SHA-256 of
+//   - the entries a few fixed highlights make (so that a program that writes
+//     a highlight's entry in another form never states the digest an earlier
+//     one stated of the same library),
+//   - the number of highlights selected and their chained check
+//     (Selection::bookmarks_check: every value their entries are made of),
+//   - the body's bytes without the highlights' entries, up to its "syncedAt"
+//     member (the time of sending is no part of what the library holds).
+// Two readings that would send the same body state the same digest (a sync,
+// the digest road's dry run); one that would send another body states
+// another (but for a chance of one in 2^64 that a changed highlight keeps
+// its check). Taken from the first reading of the library: the highlights'
+// bytes are never made for it.
 
-#include <cstdint>
-#include <memory>
 #include <string>
+#include <string_view>
 
-#include "json/json_writer.h"
+#include "main/sync_selection.h"
 
 namespace lumbra {
 
-/// Counts what its writer is given (without making the bytes, unless they
-/// are hashed); with `with_digest`, also hashes it until digest() is asked
-/// for. Neither copyable nor movable.
-class BodyMeasure {
- public:
-  explicit BodyMeasure(bool with_digest);
-  ~BodyMeasure();
-  BodyMeasure(const BodyMeasure&) = delete;
-  BodyMeasure& operator=(const BodyMeasure&) = delete;
-
-  /// Compact, as the body is sent.
-  json::Writer& writer() { return writer_; }
-  /// The digest of everything written so far; what is written afterwards
-  /// is counted but not hashed. Empty without `with_digest`.
-  std::string digest();
-  /// The bytes written so far.
-  std::uint64_t size();
-
- private:
-  struct Hash;
-  std::unique_ptr<Hash> hash_;  // while hashing
-  std::uint64_t size_ = 0;
-  json::Writer writer_;
-};
+/// The digest of the body of `selection` with the conflict `policy`.
+std::string selection_digest(const Selection& selection, std::string_view policy);
 
 /// Puts `digest` into the facts, when they are being recorded.
 void record_selection_digest(std::string digest);

@@ -4,22 +4,18 @@
 #include <cstring>
 
 #include "api/sync_batch.h"
-#include "main/selection_digest.h"
 #include "main/sync_facts.h"
 
 namespace lumbra {
 
 SyncBodyStream::SyncBodyStream(KoboDatabase& database, const Selection& selection, const BookmarkFilter& filter,
-                               std::string_view policy, std::int64_t synced_at_ms, std::uint64_t size,
-                               bool with_digest)
+                               std::string_view policy, std::int64_t synced_at_ms, std::uint64_t size)
     : database_(database),
       selection_(selection),
       filter_(filter),
       policy_(policy),
       synced_at_ms_(synced_at_ms),
-      size_(size),
-      with_digest_(with_digest),
-      hash_(with_digest ? std::make_unique<Sha256>() : nullptr) {}
+      size_(size) {}
 
 bool SyncBodyStream::rewind() {
   // A stream that failed once stays failed: its message is what the run reports.
@@ -32,9 +28,6 @@ bool SyncBodyStream::rewind() {
   writer_.reset();
   section_ = 0;
   cursor_.reset();
-  // Every reading makes the same bytes: the digest starts again with it.
-  hash_ = with_digest_ ? std::make_unique<Sha256>() : nullptr;
-  digest_.reset();
   return true;
 }
 
@@ -87,12 +80,6 @@ bool SyncBodyStream::produce() {
         ++section_;
       }
       if (section_ == kBooksSections.size()) {
-        // The digest covers the body up to its time of sending.
-        if (hash_) {
-          hash_->add(writer_->text());
-          digest_ = hash_->hex();
-          hash_.reset();
-        }
         end_body(*writer_, synced_at_ms_);
         stage_ = Stage::Done;
       }
@@ -100,7 +87,6 @@ bool SyncBodyStream::produce() {
     case Stage::Done: return true;
   }
   writer_->swap_text(pending_);
-  if (hash_) hash_->add(pending_);
   return true;
 }
 
@@ -119,23 +105,6 @@ std::ptrdiff_t SyncBodyStream::read(std::span<char> buffer) {
   served_ += length;
   given_ += length;
   return static_cast<std::ptrdiff_t>(length);
-}
-
-}  // namespace lumbra
-
-namespace lumbra {
-
-std::optional<std::string> digest_by_reading_again(KoboDatabase& database, const Selection& selection,
-                                                   const BookmarkFilter& filter, std::string_view policy) {
-  BodyMeasure measure(true);
-  begin_selection(measure.writer());
-  for (std::size_t run = 0; run < selection.runs.size(); ++run) {
-    Status read = reread_run(database, selection, filter, run,
-                             [&](const KoboBookmarkView& bookmark) { write_bookmark_entry(measure.writer(), bookmark); });
-    if (!read) return std::nullopt;
-  }
-  end_selection(measure.writer(), selection.books, policy);
-  return measure.digest();
 }
 
 }  // namespace lumbra

@@ -10,7 +10,6 @@
 // between stops the request before its body is whole, with a message.
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,16 +19,13 @@
 #include "json/json_writer.h"
 #include "kobo_db/book_shelf.h"
 #include "kobo_db/kobo_database.h"
-#include "main/sha256.h"
 #include "main/sync_selection.h"
 
 namespace lumbra {
 
 /// The body of `selection` (read from `database`, which both must outlive
 /// the stream), as SyncBatchBody writes it with `policy` and `synced_at_ms`,
-/// `size` bytes long as the first writing counted. With `with_digest`, it
-/// also takes the digest of the bytes it hands out (selection_digest.h),
-/// so that a sync's first writing need not make them. Neither copyable nor
+/// `size` bytes long as the first writing counted. Neither copyable nor
 /// movable.
 class SyncBodyStream final : public BodyStream {
  public:
@@ -37,7 +33,7 @@ class SyncBodyStream final : public BodyStream {
   static constexpr std::string_view kStoppedMessage = ": the batch was stopped before its end; run the sync again";
 
   SyncBodyStream(KoboDatabase& database, const Selection& selection, const BookmarkFilter& filter,
-                 std::string_view policy, std::int64_t synced_at_ms, std::uint64_t size, bool with_digest = false);
+                 std::string_view policy, std::int64_t synced_at_ms, std::uint64_t size);
   SyncBodyStream(const SyncBodyStream&) = delete;
   SyncBodyStream& operator=(const SyncBodyStream&) = delete;
 
@@ -45,9 +41,6 @@ class SyncBodyStream final : public BodyStream {
   bool rewind() override;
   std::ptrdiff_t read(std::span<char> buffer) override;
   const std::string& failure() const override { return failure_; }
-
-  /// With `with_digest`, once the body was made to its end: its digest.
-  const std::optional<std::string>& digest() const { return digest_; }
 
  private:
   enum class Stage { Opening, Runs, Books, Done };
@@ -76,15 +69,6 @@ class SyncBodyStream final : public BodyStream {
   std::optional<BookShelf::Cursor> cursor_;
   KoboBook book_;
   std::string failure_;
-  bool with_digest_;
-  std::unique_ptr<Sha256> hash_;  // of the bytes made so far, on this reading
-  std::optional<std::string> digest_;
 };
-
-/// The digest of the body of `selection` (selection_digest.h) by a reading
-/// of its own, for a sync whose body was not made to its end; nothing when
-/// the library changed or cannot be read.
-std::optional<std::string> digest_by_reading_again(KoboDatabase& database, const Selection& selection,
-                                                   const BookmarkFilter& filter, std::string_view policy);
 
 }  // namespace lumbra

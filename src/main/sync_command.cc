@@ -91,31 +91,28 @@ Status sync_command(const HttpClient& client, const Config& config, const SyncAr
                              .read_again = !(args.dry_run && road.digest_only)};
   const std::string_view policy = to_string(config.conflict_resolution);
 
-  // A sync counts its body. The digest is written by the body's writer:
-  // by the first writing when it decides what is done (the digest road),
-  // otherwise (a sync with its facts) by the second, which makes the bytes
-  // anyway. A plain dry run states none: what wants the digest without a
-  // sync asks the digest road for it, and the document is not the body.
-  const bool digest_first = args.dry_run ? road.digest_only : sends_unless_same;
-  const bool digest_while_sent = !args.dry_run && recording && !digest_first;
-  std::optional<BodyMeasure> measure;
-  if (!args.dry_run || digest_first) {
-    measure.emplace(digest_first);
-    begin_selection(measure->writer());
+  // A sync counts its body in the first reading, without making its bytes;
+  // the digest comes from the same reading, when something wants it (the
+  // facts of a sync, the digest road). A plain dry run states none: what
+  // wants the digest without a sync asks the digest road for it.
+  const bool wants_digest = args.dry_run ? road.digest_only : recording || sends_unless_same;
+  std::optional<json::Writer> measure;
+  if (!args.dry_run) {
+    measure.emplace(json::Style::Compact, json::Writer::CountOnly{});
+    begin_selection(*measure);
   }
   auto selection = read_selection(*database, rules, [&](const KoboBookmarkView& bookmark) {
-    if (measure) write_bookmark_entry(measure->writer(), bookmark);
+    if (measure) write_bookmark_entry(*measure, bookmark);
   });
   if (!selection) {
     record_selection_failure(*database);
     return fail(selection.error());
   }
   std::string digest;
-  if (measure) {
-    end_selection(measure->writer(), selection->books, policy);
-    digest = measure->digest();
+  if (wants_digest) {
+    digest = selection_digest(*selection, policy);
+    record_selection_digest(digest);
   }
-  if (digest_first) record_selection_digest(digest);
   const bool unchanged = sends_unless_same && *road.unless == digest;
   const BookTitles titles([&](std::string_view id) { return database->find_book_title(id); });
   record_selection(passed_over && selection->passed_over_counted ? &*passed_over : nullptr, *selection, rules,
@@ -137,17 +134,13 @@ Status sync_command(const HttpClient& client, const Config& config, const SyncAr
   }
 
   const std::int64_t synced_at = unix_millis_now();
-  end_body(measure->writer(), synced_at);
-  SyncBodyStream body(*database, *selection, filter, policy, synced_at, measure->size(), digest_while_sent);
+  end_selection(*measure, selection->books, policy);
+  end_body(*measure, synced_at);
+  measure->flush();
+  SyncBodyStream body(*database, *selection, filter, policy, synced_at, measure->counted());
   measure.reset();
   // The answer is printed straight from its text, whatever its size.
   auto answer = sync_batch_answer(client, config, body);
-  if (digest_while_sent) {
-    // A body not made to its end (no answer came) is read once more for it.
-    std::optional<std::string> sent = body.digest();
-    if (!sent) sent = digest_by_reading_again(*database, *selection, filter, policy);
-    if (sent) record_selection_digest(std::move(*sent));
-  }
   // The message may quote a whole error page: moved, not copied.
   if (!answer) return fail(std::move(answer.error()));
   record_sync_answer(*answer, titles);

@@ -115,9 +115,10 @@ Result<Selection> read_selection(KoboDatabase& database, const SelectionRules& r
 
   const BookmarkFilter filter(rules.bookmarks, selection.books);
   Status bookmarks = database.visit_bookmarks_in_runs(
-      [&](const KoboBookmarkView& bookmark) {
+      [&](const KoboBookmarkView& bookmark, std::uint64_t check) {
         if (!filter.keeps(bookmark.kobo_content_id)) return;
         ++selection.bookmark_count;
+        selection.bookmarks_check.add(check);
         on_bookmark(bookmark);
       },
       rules.read_again ? &selection.runs : nullptr, rules.passed_over);

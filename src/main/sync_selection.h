@@ -18,6 +18,7 @@
 #include "kobo_db/book_shelf.h"
 #include "kobo_db/kobo_database.h"
 #include "kobo_db/kobo_records.h"
+#include "kobo_db/row_check.h"
 
 namespace lumbra {
 
@@ -44,6 +45,10 @@ class BookmarkFilter {
 struct Selection {
   BookShelf books;
   std::size_t bookmark_count = 0;
+  /// The checks of the selected highlights (kobo_db::RowCheck::of), chained
+  /// in scan order: equal only when the same values were selected, in the
+  /// same order (but for a chance of one in 2^64).
+  kobo_db::RowCheck bookmarks_check;
   /// The bookmark scan's runs, for reading its highlights again (none under
   /// `never`).
   std::vector<KoboDatabase::BookmarkRun> runs;

@@ -30,7 +30,8 @@ struct FirstReading {
 FirstReading read_first(KoboDatabase& database, PassedOverCensus* census = nullptr) {
   FirstReading reading;
   const Status read = database.visit_bookmarks_in_runs(
-      [&](const KoboBookmarkView& row) { reading.rows.push_back(to_record(row)); }, &reading.runs, census);
+      [&](const KoboBookmarkView& row, std::uint64_t) { reading.rows.push_back(to_record(row)); }, &reading.runs,
+      census);
   EXPECT_TRUE(read) << read.error();
   return reading;
 }

@@ -14,7 +14,6 @@
 
 #include "facts/tool_facts.h"
 #include "support/kobo_fixture.h"
-#include "support/sha256_hex.h"
 #include "support/test_http_server.h"
 #include "support/tool_sandbox.h"
 
@@ -28,7 +27,6 @@ using facts::Transport;
 constexpr const char* kDune = "file:///mnt/onboard/Dune.kepub.epub";
 constexpr const char* kEmma = "file:///mnt/onboard/Emma.epub";
 
-// SHA-256 of `bytes` in lower-case hex, made here rather than by the tool's code.
 // A request as it can be compared between two runs: the batch's syncedAt
 // is the time of sending.
 std::string request_text(const RecordedRequest& request) {
@@ -322,19 +320,20 @@ TEST_F(E2EFactsTest, UnlinkedIsReadAsMeantAndPrintedAsReceived) {
 // The digest road's dry run (which prints the digest instead of the document).
 const std::map<std::string, std::string> kDigestOnly{{"LUMBRA_DIGEST_ONLY", "1"}};
 
-// The digest names the request's books and highlights as sent, without the
-// time of sending: the digest road's dry run of the same library gives it too, a change of
-// anything sent changes it, a change of nothing sent does not.
-TEST_F(E2EFactsTest, TheSelectionDigestIsThatOfTheBodySentWithoutItsTime) {
+// The body a sync sends without its time of sending.
+std::string before_time(const std::string& body) { return body.substr(0, body.rfind(",\"syncedAt\":")); }
+
+// The digest stands for the request's books and highlights as sent, without
+// the time of sending: the digest road's dry run of the same library gives
+// it too; it changes whenever the body sent changes, and only then.
+TEST_F(E2EFactsTest, TheSelectionDigestChangesWithTheBodySentAndOnlyWithIt) {
   library_.add_rating({{"ContentID", std::string("'") + kDune + "'"}, {"Rating", "4"}, {"Review", "'Spice'"}});
   server_.set_reply(Reply::json(R"({"ok":true,"applied":{"books":1,"bookmarks":2},"unlinked":[]})"));
   configure("sync_ratings = true\n");
   const ToolFacts sync = same_run_with_facts({"sync"});
   ASSERT_EQ(sync.outcome, Outcome::Success);
-  const std::size_t time_at = last_body_.rfind(",\"syncedAt\":");
-  ASSERT_NE(time_at, std::string::npos) << last_body_;
   ASSERT_TRUE(sync.selection_digest);
-  EXPECT_EQ(*sync.selection_digest, sha256_hex(std::string_view(last_body_).substr(0, time_at)));
+  EXPECT_TRUE(std::regex_match(*sync.selection_digest, std::regex("[0-9a-f]{64}"))) << *sync.selection_digest;
 
   // The digest road's dry run states it; a plain dry run, whose document is
   // not the body, states none.
@@ -348,29 +347,50 @@ TEST_F(E2EFactsTest, TheSelectionDigestIsThatOfTheBodySentWithoutItsTime) {
 
   struct Change {
     const char* name;
-    const char* statement;
+    const char* statement;  // or, without one, config.ini's extra lines
+    const char* settings;
     bool sent;
   };
   const Change changes[] = {
-      {"a book not sent is renamed", "UPDATE content SET Title = 'Emma (2)' WHERE Title = 'Emma'", false},
-      {"a deleted highlight is edited", "UPDATE Bookmark SET Text = 'Gone' WHERE BookmarkID = 'h3'", false},
-      {"a highlight sent is edited", "UPDATE Bookmark SET Text = 'Fear.' WHERE BookmarkID = 'h1'", true},
-      {"a review is edited", "UPDATE ratings SET Review = 'Sand' WHERE ContentID LIKE '%Dune%'", true},
-      {"the reading goes on", "UPDATE content SET ___PercentRead = 46 WHERE Title = 'Dune'", true},
+      {"a book not sent is renamed", "UPDATE content SET Title = 'Emma (2)' WHERE Title = 'Emma'", "", false},
+      {"a deleted highlight is edited", "UPDATE Bookmark SET Text = 'Gone' WHERE BookmarkID = 'h3'", "", false},
+      {"a highlight dated before 2000 is edited", "UPDATE Bookmark SET Text = 'Tick' WHERE BookmarkID = 'h5'", "",
+       false},
+      {"a highlight sent is edited", "UPDATE Bookmark SET Text = 'Fear.' WHERE BookmarkID = 'h1'", "", true},
+      {"it gets a note", "UPDATE Bookmark SET Annotation = 'Mind' WHERE BookmarkID = 'h1'", "", true},
+      {"a letter moves from its text to its note",
+       "UPDATE Bookmark SET Text = 'Fear', Annotation = '.' WHERE BookmarkID = 'h1'", "", true},
+      {"its place in the chapter", "UPDATE Bookmark SET ChapterProgress = 0.5 WHERE BookmarkID = 'h1'", "", true},
+      {"its date", "UPDATE Bookmark SET DateCreated = '2024-05-06T07:08:09.000' WHERE BookmarkID = 'h1'", "", true},
+      {"another highlight is written", "UPDATE Bookmark SET Hidden = 'false' WHERE BookmarkID = 'h3'", "", true},
+      {"the same values, written again", "UPDATE Bookmark SET Text = Text", "", false},
+      {"a review is edited", "UPDATE ratings SET Review = 'Sand' WHERE ContentID LIKE '%Dune%'", "", true},
+      {"the reading goes on", "UPDATE content SET ___PercentRead = 46 WHERE Title = 'Dune'", "", true},
+      {"the conflicts are settled the other way", nullptr, "conflict_resolution = kobo\n", true},
+      {"only finished books' highlights", nullptr, "sync_bookmarks = finished\n", true},
+      {"a highlight of a book not finished is edited, then",
+       "UPDATE Bookmark SET Text = 'Fear!' WHERE BookmarkID = 'h1'", "sync_bookmarks = finished\n", false},
   };
   std::string before = *sync.selection_digest;
+  std::string body_before = before_time(last_body_);
   for (const Change& change : changes) {
     SCOPED_TRACE(change.name);
-    library_.exec(change.statement);
+    if (change.statement != nullptr) library_.exec(change.statement);
+    configure(std::string("sync_ratings = true\n") + change.settings);
     const ToolFacts changed_dry = same_run_with_facts({"sync", "--dry-run"}, kDigestOnly);
     const ToolFacts changed_sync = same_run_with_facts({"sync"});
+    ASSERT_EQ(changed_sync.outcome, Outcome::Success);
     ASSERT_TRUE(changed_dry.selection_digest && changed_sync.selection_digest);
     EXPECT_EQ(*changed_dry.selection_digest, *changed_sync.selection_digest);
+    const std::string body = before_time(last_body_);
+    EXPECT_EQ(body != body_before, change.sent) << body;
     EXPECT_EQ(*changed_sync.selection_digest != before, change.sent);
     before = *changed_sync.selection_digest;
+    body_before = body;
   }
+  configure("sync_ratings = true\n");
   // A sync whose body never went out (no server, or one that closes at
-  // once) states it too: a sync takes it from the body as it is sent.
+  // once) states it too: it comes from the reading before the request.
   for (const Reply& reply : {Reply::close_without_answer(), Reply::json(R"({"ok":true})", 503)}) {
     server_.set_reply(reply);
     const ToolFacts failed = same_run_with_facts({"sync"});

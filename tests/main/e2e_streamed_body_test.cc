@@ -5,8 +5,8 @@
 // sends the same bytes; the e-reader can write its database while a slow
 // upload runs, in rollback-journal and WAL mode; a library changed between
 // the two readings stops the request before its body is whole; a row that
-// does not read sends nothing; the digest road states the digest of the body
-// a sync sends.
+// does not read sends nothing; the digest road states the digest of what a
+// sync sends.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -20,7 +20,6 @@
 #include "api/sync_batch.h"
 #include "main/dry_run_document.h"
 #include "support/kobo_fixture.h"
-#include "support/sha256_hex.h"
 #include "support/test_http_server.h"
 #include "support/tool_sandbox.h"
 
@@ -44,7 +43,7 @@ std::string sql_text(const std::string& text) {
   return literal + "'";
 }
 
-// The part of the body its digest covers.
+// The body without its time of sending.
 std::string_view before_time(const std::string& body) {
   return std::string_view(body).substr(0, body.rfind(",\"syncedAt\":"));
 }
@@ -250,7 +249,11 @@ TEST_F(E2EStreamedBodyTest, ARowThatDoesNotReadSendsNothing) {
   EXPECT_EQ(dry_run.out, "");
 }
 
-TEST_F(E2EStreamedBodyTest, TheDigestRoadStatesTheDigestOfTheBodyASyncSends) {
+// The digest road's two runs state one digest of one library; the digest
+// handed back sends nothing, another sends the batch a sync sends; under
+// `finished` an edit of a highlight of a book not finished sends nothing
+// new, so it keeps the digest.
+TEST_F(E2EStreamedBodyTest, TheDigestRoadStatesTheDigestOfWhatASyncSends) {
   make_library(2000, true);
   server_.set_reply(Reply::json(R"({"ok":true,"applied":null})"));
   for (const std::string policy : {"always", "finished"}) {
@@ -260,11 +263,14 @@ TEST_F(E2EStreamedBodyTest, TheDigestRoadStatesTheDigestOfTheBodyASyncSends) {
     digest_only.set_env["LUMBRA_DIGEST_ONLY"] = "1";
     const ProcessResult stated = tool_.run({"sync", "--dry-run"}, digest_only);
     ASSERT_EQ(stated.exit_status, 0) << stated.err;
+    std::smatch found;
+    ASSERT_TRUE(std::regex_match(stated.out, found, std::regex("\\{\n  \"selectionDigest\": \"([0-9a-f]{64})\"\n\\}\n")))
+        << stated.out;
+    const std::string digest = found[1];
 
     const ProcessResult sync = tool_.run({"sync"});
     ASSERT_EQ(sync.exit_status, 0) << sync.err;
-    const std::string digest = sha256_hex(before_time(server_.last_request().body));
-    EXPECT_EQ(stated.out, "{\n  \"selectionDigest\": \"" + digest + "\"\n}\n");
+    const std::string body = std::string(before_time(server_.last_request().body));
 
     // The same digest again sends nothing; another one sends the batch.
     const std::size_t sent = server_.request_count();
@@ -279,8 +285,29 @@ TEST_F(E2EStreamedBodyTest, TheDigestRoadStatesTheDigestOfTheBodyASyncSends) {
     EXPECT_EQ(changed.exit_status, 0) << changed.err;
     EXPECT_EQ(changed.out, sync.out);
     ASSERT_EQ(server_.request_count(), sent + 1);
-    EXPECT_EQ(sha256_hex(before_time(server_.last_request().body)), digest);
+    EXPECT_EQ(before_time(server_.last_request().body), body);
   }
+
+  // A highlight of a book that is not finished, and one of a finished book.
+  const auto highlight_of = [&](bool finished) -> std::string {
+    for (const KoboBookmark& mark : library_.bookmarks) {
+      for (const KoboBook& book : selected(true)) {
+        if (book.kobo_content_id == mark.kobo_content_id && (book.read_status == 2) == finished) {
+          return mark.kobo_bookmark_id;
+        }
+      }
+    }
+    ADD_FAILURE() << "no highlight of a book " << (finished ? "finished" : "not finished");
+    return {};
+  };
+  ProcessOptions digest_only;
+  digest_only.set_env["LUMBRA_DIGEST_ONLY"] = "1";
+  const auto digest_now = [&] { return tool_.run({"sync", "--dry-run"}, digest_only).out; };
+  const std::string before = digest_now();
+  fixture_.exec("UPDATE Bookmark SET Text = Text || ' (more)' WHERE BookmarkID = " + sql_text(highlight_of(false)));
+  EXPECT_EQ(digest_now(), before);
+  fixture_.exec("UPDATE Bookmark SET Text = Text || ' (more)' WHERE BookmarkID = " + sql_text(highlight_of(true)));
+  EXPECT_NE(digest_now(), before);
 }
 
 }  // namespace
