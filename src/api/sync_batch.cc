@@ -1,5 +1,6 @@
 #include "api/sync_batch.h"
 
+#include <charconv>
 #include <functional>
 #include <optional>
 #include <string>
@@ -72,21 +73,57 @@ void write_book_entry(json::Writer& writer, const KoboBook& book, std::string_vi
   writer.end_object();
 }
 
+namespace {
+
+// A highlight's entry's members in their order (bookmark_entry_length
+// counts what write_bookmark_entry writes with them).
+constexpr std::array<std::string_view, 6> kBookmarkKeys{"annotation",     "chapterProgress", "createdAt",
+                                                        "koboBookmarkId", "koboContentId",   "text"};
+
+// The braces, each key quoted with its colon, and the commas between members.
+constexpr std::size_t kBookmarkFrame = [] {
+  std::size_t length = 2 + (kBookmarkKeys.size() - 1);
+  for (std::string_view key : kBookmarkKeys) length += key.size() + 3;
+  return length;
+}();
+
+constexpr std::size_t kNullLength = 4;
+
+std::size_t integer_length(std::int64_t value) {
+  char buffer[24];
+  return static_cast<std::size_t>(std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer);
+}
+
+}  // namespace
+
 void write_bookmark_entry(json::Writer& writer, const KoboBookmarkView& bookmark) {
   writer.begin_object();
-  writer.key("annotation");
+  writer.key(kBookmarkKeys[0]);
   text_or_null(writer, bookmark.annotation);
-  writer.key("chapterProgress");
+  writer.key(kBookmarkKeys[1]);
   number_or_null(writer, bookmark.chapter_progress);
-  writer.key("createdAt");
+  writer.key(kBookmarkKeys[2]);
   date_or_null(writer, bookmark.created_at);
-  writer.key("koboBookmarkId");
+  writer.key(kBookmarkKeys[3]);
   writer.string(bookmark.kobo_bookmark_id);
-  writer.key("koboContentId");
+  writer.key(kBookmarkKeys[4]);
   writer.string(bookmark.kobo_content_id);
-  writer.key("text");
+  writer.key(kBookmarkKeys[5]);
   writer.string(bookmark.text);
   writer.end_object();
+}
+
+std::uint64_t bookmark_entry_length(const KoboBookmarkView& bookmark) {
+  std::uint64_t length = kBookmarkFrame;
+  length += bookmark.annotation ? json::quoted_length(*bookmark.annotation) : kNullLength;
+  length += bookmark.chapter_progress ? json::number_length(*bookmark.chapter_progress) : kNullLength;
+  const std::optional<std::int64_t> created =
+      bookmark.created_at ? rfc3339_to_unix_millis(*bookmark.created_at) : std::nullopt;
+  length += created ? integer_length(*created) : kNullLength;
+  length += json::quoted_length(bookmark.kobo_bookmark_id);
+  length += json::quoted_length(bookmark.kobo_content_id);
+  length += json::quoted_length(bookmark.text);
+  return length;
 }
 
 SyncBatchBody::SyncBatchBody(ConflictResolution policy)

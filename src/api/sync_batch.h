@@ -66,6 +66,9 @@ class SyncBatchBody {
 /// entries write nothing for a book without one.
 void write_book_entry(json::Writer& writer, const KoboBook& book, std::string_view policy);
 void write_bookmark_entry(json::Writer& writer, const KoboBookmarkView& bookmark);
+/// The length of the entry write_bookmark_entry writes, without making it
+/// (for a writer that counts: json::Writer::counted_value).
+std::uint64_t bookmark_entry_length(const KoboBookmarkView& bookmark);
 void write_rating_entry(json::Writer& writer, const KoboBook& book);
 void write_review_entry(json::Writer& writer, const KoboBook& book);
 

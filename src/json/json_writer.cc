@@ -101,6 +101,13 @@ std::string format_double(double value) {
   return out;
 }
 
+std::size_t number_length(double value) {
+  if (!std::isfinite(value)) return 4;
+  if (value == 0.0) return std::signbit(value) ? 4 : 3;
+  char buffer[48];
+  return static_cast<std::size_t>(write_nonzero_double(buffer, value) - buffer);
+}
+
 namespace {
 
 // The bytes of `word` below 0x20, '"' or '\\', each marked by its high bit.
@@ -341,6 +348,12 @@ void Writer::string(std::string_view text) {
   } else {
     append_quoted(out_, text);
   }
+  after_value();
+}
+
+void Writer::counted_value(std::uint64_t length) {
+  before_value();
+  counted_ += length;
   after_value();
 }
 

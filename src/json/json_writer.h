@@ -34,6 +34,9 @@ void append_quoted(std::string& out, std::string_view text);
 /// making it.
 std::size_t quoted_length(std::string_view text);
 
+/// The length of format_double(value), without making a string of it.
+std::size_t number_length(double value);
+
 class Writer {
  public:
   /// Receives the text in order, chunk by chunk.
@@ -59,6 +62,9 @@ class Writer {
   void number(double d);
   void string(std::string_view text);
   void value(const Value& value);
+  /// A counting writer: a value whose text is `length` bytes long (measured
+  /// by its writer's own rules), counted as if written here.
+  void counted_value(std::uint64_t length);
 
   /// Hands everything written so far to the sink (nothing without one).
   void flush();

@@ -102,7 +102,7 @@ Status sync_command(const HttpClient& client, const Config& config, const SyncAr
     begin_selection(*measure);
   }
   auto selection = read_selection(*database, rules, [&](const KoboBookmarkView& bookmark) {
-    if (measure) write_bookmark_entry(*measure, bookmark);
+    if (measure) measure->counted_value(bookmark_entry_length(bookmark));
   });
   if (!selection) {
     record_selection_failure(*database);

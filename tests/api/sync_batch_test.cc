@@ -207,6 +207,40 @@ TEST(SyncBatchBody, ChapterProgressKeepsZeroButNotNonFiniteValues) {
   }
 }
 
+// What a sync counts before it sends: the length of each entry as written,
+// for every form its values take.
+TEST(SyncBatchBody, AnEntrysCountedLengthIsThatOfItsText) {
+  std::vector<KoboBookmark> cases;
+  cases.push_back(bare_bookmark("bm-1", "b1"));
+  KoboBookmark full = bare_bookmark("0b7e-41", "file:///mnt/onboard/Books/Dune.epub");
+  full.text = "\"Fear\" \\ is\tthe\x01mind-killer.\n \xC3\xA9 \xE6\x97\xA5 \xF0\x9F\x93\x96 </";
+  full.annotation = "";
+  full.chapter_progress = 0.1;
+  full.created_at = "2024-03-01T10:00:00.123456Z";
+  cases.push_back(full);
+  for (const double progress : {-0.0, 0.0, 1.0, 1e-7, -2.5, 1.5e16, 123456789.125,
+                                std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min()}) {
+    KoboBookmark bookmark = bare_bookmark("bm", "b");
+    bookmark.chapter_progress = progress;
+    cases.push_back(bookmark);
+  }
+  for (const char* date : {"not a date", "1969-12-31T23:59:59.999Z", "2024-02-29T23:59:59", "9999-12-31T23:59:59Z",
+                           "2024-03-01T10:00:00+05:30", ""}) {
+    KoboBookmark bookmark = bare_bookmark("bm", "b");
+    bookmark.created_at = date;
+    bookmark.annotation = std::string("\x7f\x1f") + date;
+    cases.push_back(bookmark);
+  }
+  for (const KoboBookmark& bookmark : cases) {
+    json::Writer writer(json::Style::Compact);
+    write_bookmark_entry(writer, view_of(bookmark));
+    const std::string text = writer.take();
+    SCOPED_TRACE(text);
+    EXPECT_EQ(bookmark_entry_length(view_of(bookmark)), text.size());
+  }
+}
+
 TEST(SyncBatchBody, EntriesKeepTheOrderOfTheRecords) {
   KoboBookmark second = bare_bookmark("a", "b");
   second.text = "2";
