@@ -31,12 +31,17 @@ std::string take_library_facts(RunReport& report, UnmatchedState& state, bool& s
     }
   }
   if (tool.outcome == facts::Outcome::Success && report.command == "sync" && tool.answer) {
-    state.unmatched.clear();
+    std::vector<UnmatchedBook> listed;
+    listed.reserve(tool.answer->unmatched.size());
     for (const facts::UnmatchedBook& book : tool.answer->unmatched) {
-      state.unmatched.push_back({book.content_id, book.title.empty() ? book.content_id : book.title});
+      listed.push_back({book.content_id, book.title.empty() ? book.content_id : book.title});
     }
+    // A sync that names the books its file already holds, with no window
+    // to close and nothing of the journal to fold in, leaves the file as
+    // it is: a thousand books are not written again for nothing.
+    if (state.unfolded || state.armed_at || listed != state.unmatched) state_changed = true;
+    state.unmatched = std::move(listed);
     state.armed_at.reset();
-    state_changed = true;
     for (const UnmatchedBook& book : books_to_add(state)) report.unmatched_titles.push_back(book.title);
     for (const UnmatchedBook& book : created_but_unmatched(state)) report.created_unmatched_titles.push_back(book.title);
     for (const UnmatchedBook& book : state.unmatched) {

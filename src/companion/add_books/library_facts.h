@@ -11,7 +11,9 @@
 namespace lumbra::companion {
 
 /// After a successful sync: the unmatched books the tool named go into
-/// `state` (their titles, as the dialog gives them, into `report`).
+/// `state` (their titles, as the dialog gives them, into `report`), and
+/// `state_changed` is set unless the state's file already holds them as
+/// they now stand.
 /// Returns the log's lines about the library: the highlights left out by
 /// book and cause, the unmatched books, a row the tool could not read.
 std::string take_library_facts(RunReport& report, UnmatchedState& state, bool& state_changed);

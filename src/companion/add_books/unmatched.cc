@@ -437,6 +437,7 @@ Result<UnmatchedState> read_state_file(const std::string& path) {
     auto text = read_small_file(path, kStateFileBound);
     if (!text) {
       if (text.error().fault != FileFault::Missing) return fail(text.error().why());
+      state.unfolded = true;
     } else {
       auto parsed = parse_state(*text);
       if (!parsed) return parsed;
@@ -457,6 +458,7 @@ Result<UnmatchedState> read_state_file(const std::string& path) {
     if (end == std::string_view::npos) break;  // cut off before its end
     if (auto record = read_record(lines.substr(0, end), state.generation)) {
       state.take(record->first, std::move(record->second));
+      state.unfolded = true;
     }
     lines.remove_prefix(end + 1);
   }
@@ -488,6 +490,7 @@ WriteResult write_state_file(const std::string& path, UnmatchedState& state) {
   // Its records are in the file now; records left behind are of the
   // generation before and are passed over.
   ::unlink(journal_path(path).c_str());
+  state.unfolded = false;
   return {};
 }
 

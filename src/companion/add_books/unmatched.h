@@ -21,6 +21,8 @@ namespace lumbra::companion {
 struct UnmatchedBook {
   std::string content_id;
   std::string title;
+
+  bool operator==(const UnmatchedBook&) const = default;
 };
 
 /// Where one creation stands. Only `Created` is final: a book being created
@@ -43,6 +45,10 @@ struct UnmatchedState {
   /// Which of the journal's records belong to the file as it was read: the
   /// generation written with it (write_state_file counts it up).
   std::int64_t generation = 0;
+  /// The file on the storage does not hold this state whole: there is no
+  /// file yet, or the reading took in records of the journal. Only a state
+  /// that is its file's may go unwritten when nothing in it changed.
+  bool unfolded = false;
 
   bool created(const std::string& content_id) const;
   /// Records a creation as it now stands; one created is no longer taken
@@ -77,10 +83,12 @@ std::string state_text(const UnmatchedState& state);
 Result<UnmatchedState> parse_state(std::string_view text);
 
 /// Reads the file and the records of its journal; a missing file gives an
-/// empty state. Memory: the file's text and what the state holds.
+/// empty state. Either of those is `unfolded`. Memory: the file's text and
+/// what the state holds.
 Result<UnmatchedState> read_state_file(const std::string& path);
 /// Writes the file whole, or leaves it as it was; the journal's records are
-/// in it then, and `state` takes the file's new generation. A state larger
+/// in it then, and `state` takes the file's new generation (and is no
+/// longer `unfolded`). A state larger
 /// than its reader takes is not written (EFBIG).
 WriteResult write_state_file(const std::string& path, UnmatchedState& state);
 /// Takes one creation into `state` and records it, durably, before the

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "companion/menu_tap.h"
+#include "companion/add_books/unmatched.h"
 #include "companion/disk/run_files.h"
 #include "companion/disk/run_lock.h"
 #include "companion/disk/run_log.h"
@@ -562,6 +563,85 @@ TEST_F(MenuTap, ReadableStateIsReplacedBySync) {
   tap({"sync"});
   EXPECT_NE(read(files_.state()).find("\"book-a\""), std::string::npos) << read(files_.state());
   EXPECT_TRUE(tap({"add-books"}).starts_with("Lumbra add unmatched books: to add 1 book to your Lumbra library"));
+}
+
+// A sync writes the state file when the file would hold something else:
+// other books or titles, a window to close, records of the journal to fold
+// in, or no file yet; a sync that names the books the file already holds
+// leaves it in place (a thousand books are not written again for nothing).
+struct StateAfterSyncCase {
+  const char* label;
+  void (*before)(const RunFiles& files);  // what the second sync finds
+  bool written;
+};
+
+class StateAfterSync : public MenuTap, public ::testing::WithParamInterface<StateAfterSyncCase> {};
+
+TEST_P(StateAfterSync, IsWrittenOnlyWhenItsFileWouldChange) {
+  write_tool(working_tool());
+  tap({"sync"});
+  ASSERT_TRUE(fs::is_regular_file(files_.state()));
+  GetParam().before(files_);
+  // A written file is a new one renamed into place: another inode, taken
+  // while the old one still had its name.
+  struct stat before {};
+  const bool was_there = ::stat(files_.state().c_str(), &before) == 0;
+  const std::string dialog = tap({"sync"});
+  EXPECT_NE(dialog.find("Book A"), std::string::npos) << dialog;
+  struct stat after {};
+  ASSERT_EQ(::stat(files_.state().c_str(), &after), 0);
+  EXPECT_EQ(!was_there || after.st_ino != before.st_ino, GetParam().written);
+  // Whatever was done, the file reads as the sync left the books.
+  const auto state = read_state_file(files_.state());
+  ASSERT_TRUE(state) << state.error();
+  EXPECT_EQ(state->unmatched, (std::vector<UnmatchedBook>{{"book-a", "Book A"}}));
+  EXPECT_FALSE(state->armed_at);
+  EXPECT_FALSE(fs::exists(dir_ + "/lumbra-sync.unmatched.journal"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StateAfterSync,
+    ::testing::Values(
+        StateAfterSyncCase{"the same books", [](const RunFiles&) {}, false},
+        StateAfterSyncCase{"another title",
+                           [](const RunFiles& files) {
+                             auto state = read_state_file(files.state());
+                             state->unmatched = {{"book-a", "Book A, first edition"}};
+                             ASSERT_TRUE(write_state_file(files.state(), *state));
+                           },
+                           true},
+        StateAfterSyncCase{"another book",
+                           [](const RunFiles& files) {
+                             auto state = read_state_file(files.state());
+                             state->unmatched.push_back({"book-b", "Book B"});
+                             ASSERT_TRUE(write_state_file(files.state(), *state));
+                           },
+                           true},
+        StateAfterSyncCase{"a window to close",
+                           [](const RunFiles& files) {
+                             auto state = read_state_file(files.state());
+                             state->armed_at = std::time(nullptr);
+                             ASSERT_TRUE(write_state_file(files.state(), *state));
+                           },
+                           true},
+        StateAfterSyncCase{"a record of the journal",
+                           [](const RunFiles& files) {
+                             auto state = read_state_file(files.state());
+                             ASSERT_TRUE(record_creation(files.state(), *state, "book-z",
+                                                         {CreationState::Failed, "Book Z", "", "quota", 7}));
+                             ASSERT_TRUE(fs::exists(files.dir + "/lumbra-sync.unmatched.journal"));
+                           },
+                           true},
+        StateAfterSyncCase{"no file", [](const RunFiles& files) { fs::remove(files.state()); }, true}),
+    test_names::NameByText<&StateAfterSyncCase::label>{});
+
+TEST_F(MenuTap, AFirstSyncThatLeavesNoBookUnmatchedStillMakesTheStateFile) {
+  // Its empty list is the one an absent file gives, but only the file says
+  // that a sync was made.
+  write_tool("printf '%s\\n' '{\"ok\": true}'\n" + print_facts(sync_facts({})));
+  tap({"sync"});
+  EXPECT_TRUE(fs::is_regular_file(files_.state()));
+  EXPECT_EQ(tap({"add-books"}), std::string(add_books_sentences().no_unmatched_books) + "\n");
 }
 
 }  // namespace
