@@ -66,10 +66,27 @@ std::string header_text(const LogHeader& header) {
   return text + std::string(kLogSeparator) + "\n";
 }
 
+// The header is read within the log's first bytes, however long the log.
+constexpr std::size_t kHeaderReadLimit = 64 * 1024;
+
 std::optional<LogHeader> read_log_header(const std::string& path) {
-  auto text = read_file_start(path, 64 * 1024);
+  auto text = read_file_start(path, kHeaderReadLimit);
   if (!text) return std::nullopt;
   return log_header_of(*text);
+}
+
+LastLog read_last_log(const RunFiles& files, bool whole) {
+  LastLog last;
+  last.whole = whole;
+  if (!whole) {
+    last.header = read_log_header(files.log());
+    return last;
+  }
+  auto text = read_file_start(files.log(), kLogReadLimit);
+  if (!text) return last;
+  last.header = log_header_of(std::string_view(*text).substr(0, kHeaderReadLimit));
+  last.text = std::move(*text);
+  return last;
 }
 
 std::optional<LogHeader> log_header_of(std::string_view log) {
@@ -110,8 +127,9 @@ std::optional<LogHeader> log_header_of(std::string_view log) {
   return header;
 }
 
-std::int64_t new_run_name(const RunFiles& files, std::int64_t now) {
-  const auto last = read_log_header(files.log());
+std::int64_t new_run_name(const RunFiles& files, std::int64_t now) { return new_run_name(read_log_header(files.log()), now); }
+
+std::int64_t new_run_name(const std::optional<LogHeader>& last, std::int64_t now) {
   // A name far in the future (a clock that was ahead) is not followed for ever.
   constexpr std::int64_t kFollowedAtMost = 60;
   if (last && last->run && *last->run >= now && *last->run - now < kFollowedAtMost) return *last->run + 1;
@@ -150,14 +168,19 @@ std::optional<int> no_room_for_log(const RunFiles& files) {
 }
 
 std::expected<LogBegun, WriteFailure> begin_log(const RunFiles& files, const LogHeader& header) {
+  return begin_log(files, header, read_last_log(files, true));
+}
+
+std::expected<LogBegun, WriteFailure> begin_log(const RunFiles& files, const LogHeader& header, const LastLog& last_log) {
   // A log that never recorded its result is not worth keeping over the
   // previous one; a lost run's log is marked cut off before this. A failed
   // run's log over a previous one that went well waits for the new run's
   // end: runs that keep failing alike leave the last good one in place.
+  if (!last_log.whole) return begin_log(files, header);
   LogBegun begun;
-  const auto last = read_log_header(files.log());
+  const std::optional<LogHeader>& last = last_log.header;
   if (last && (last->exit_status || last->cut_off)) {
-    const auto old = read_file_start(files.log(), kLogReadLimit);
+    const std::optional<std::string>& old = last_log.text;
     const auto previous = ended_badly(*last) ? read_log_header(files.previous_log()) : std::nullopt;
     if (old && previous && ended_well(*previous)) {
       begun.held_back = *old;

@@ -45,10 +45,23 @@ std::string header_text(const LogHeader& header);
 
 std::optional<LogHeader> read_log_header(const std::string& path);
 
+/// The log as a tap finds it, read once for everything the tap decides from
+/// it before its own run: the header (the lost run, the note about the run
+/// before, the new run's name) and, asked for `whole`, the text begin_log
+/// keeps as the previous log. Nothing of either when there is no log.
+struct LastLog {
+  std::optional<LogHeader> header;
+  std::optional<std::string> text;  ///< within the log's bound; only when read whole
+  bool whole = false;               ///< read whole (a missing text is then no log)
+};
+LastLog read_last_log(const RunFiles& files, bool whole);
+
 /// A name for a run starting at `now` (seconds since 1970): `now`, or one
 /// past the log's run when that is not earlier, so that two runs in one
 /// second never share a name (what follows a log is told by its name).
 std::int64_t new_run_name(const RunFiles& files, std::int64_t now);
+/// The same, from the header of the log as read before.
+std::int64_t new_run_name(const std::optional<LogHeader>& last, std::int64_t now);
 
 /// The header of a log's text.
 std::optional<LogHeader> log_header_of(std::string_view log);
@@ -82,6 +95,9 @@ std::optional<int> no_room_for_log(const RunFiles& files);
 /// Keeps the last log as the previous one (unless it never recorded its
 /// result, or it is held back) and writes the first lines of the run's log.
 std::expected<LogBegun, WriteFailure> begin_log(const RunFiles& files, const LogHeader& header);
+/// The same, with the log as read before (whole) while the caller held the
+/// run lock: not read again.
+std::expected<LogBegun, WriteFailure> begin_log(const RunFiles& files, const LogHeader& header, const LastLog& last);
 
 /// Once the run's log is written as `ended`: a log held back becomes the
 /// previous one, unless the run failed alike, so that runs that keep failing

@@ -75,8 +75,7 @@ std::string still_going(const RunFiles& files) {
 std::string nothing_run(int error) { return dialog_line(fill(menu_sentences().nothing_run, {storage_cause(error)})); }
 
 // A note about the run before, when the bound ended it.
-std::string previous_note(const RunFiles& files) {
-  const auto header = read_log_header(files.log());
+std::string previous_note(const std::optional<LogHeader>& header) {
   if (!header || !header->stopped_after) return {};
   return fill(menu_sentences().previous_bound, {duration_words(*header->stopped_after)});
 }
@@ -84,10 +83,12 @@ std::string previous_note(const RunFiles& files) {
 // The last run's result as the lock (taken, or refused) allows it.
 std::string result_under(const RunFiles& files, const std::expected<RunLock, LockRefusal>& lock) {
   if (!lock && lock.error().held) return still_going(files);
+  // Read once: the lost run and the result are told from the same log.
+  LastLog last = read_last_log(files, false);
   if (lock) {
-    if (auto lost = note_lost_run(files); !lost.empty()) return compose_dialog("", lost, files.log());
+    if (auto lost = note_lost_run(files, last); !lost.empty()) return compose_dialog("", lost, files.log());
   }
-  const auto header = read_log_header(files.log());
+  const std::optional<LogHeader>& header = last.header;
   // The automatic runs that sent nothing since the log's run, in one line
   // after it: the last run that did something stays first.
   const auto notes = automatic_notes_after(files, header ? header->run : std::nullopt);
@@ -222,9 +223,9 @@ std::string plain_http_note(const ConfigReading& reading) {
 // What the dialog says before the run's own result: a run lost before, the
 // result of the run before, a bound that is not a number, a server_url in
 // plain http.
-std::string notes_before(const RunFiles& files, const RunSettings& settings) {
-  std::string note = note_lost_run(files);
-  if (note.empty()) note = previous_note(files);
+std::string notes_before(const RunFiles& files, const RunSettings& settings, LastLog& last) {
+  std::string note = note_lost_run(files, last);
+  if (note.empty()) note = previous_note(last.header);
   if (!settings.bound_note.empty()) note += (note.empty() ? "" : "\n") + settings.bound_note;
   if (const std::string plain = plain_http_note(settings.reading); !plain.empty()) {
     note += (note.empty() ? "" : "\n") + plain;
@@ -285,7 +286,11 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
   // check, the bound and whatever the run needs of it.
   RunSettings settings = read_run_settings(files);
   const ConfigReading& reading = settings.reading;
-  const std::string note = notes_before(files, settings);
+  // The log, once, for the notes, the run's name and the copy begin_log
+  // keeps of it; whole unless the tap is add-books, whose first tap only
+  // lists the books.
+  LastLog last = read_last_log(files, choice != Choice::AddBooks);
+  const std::string note = notes_before(files, settings, last);
   const auto with_note = [&](const std::string& text) { return note.empty() ? text : note + "\n" + text; };
   if (choice == Choice::AddBooks) {
     if (auto dialog = add_books_first_tap(files, started)) return with_note(*dialog);
@@ -302,8 +307,8 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
   LogHeader header;
   header.command = command;
   header.started = started_text;
-  header.run = new_run_name(files, started);
-  auto begun = begin_log(files, header);
+  header.run = new_run_name(last.header, started);
+  auto begun = begin_log(files, header, last);
   if (!begun) return with_note(nothing_run(begun.error().error));
   const std::chrono::milliseconds bound = settings.bound;
   const RunRequest request{arguments,        std::move(settings), bound, header, std::move(*begun), &lock,

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "companion/disk/run_files.h"
+#include "companion/disk/run_log.h"
 
 namespace lumbra::companion {
 
@@ -14,5 +15,9 @@ namespace lumbra::companion {
 /// off and returns what to tell the reader (empty when the last run recorded
 /// its result). Only while the caller holds the run lock.
 std::string note_lost_run(const RunFiles& files);
+/// The same, from the log as read before under the same hold of the lock;
+/// `last` is read again when the log is rewritten, so that it stays the log
+/// as it is.
+std::string note_lost_run(const RunFiles& files, LastLog& last);
 
 }  // namespace lumbra::companion

@@ -25,6 +25,7 @@
 #include <string>
 
 #include "companion/disk/fingerprint.h"
+#include "companion/file_opens.h"
 #include "companion/menu_tap.h"
 #include "companion/words/sentences_storage.h"
 #include "support/library_server.h"
@@ -930,32 +931,8 @@ TEST_F(AutoSync, ACutOffAddBooksStaysInSightThroughEventsThatSendNothing) {
 
 // --- config.ini read once ------------------------------------------------------------
 
-// The opens of one file by any process, as inotify reports them. The stand-in
-// tool never opens config.ini, so every open counted is the companion's.
-// Each open is followed by its close, so the kernel never merges two opens
-// into one event.
-class OpensOf {
- public:
-  explicit OpensOf(const std::string& path) : watch_(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {
-    ::inotify_add_watch(watch_.get(), path.c_str(), IN_OPEN | IN_CLOSE_NOWRITE | IN_CLOSE_WRITE);
-  }
-  std::size_t count() {
-    alignas(inotify_event) char events[4096];
-    for (ssize_t got; (got = ::read(watch_.get(), events, sizeof events)) > 0;) {
-      for (ssize_t at = 0; at < got;) {
-        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-        if ((event->mask & IN_OPEN) != 0) ++opens_;
-        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-      }
-    }
-    return opens_;
-  }
-
- private:
-  Fd watch_;
-  std::size_t opens_ = 0;
-};
-
+// The stand-in tool never opens config.ini, so every open counted is the
+// companion's.
 TEST_F(AutoSync, ATapAndAnAutomaticRunReadConfigIniOnce) {
   tap({"auto-sync", "on"});
   {

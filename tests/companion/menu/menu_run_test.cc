@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "companion/file_opens.h"
 #include "companion/menu_tap.h"
 #include "companion/add_books/unmatched.h"
 #include "companion/disk/run_files.h"
@@ -431,6 +432,28 @@ TEST_F(MenuTap, TheTapAfterALostRunSaysSoBeforeItsOwnResult) {
   EXPECT_TRUE(dialog.starts_with("Lumbra: the run \u201CLumbra ping\u201D started at 10:00 was cut off (power loss, restart or "
                                  "crash) before it finished. Choose it again.\nLumbra ping OK"))
       << dialog;
+}
+
+// --- the log read once ----------------------------------------------------------------
+
+// Whatever a tap decides from the log before its run (a run lost, the note
+// about the run before, the run's name, the copy kept as the previous log),
+// and the result the last-result entry shows, come from one reading of it.
+TEST_F(MenuTap, ATapReadsTheLogItFindsOnce) {
+  write_tool(working_tool());
+  tap({"sync"});
+  const std::string before = log();
+  {
+    OpensOf opens(files_.log());
+    EXPECT_NE(tap({"sync"}).find("Book A"), std::string::npos);
+    EXPECT_EQ(opens.count(), 1u) << "a sync";
+  }
+  EXPECT_EQ(read(files_.previous_log()), before);
+  {
+    OpensOf opens(files_.log());
+    EXPECT_TRUE(tap({"--last"}).starts_with("Lumbra sync done"));
+    EXPECT_EQ(opens.count(), 1u) << "the last result";
+  }
 }
 
 // --- the unmatched books' file ----------------------------------------------------------
