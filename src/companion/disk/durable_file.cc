@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "common/fd.h"
 #include "companion/disk/run_files.h"
@@ -27,10 +29,28 @@ bool fault_due() {
   return false;
 }
 
-// The folder's entry of `path` (a new name, a rename) reaches the storage.
+std::size_t folder_syncs = 0;
+// The batches open (FolderSyncBatch), and the folders they hold back.
+int batches_open = 0;
+std::vector<std::string> folders_held;
+
+void sync_folder(const std::string& folder_path) {
+  Fd folder(::open(folder_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder) {
+    ::fsync(folder.get());
+    ++folder_syncs;
+  }
+}
+
+// The folder's entry of `path` (a new name, a rename) reaches the storage:
+// now, or when the batch open ends.
 void sync_folder_of(const std::string& path) {
-  Fd folder(::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder) ::fsync(folder.get());
+  const std::string folder = folder_of(path);
+  if (batches_open == 0) {
+    sync_folder(folder);
+  } else if (std::find(folders_held.begin(), folders_held.end(), folder) == folders_held.end()) {
+    folders_held.push_back(folder);
+  }
 }
 
 WriteResult failure(const std::string& path, int error) { return std::unexpected(WriteFailure{path, error}); }
@@ -143,7 +163,9 @@ WriteResult append_durably(const std::string& path, std::string_view text) {
     return written;
   }
   if (fd.close() != 0) return failure(path, errno);
-  if (made) sync_folder_of(path);
+  // Never held back by a batch: the record is on the storage before the
+  // request that depends on it leaves.
+  if (made) sync_folder(folder_of(path));
   return {};
 }
 
@@ -158,6 +180,16 @@ WriteResult write_whole(const std::string& path, const TextProducer& produce, st
 WriteResult create_whole(const std::string& path, std::string_view text) {
   return write_new(path, [&](const auto& put) { put(text); }, false, std::string_view::npos);
 }
+
+FolderSyncBatch::FolderSyncBatch() { ++batches_open; }
+
+FolderSyncBatch::~FolderSyncBatch() {
+  if (--batches_open > 0) return;
+  for (const std::string& folder : folders_held) sync_folder(folder);
+  folders_held.clear();
+}
+
+std::size_t folder_syncs_made() { return folder_syncs; }
 
 std::string storage_cause(int error) {
   const StorageSentences& say = storage_sentences();

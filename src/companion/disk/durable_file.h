@@ -42,6 +42,25 @@ WriteResult create_whole(const std::string& path, std::string_view text);
 /// feed (a line cut off by a power loss) starts on a line of its own.
 WriteResult append_durably(const std::string& path, std::string_view text);
 
+/// While one lives, the files this process writes whole are renamed into
+/// place without syncing their folder's entry each time; when the last one
+/// ends, each folder named is synced once. For writes that go together
+/// before anything is said of them (the files of a run's end, the log's two
+/// at its start): every file is flushed before its rename as always, so
+/// each name holds its old text or its new one whatever happens, and when
+/// the batch ends every rename has reached the storage. An append (a record
+/// that must be on the storage before a request leaves) is never held back.
+class FolderSyncBatch {
+ public:
+  FolderSyncBatch();
+  ~FolderSyncBatch();
+  FolderSyncBatch(const FolderSyncBatch&) = delete;
+  FolderSyncBatch& operator=(const FolderSyncBatch&) = delete;
+};
+
+/// For tests: how many times this process has synced a folder's entry.
+std::size_t folder_syncs_made();
+
 /// The cause in the reader's words, without a final full stop: "the Kobo's
 /// storage is full: delete a book or two and try again", ...
 std::string storage_cause(int error);

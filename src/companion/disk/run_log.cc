@@ -177,6 +177,9 @@ std::expected<LogBegun, WriteFailure> begin_log(const RunFiles& files, const Log
   // run's log over a previous one that went well waits for the new run's
   // end: runs that keep failing alike leave the last good one in place.
   if (!last_log.whole) return begin_log(files, header);
+  // The previous log and the new one's first lines, renamed into place, are
+  // synced in the folder once.
+  const FolderSyncBatch batch;
   LogBegun begun;
   const std::optional<LogHeader>& last = last_log.header;
   if (last && (last->exit_status || last->cut_off)) {

@@ -5,6 +5,7 @@
 #include "common/fill.h"
 #include "companion/add_books/add_books.h"
 #include "companion/add_books/library_facts.h"
+#include "companion/disk/durable_file.h"
 #include "companion/words/sentences_result.h"
 #include "companion/words/sentences_storage.h"
 #include "companion/words/words.h"
@@ -60,6 +61,10 @@ std::string run_in_background(const RunFiles& files, const RunRequest& request) 
 }
 
 std::string conclude_tool_run(const RunFiles& files, const RunRequest& request, std::optional<ToolRun> run) {
+  // What the run's end writes (the fingerprint, the unmatched books, the
+  // log) reaches the storage with one sync of their folder, before the
+  // result is said.
+  const FolderSyncBatch batch;
   auto state = read_state_file(files.state());
   UnmatchedState unmatched = state.value_or(UnmatchedState{});
   bool state_changed = false;

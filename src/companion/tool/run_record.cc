@@ -74,6 +74,9 @@ std::string conclude_run(const RunFiles& files, const RunEnd& end, const std::ve
   header.summary = split_lines(head);
   std::string body = record_runs(runs);
   if (!body_lines.empty()) body += std::string(kLogSeparator) + std::string(say.log_library_section) + "\n" + body_lines;
+  // The log and the previous one are on the storage, their folder synced
+  // once, before the result is said.
+  const FolderSyncBatch batch;
   auto written = finish_log(files, header, body);
   if (written) finish_rotation(files, end.begun, header);
   if (!written) {

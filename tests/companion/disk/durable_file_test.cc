@@ -65,6 +65,31 @@ TEST_F(DurableFile, TheFaultHoldsFromTheChosenWriteOn) {
   EXPECT_EQ(testing::read_file_bytes(path_), "first");
 }
 
+TEST_F(DurableFile, ABatchSyncsEachFolderOnceWhenItEnds) {
+  const std::string other = dir_ + "/other.json";
+  const std::string journal = dir_ + "/state.journal";
+  const std::size_t before = folder_syncs_made();
+  {
+    const FolderSyncBatch batch;
+    ASSERT_TRUE(write_whole(path_, "one"));
+    ASSERT_TRUE(write_whole(other, "two"));
+    {
+      const FolderSyncBatch inner;
+      ASSERT_TRUE(write_whole(path_, "three"));
+    }
+    // Each file is whole at its name at once; only the folder waits.
+    EXPECT_EQ(testing::read_file_bytes(path_), "three");
+    EXPECT_EQ(testing::read_file_bytes(other), "two");
+    EXPECT_EQ(folder_syncs_made() - before, 0u);
+    // A new journal's entry is never held back: its record goes before a request.
+    ASSERT_TRUE(append_durably(journal, "record\n"));
+    EXPECT_EQ(folder_syncs_made() - before, 1u);
+  }
+  EXPECT_EQ(folder_syncs_made() - before, 2u);
+  ASSERT_TRUE(write_whole(path_, "four"));
+  EXPECT_EQ(folder_syncs_made() - before, 3u) << "without a batch, each write syncs its folder";
+}
+
 TEST_F(DurableFile, CreateNeverReplaces) {
   ASSERT_TRUE(create_whole(path_, "made"));
   const auto again = create_whole(path_, "other");

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "companion/disk/durable_file.h"
 #include "companion/disk/unlogged_result.h"
 #include "companion/small_storage.h"
 #include "support/kobo_fixture.h"
@@ -124,6 +125,29 @@ TEST(RunName, NeverTheNameOfTheLogBefore) {
     log_of(last);
     EXPECT_EQ(new_run_name(files, kNow), named) << "after a log named " << last;
   }
+  fs::remove_all(files.dir);
+}
+
+// The previous log and the new log's first lines go into place together:
+// one sync of their folder.
+TEST(BeginLog, KeepsThePreviousLogWithOneSyncOfTheFolder) {
+  std::string pattern = ::testing::TempDir() + "/begin-log-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const RunFiles files{pattern};
+  LogHeader header;
+  header.command = "sync";
+  header.started = "2027-01-02 10:00:00";
+  header.run = 1;
+  header.exit_status = "0";
+  const std::string old = header_text(header) + "output of run 1\n";
+  ASSERT_TRUE(write_whole(files.log(), old));
+  header.run = 2;
+  header.exit_status.reset();
+  const std::size_t before = folder_syncs_made();
+  ASSERT_TRUE(begin_log(files, header, read_last_log(files, true)));
+  EXPECT_EQ(folder_syncs_made() - before, 1u);
+  EXPECT_EQ(testing::read_file_bytes(files.previous_log()), old);
+  EXPECT_EQ(testing::read_file_bytes(files.log()), header_text(header));
   fs::remove_all(files.dir);
 }
 
