@@ -5,18 +5,21 @@
 // sent, without a request and without the body being written.
 //
 // It is the SHA-256 of
-//   - the entries a few fixed highlights make (so that a program that writes
-//     a highlight's entry in another form never states the digest an earlier
-//     one stated of the same library),
+//   - the body's frame with the entries a few fixed highlights and a fixed
+//     book make (so that a program that writes an entry in another form
+//     never states the digest an earlier one stated of the same library),
+//   - the conflict policy every book entry carries,
 //   - the number of highlights selected and their chained check
 //     (Selection::bookmarks_check: every value their entries are made of),
-//   - the body's bytes without the highlights' entries, up to its "syncedAt"
-//     member (the time of sending is no part of what the library holds).
-// Two readings that would send the same body state the same digest (a sync,
-// the digest road's dry run); one that would send another body states
-// another (but for a chance of one in 2^64 that a changed highlight keeps
-// its check). Taken from the first reading of the library: the highlights'
-// bytes are never made for it.
+//   - the number of books selected and, in their order, every value their
+//     entries (book, rating, review) are made of, each with its presence
+//     and length.
+// The time of sending is no part of it, nor of what the library holds. Two
+// readings that would send the same body state the same digest (a sync, the
+// digest road's dry run); one that would send another body states another
+// (but for a chance of one in 2^64 that a changed highlight keeps its
+// check). Taken from the first reading of the library: no entry is written
+// for it.
 
 #include <string>
 #include <string_view>
