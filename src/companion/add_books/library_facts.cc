@@ -42,12 +42,13 @@ std::string take_library_facts(RunReport& report, UnmatchedState& state, bool& s
     if (state.unfolded || state.armed_at || listed != state.unmatched) state_changed = true;
     state.unmatched = std::move(listed);
     state.armed_at.reset();
-    for (const UnmatchedBook& book : books_to_add(state)) report.unmatched_titles.push_back(book.title);
-    for (const UnmatchedBook& book : created_but_unmatched(state)) report.created_unmatched_titles.push_back(book.title);
+    // One pass: each book to add (or added, and still reported) is listed
+    // for the dialog and the log in the list's order.
     for (const UnmatchedBook& book : state.unmatched) {
-      log_lines += fill(state.created(book.content_id) ? say.log_added_not_matched : say.log_not_matched,
-                        {book.title, book.content_id}) +
-                   "\n";
+      const bool created = state.created(book.content_id);
+      (created ? report.created_unmatched_titles : report.unmatched_titles).push_back(book.title);
+      log_lines += fill(created ? say.log_added_not_matched : say.log_not_matched, {book.title, book.content_id});
+      log_lines += '\n';
     }
     if (tool.answer->unmatched_unknown > 0) {
       log_lines += fill(say.log_naming_no_book, {std::to_string(tool.answer->unmatched_unknown)}) + "\n";

@@ -66,7 +66,8 @@ std::string conclude_tool_run(const RunFiles& files, const RunRequest& request, 
   // result is said.
   const FolderSyncBatch batch;
   auto state = read_state_file(files.state());
-  UnmatchedState unmatched = state.value_or(UnmatchedState{});
+  // Taken from the reading (which stays there to say whether it succeeded).
+  UnmatchedState unmatched = state ? std::move(*state) : UnmatchedState{};
   bool state_changed = false;
   std::vector<ToolRun> runs;
   RunReport report;
@@ -78,7 +79,7 @@ std::string conclude_tool_run(const RunFiles& files, const RunRequest& request, 
   // Every tool of the run carries its lock.
   if (run) {
     runs.push_back(std::move(*run));
-    report = report_of(runs.back());
+    report = take_report(runs.back());
   }
   const bool stopped = runs.empty() || runs.back().outcome.stopped;
   if (stopped) {

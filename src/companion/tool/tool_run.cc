@@ -35,15 +35,27 @@ std::optional<ToolRun> run_tool(const RunFiles& files, const RunLock* lock, std:
   return run;
 }
 
-RunReport report_of(const ToolRun& run) {
+namespace {
+
+RunReport report_with(const ToolRun& run, std::optional<facts::ToolFacts> tool) {
   RunReport report;
   report.command = join(run.arguments);
-  report.tool = run.facts;
+  report.tool = std::move(tool);
   report.exit_status = run.outcome.exit_status;
   report.start_failure = run.outcome.start_failure;
   if (run.outcome.stopped) report.tool.reset();
   report.network_usable = network_usable(network_places_from_environment());
   return report;
+}
+
+}  // namespace
+
+RunReport report_of(const ToolRun& run) { return report_with(run, run.facts); }
+
+RunReport take_report(ToolRun& run) {
+  std::optional<facts::ToolFacts> tool = std::move(run.facts);
+  run.facts.reset();
+  return report_with(run, std::move(tool));
 }
 
 ConfigReading read_tool_config(const RunFiles& files) {

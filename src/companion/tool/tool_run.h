@@ -42,6 +42,10 @@ std::optional<ToolRun> run_tool(const RunFiles& files, const RunLock* lock, std:
 /// What the dialog of a finished tool run is made from (the tool's facts,
 /// the network).
 RunReport report_of(const ToolRun& run);
+/// The same, its facts taken out of `run` rather than copied: what stays of
+/// the run is what its log needs (the arguments, the outcome, why facts it
+/// wrote were not read).
+RunReport take_report(ToolRun& run);
 
 /// config.ini as the tool reads it.
 ConfigReading read_tool_config(const RunFiles& files);
