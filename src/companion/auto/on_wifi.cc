@@ -290,7 +290,7 @@ void run_on_wifi(const RunFiles& files, const RunLock& /*auto_lock, held through
     }
     // The tool may send: a fingerprint of an earlier sync must not stand for
     // this one until it is known to have sent nothing.
-    if (!stored.key.empty() || !stored.selection.empty()) (void)write_fingerprint(files, {});
+    if (!stored.key.empty() || !stored.selection.empty()) (void)forget_fingerprint(files);
     checked = sync_unless_same(files, *lock, digest_to_pass(stored, reading), request.bound_seconds(),
                                began + request.bound);
     facts.check = checked.check;

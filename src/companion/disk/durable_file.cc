@@ -169,6 +169,15 @@ WriteResult append_durably(const std::string& path, std::string_view text) {
   return {};
 }
 
+WriteResult remove_durably(const std::string& path) {
+  if (::unlink(path.c_str()) != 0) {
+    if (errno == ENOENT) return {};
+    return failure(path, errno);
+  }
+  sync_folder_of(path);
+  return {};
+}
+
 WriteResult write_whole(const std::string& path, std::string_view text) {
   return write_new(path, [&](const auto& put) { put(text); }, true, std::string_view::npos);
 }

@@ -42,8 +42,13 @@ WriteResult create_whole(const std::string& path, std::string_view text);
 /// feed (a line cut off by a power loss) starts on a line of its own.
 WriteResult append_durably(const std::string& path, std::string_view text);
 
+/// Removes the file at `path`, durably: its folder's entry reaches the
+/// storage (with a batch open, when it ends). A file already missing is no
+/// failure.
+WriteResult remove_durably(const std::string& path);
+
 /// While one lives, the files this process writes whole are renamed into
-/// place without syncing their folder's entry each time; when the last one
+/// place (or removed) without syncing their folder's entry each time; when the last one
 /// ends, each folder named is synced once. For writes that go together
 /// before anything is said of them (the files of a run's end, the log's two
 /// at its start): every file is flushed before its rename as always, so

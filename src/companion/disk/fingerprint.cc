@@ -150,4 +150,6 @@ WriteResult write_fingerprint(const RunFiles& files, const Fingerprint& fingerpr
   return write_whole(files.fingerprint(), text);
 }
 
+WriteResult forget_fingerprint(const RunFiles& files) { return remove_durably(files.fingerprint()); }
+
 }  // namespace lumbra::companion

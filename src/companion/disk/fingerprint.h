@@ -65,4 +65,10 @@ Fingerprint read_fingerprint(const RunFiles& files);
 
 WriteResult write_fingerprint(const RunFiles& files, const Fingerprint& fingerprint);
 
+/// Before a run that may send: no fingerprint of an earlier sync stands for
+/// what the server will have. The file is removed (it reads as an empty
+/// fingerprint, as to every earlier version), which costs the storage a
+/// folder's entry and no file's contents.
+WriteResult forget_fingerprint(const RunFiles& files);
+
 }  // namespace lumbra::companion

@@ -23,6 +23,7 @@
 #include "companion/auto/auto_sync.h"
 #include "companion/disk/automatic_record.h"
 #include "companion/disk/durable_file.h"
+#include "companion/disk/fingerprint.h"
 #include "companion/network/network_wait.h"
 #include "companion/auto/on_wifi.h"
 #include "companion/disk/run_files.h"
@@ -308,7 +309,15 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
   header.command = command;
   header.started = started_text;
   header.run = new_run_name(last.header, started);
-  auto begun = begin_log(files, header, last);
+  std::expected<LogBegun, WriteFailure> begun;
+  {
+    // What the run begins with reaches the storage with one sync of the
+    // folder: its log and, for a sync (which may reach the server whatever
+    // its outcome), the fingerprint of an earlier one forgotten.
+    const FolderSyncBatch batch;
+    begun = begin_log(files, header, last);
+    if (begun && choice == Choice::Sync) (void)forget_fingerprint(files);
+  }
   if (!begun) return with_note(nothing_run(begun.error().error));
   const std::chrono::milliseconds bound = settings.bound;
   const RunRequest request{arguments,        std::move(settings), bound, header, std::move(*begun), &lock,

@@ -15,13 +15,6 @@ namespace {
 
 std::int64_t now_seconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
-// A sync may reach the server whatever its outcome; the fingerprint of an
-// earlier one must not stand for it.
-void forget_fingerprint(const RunFiles& files) {
-  const Fingerprint stored = read_fingerprint(files);
-  if (!stored.key.empty() || !stored.selection.empty()) (void)write_fingerprint(files, {});
-}
-
 // After a sync the server accepted, from the menu or automatic: what the
 // tool states it sent is what the server has. The key taken before stands
 // for it only when nothing changed while it ran (config.ini included: the
@@ -50,9 +43,10 @@ std::string run_in_background(const RunFiles& files, const RunRequest& request) 
   if (request.arguments == std::vector<std::string>{"add-books"}) return add_books(files, request, deadline);
   RunRequest asked = request;
   if (is_sync(request)) {
-    // Taken before the tool reads the library (an automatic run has it from its check).
+    // Taken before the tool reads the library (an automatic run has it from
+    // its check). The fingerprint of an earlier sync was forgotten by the
+    // tap, as the run's log began.
     if (!asked.before) asked.before = Fingerprint{quick_key(files, request.settings.reading), "", {}, "", ""};
-    forget_fingerprint(files);
   }
   // The dialog of a dry run is made from its facts alone: the tool states
   // the digest instead of printing a document nobody keeps.

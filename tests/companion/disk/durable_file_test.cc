@@ -88,6 +88,11 @@ TEST_F(DurableFile, ABatchSyncsEachFolderOnceWhenItEnds) {
   EXPECT_EQ(folder_syncs_made() - before, 2u);
   ASSERT_TRUE(write_whole(path_, "four"));
   EXPECT_EQ(folder_syncs_made() - before, 3u) << "without a batch, each write syncs its folder";
+  ASSERT_TRUE(remove_durably(other));
+  EXPECT_FALSE(fs::exists(other));
+  EXPECT_EQ(folder_syncs_made() - before, 4u) << "a removal too";
+  ASSERT_TRUE(remove_durably(other)) << "a file already gone";
+  EXPECT_EQ(folder_syncs_made() - before, 4u) << "which changes nothing to sync";
 }
 
 TEST_F(DurableFile, CreateNeverReplaces) {

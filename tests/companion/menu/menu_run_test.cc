@@ -23,6 +23,7 @@
 #include "companion/file_opens.h"
 #include "companion/menu_tap.h"
 #include "companion/add_books/unmatched.h"
+#include "companion/disk/durable_file.h"
 #include "companion/disk/run_files.h"
 #include "companion/disk/run_lock.h"
 #include "companion/disk/run_log.h"
@@ -454,6 +455,26 @@ TEST_F(MenuTap, ATapReadsTheLogItFindsOnce) {
     EXPECT_TRUE(tap({"--last"}).starts_with("Lumbra sync done"));
     EXPECT_EQ(opens.count(), 1u) << "the last result";
   }
+}
+
+// A sync may reach the server whatever its outcome: before its tool starts,
+// the fingerprint of the sync before is gone from the storage, forgotten
+// with the same sync of the folder as the log's first lines.
+TEST_F(MenuTap, ASyncForgetsTheFingerprintBeforeItsToolWithTheLogsFolderSync) {
+  facts::ToolFacts sent = sync_facts({{"book-a", "Book A"}});
+  sent.selection_digest = std::string(64, 'a');
+  write_tool("if [ -e lumbra-sync.fingerprint ]; then echo there >> fingerprint-seen; else echo gone >> fingerprint-seen; fi\n"
+             "printf '%s\\n' '{\"ok\": true}'\n" + print_facts(sent));
+  tap({"sync"});
+  ASSERT_NE(read(files_.fingerprint()).find("digest: " + std::string(64, 'a')), std::string::npos)
+      << read(files_.fingerprint());
+  const std::size_t before = folder_syncs_made();
+  tap({"sync"});
+  // This process is the tap's; its run's syncs are the run's own.
+  EXPECT_EQ(folder_syncs_made() - before, 1u) << "the previous log, the log and the fingerprint";
+  EXPECT_EQ(read(dir_ + "/fingerprint-seen"), "gone\ngone\n");
+  EXPECT_NE(read(files_.fingerprint()).find("digest: " + std::string(64, 'a')), std::string::npos)
+      << "the sync's own, once it is done";
 }
 
 // --- the unmatched books' file ----------------------------------------------------------
