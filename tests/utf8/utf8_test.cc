@@ -103,6 +103,31 @@ TEST(Utf8IsValid, AgreesWithValidateWhereverTheTextStands) {
   }
 }
 
+// Every lead byte with every second byte, and continuations and their
+// neighbours after them, judged as validate judges them: with room for a
+// whole sequence after it (where one table judges a sequence) and at the
+// very end of the text.
+TEST(Utf8IsValid, AgreesWithValidateOnEverySequenceStart) {
+  const unsigned char later[] = {0x00, 0x41, 0x7F, 0x80, 0xA5, 0xBF, 0xC0, 0xC3, 0xFF};
+  std::size_t disagreements = 0;
+  for (unsigned lead = 0x80; lead <= 0xFF; ++lead) {
+    for (unsigned second = 0; second <= 0xFF; ++second) {
+      for (const unsigned char third : later) {
+        for (const unsigned char fourth : later) {
+          const std::string sequence{static_cast<char>(lead), static_cast<char>(second), static_cast<char>(third),
+                                     static_cast<char>(fourth)};
+          for (const std::string& text : {"ab" + sequence + "cdefgh", "ab" + sequence}) {
+            if (is_valid(text) != !validate(text).has_value() && ++disagreements <= 5) {
+              ADD_FAILURE() << std::hex << lead << " " << second << " " << int{third} << " " << int{fourth};
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(disagreements, 0u);
+}
+
 // A page in Latin-1 (an error page, say) decodes to more bytes than it has:
 // the text is made in memory of its decoded size, not in memory grown by
 // doubling past it.
