@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <span>
 #include <optional>
+#include <span>
 
 #include "api/sync_batch.h"
 #include "facts/recording.h"
