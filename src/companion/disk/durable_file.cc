@@ -80,7 +80,10 @@ Fd create_exclusively(const std::string& temporary) {
   return fd;
 }
 
-WriteResult write_new(const std::string& path, const TextProducer& produce, bool replace, std::size_t bound) {
+// Writes `path` whole through a temporary file; with `old_as`, the file
+// that was at `path` goes there once the new text is flushed.
+WriteResult write_new(const std::string& path, const TextProducer& produce, bool replace, std::size_t bound,
+                      const std::string& old_as = {}) {
   std::string temporary = path + ".new";
   Fd fd = create_exclusively(temporary);
   if (!fd && (errno == EEXIST || errno == EISDIR || errno == EPERM || errno == EACCES)) {
@@ -121,8 +124,12 @@ WriteResult write_new(const std::string& path, const TextProducer& produce, bool
     // at a time, which the run lock ensures.
     if (!replace && ::access(path.c_str(), F_OK) == 0) {
       written = failure(path, EEXIST);
+    } else if (!old_as.empty() && std::rename(path.c_str(), old_as.c_str()) != 0) {
+      written = failure(old_as, errno);
     } else if (std::rename(temporary.c_str(), path.c_str()) != 0) {
       written = failure(path, errno);
+      // The old file back in its place: neither name changed.
+      if (!old_as.empty()) (void)std::rename(old_as.c_str(), path.c_str());
     }
   }
   if (!written) {
@@ -180,6 +187,10 @@ WriteResult remove_durably(const std::string& path) {
 
 WriteResult write_whole(const std::string& path, std::string_view text) {
   return write_new(path, [&](const auto& put) { put(text); }, true, std::string_view::npos);
+}
+
+WriteResult write_whole_keeping_old(const std::string& path, std::string_view text, const std::string& old_as) {
+  return write_new(path, [&](const auto& put) { put(text); }, true, std::string_view::npos, old_as);
 }
 
 WriteResult write_whole(const std::string& path, const TextProducer& produce, std::size_t bound) {

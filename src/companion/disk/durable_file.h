@@ -31,6 +31,13 @@ using TextProducer = std::function<void(const std::function<void(std::string_vie
 /// longer than `bound` fails with EFBIG and leaves the old file.
 WriteResult write_whole(const std::string& path, const TextProducer& produce, std::size_t bound);
 
+/// Replaces the file at `path` with `text`, durably, and keeps the file that
+/// was there as `old_as` (replacing what that held): renamed there once the
+/// new text is on the storage, just before the new file takes its name, so
+/// that keeping it costs no copy. On a failure neither name changes (a
+/// rename that could not be made whole is undone).
+WriteResult write_whole_keeping_old(const std::string& path, std::string_view text, const std::string& old_as);
+
 /// Creates the file at `path` with `text`, durably; fails with EEXIST when a
 /// file is already there (which then stays as it was).
 WriteResult create_whole(const std::string& path, std::string_view text);

@@ -75,19 +75,7 @@ std::optional<LogHeader> read_log_header(const std::string& path) {
   return log_header_of(*text);
 }
 
-LastLog read_last_log(const RunFiles& files, bool whole) {
-  LastLog last;
-  last.whole = whole;
-  if (!whole) {
-    last.header = read_log_header(files.log());
-    return last;
-  }
-  auto text = read_file_start(files.log(), kLogReadLimit);
-  if (!text) return last;
-  last.header = log_header_of(std::string_view(*text).substr(0, kHeaderReadLimit));
-  last.text = std::move(*text);
-  return last;
-}
+LastLog read_last_log(const RunFiles& files) { return LastLog{read_log_header(files.log())}; }
 
 std::optional<LogHeader> log_header_of(std::string_view log) {
   const std::optional<std::string_view> text = log;
@@ -168,7 +156,7 @@ std::optional<int> no_room_for_log(const RunFiles& files) {
 }
 
 std::expected<LogBegun, WriteFailure> begin_log(const RunFiles& files, const LogHeader& header) {
-  return begin_log(files, header, read_last_log(files, true));
+  return begin_log(files, header, read_last_log(files));
 }
 
 std::expected<LogBegun, WriteFailure> begin_log(const RunFiles& files, const LogHeader& header, const LastLog& last_log) {
@@ -176,22 +164,26 @@ std::expected<LogBegun, WriteFailure> begin_log(const RunFiles& files, const Log
   // previous one; a lost run's log is marked cut off before this. A failed
   // run's log over a previous one that went well waits for the new run's
   // end: runs that keep failing alike leave the last good one in place.
-  if (!last_log.whole) return begin_log(files, header);
-  // The previous log and the new one's first lines, renamed into place, are
-  // synced in the folder once.
+  // The files renamed here are synced in their folder once.
   const FolderSyncBatch batch;
   LogBegun begun;
+  const std::string first_lines = header_text(header);
   const std::optional<LogHeader>& last = last_log.header;
+  WriteResult written;
   if (last && (last->exit_status || last->cut_off)) {
-    const std::optional<std::string>& old = last_log.text;
     const auto previous = ended_badly(*last) ? read_log_header(files.previous_log()) : std::nullopt;
-    if (old && previous && ended_well(*previous)) {
-      begun.held_back = *old;
-    } else if (old) {
-      if (auto kept = write_whole(files.previous_log(), *old); !kept) return std::unexpected(kept.error());
+    if (previous && ended_well(*previous)) {
+      if (auto old = read_file_start(files.log(), kLogReadLimit)) begun.held_back = std::move(*old);
+      written = write_whole(files.log(), first_lines);
+    } else {
+      // The last log becomes the previous one by its name, once the new
+      // log's first lines are on the storage: nothing is copied.
+      written = write_whole_keeping_old(files.log(), first_lines, files.previous_log());
     }
+  } else {
+    written = write_whole(files.log(), first_lines);
   }
-  if (auto written = write_whole(files.log(), header_text(header)); !written) return std::unexpected(written.error());
+  if (!written) return std::unexpected(written.error());
   // While the storage takes a log: room for a result it may not take later.
   if (header.run) make_room_for_result(files, *header.run);
   return begun;

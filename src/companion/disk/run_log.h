@@ -46,15 +46,13 @@ std::string header_text(const LogHeader& header);
 std::optional<LogHeader> read_log_header(const std::string& path);
 
 /// The log as a tap finds it, read once for everything the tap decides from
-/// it before its own run: the header (the lost run, the note about the run
-/// before, the new run's name) and, asked for `whole`, the text begin_log
-/// keeps as the previous log. Nothing of either when there is no log.
+/// it before its own run: a lost run, the note about the run before, the
+/// new run's name and whether begin_log keeps it as the previous log.
+/// Nothing when there is no log (or none with a header).
 struct LastLog {
   std::optional<LogHeader> header;
-  std::optional<std::string> text;  ///< within the log's bound; only when read whole
-  bool whole = false;               ///< read whole (a missing text is then no log)
 };
-LastLog read_last_log(const RunFiles& files, bool whole);
+LastLog read_last_log(const RunFiles& files);
 
 /// A name for a run starting at `now` (seconds since 1970): `now`, or one
 /// past the log's run when that is not earlier, so that two runs in one
@@ -93,10 +91,11 @@ struct LogBegun {
 std::optional<int> no_room_for_log(const RunFiles& files);
 
 /// Keeps the last log as the previous one (unless it never recorded its
-/// result, or it is held back) and writes the first lines of the run's log.
+/// result, or it is held back) and writes the first lines of the run's log;
+/// the last log becomes the previous one by a rename, not a copy.
 std::expected<LogBegun, WriteFailure> begin_log(const RunFiles& files, const LogHeader& header);
-/// The same, with the log as read before (whole) while the caller held the
-/// run lock: not read again.
+/// The same, with the log as read before while the caller held the run
+/// lock: not read again (but for a log held back, whose text waits).
 std::expected<LogBegun, WriteFailure> begin_log(const RunFiles& files, const LogHeader& header, const LastLog& last);
 
 /// Once the run's log is written as `ended`: a log held back becomes the

@@ -85,7 +85,7 @@ std::string previous_note(const std::optional<LogHeader>& header) {
 std::string result_under(const RunFiles& files, const std::expected<RunLock, LockRefusal>& lock) {
   if (!lock && lock.error().held) return still_going(files);
   // Read once: the lost run and the result are told from the same log.
-  LastLog last = read_last_log(files, false);
+  LastLog last = read_last_log(files);
   if (lock) {
     if (auto lost = note_lost_run(files, last); !lost.empty()) return compose_dialog("", lost, files.log());
   }
@@ -287,10 +287,8 @@ std::string dialog_for(const std::string& dir, const std::vector<std::string>& a
   // check, the bound and whatever the run needs of it.
   RunSettings settings = read_run_settings(files);
   const ConfigReading& reading = settings.reading;
-  // The log, once, for the notes, the run's name and the copy begin_log
-  // keeps of it; whole unless the tap is add-books, whose first tap only
-  // lists the books.
-  LastLog last = read_last_log(files, choice != Choice::AddBooks);
+  // The log's header, once, for the notes, the run's name and begin_log.
+  LastLog last = read_last_log(files);
   const std::string note = notes_before(files, settings, last);
   const auto with_note = [&](const std::string& text) { return note.empty() ? text : note + "\n" + text; };
   if (choice == Choice::AddBooks) {

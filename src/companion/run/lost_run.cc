@@ -41,7 +41,7 @@ std::string mark_lost(const RunFiles& files, const LogHeader& header) {
 // Only called while no other run holds the lock, so a log without its
 // result belongs to a run that is gone.
 std::string note_lost_run(const RunFiles& files) {
-  LastLog last = read_last_log(files, false);
+  LastLog last = read_last_log(files);
   return note_lost_run(files, last);
 }
 
@@ -50,7 +50,7 @@ std::string note_lost_run(const RunFiles& files, LastLog& last) {
   const LogHeader lost = *last.header;
   std::string said = mark_lost(files, lost);
   // Rewritten (or not, when the storage refused): read as it is now.
-  last = read_last_log(files, last.whole);
+  last = read_last_log(files);
   return said;
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -93,6 +94,34 @@ TEST_F(DurableFile, ABatchSyncsEachFolderOnceWhenItEnds) {
   EXPECT_EQ(folder_syncs_made() - before, 4u) << "a removal too";
   ASSERT_TRUE(remove_durably(other)) << "a file already gone";
   EXPECT_EQ(folder_syncs_made() - before, 4u) << "which changes nothing to sync";
+}
+
+TEST_F(DurableFile, KeepingTheOldFileMovesItOrChangesNeitherName) {
+  const std::string kept = dir_ + "/kept.json";
+  testing::write_file(path_, "old");
+  testing::write_file(kept, "older");
+  ASSERT_TRUE(write_whole_keeping_old(path_, "new", kept));
+  EXPECT_EQ(testing::read_file_bytes(path_), "new");
+  EXPECT_EQ(testing::read_file_bytes(kept), "old");
+  // A folder where the old file would go: neither name changes.
+  fs::remove(kept);
+  fs::create_directories(kept + "/entry");
+  const auto refused = write_whole_keeping_old(path_, "newer", kept);
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().path, kept);
+  EXPECT_EQ(testing::read_file_bytes(path_), "new");
+  EXPECT_TRUE(fs::is_directory(kept));
+  std::vector<std::string> left = names();
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"kept.json", "state.json"})) << "no temporary file";
+  // A fault of the storage while the new text is written: the same.
+  fs::remove_all(kept);
+  testing::write_file(kept, "old");
+  inject_write_fault(1, ENOSPC);
+  EXPECT_FALSE(write_whole_keeping_old(path_, "newest", kept));
+  inject_write_fault(0, 0);
+  EXPECT_EQ(testing::read_file_bytes(path_), "new");
+  EXPECT_EQ(testing::read_file_bytes(kept), "old");
 }
 
 TEST_F(DurableFile, CreateNeverReplaces) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -129,8 +130,8 @@ TEST(RunName, NeverTheNameOfTheLogBefore) {
 }
 
 // The previous log and the new log's first lines go into place together:
-// one sync of their folder.
-TEST(BeginLog, KeepsThePreviousLogWithOneSyncOfTheFolder) {
+// the last log renamed, not copied, and one sync of their folder.
+TEST(BeginLog, KeepsThePreviousLogByItsNameWithOneSyncOfTheFolder) {
   std::string pattern = ::testing::TempDir() + "/begin-log-XXXXXX";
   ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
   const RunFiles files{pattern};
@@ -143,10 +144,15 @@ TEST(BeginLog, KeepsThePreviousLogWithOneSyncOfTheFolder) {
   ASSERT_TRUE(write_whole(files.log(), old));
   header.run = 2;
   header.exit_status.reset();
+  struct stat last {};
+  ASSERT_EQ(::stat(files.log().c_str(), &last), 0);
   const std::size_t before = folder_syncs_made();
-  ASSERT_TRUE(begin_log(files, header, read_last_log(files, true)));
+  ASSERT_TRUE(begin_log(files, header, read_last_log(files)));
   EXPECT_EQ(folder_syncs_made() - before, 1u);
   EXPECT_EQ(testing::read_file_bytes(files.previous_log()), old);
+  struct stat previous {};
+  ASSERT_EQ(::stat(files.previous_log().c_str(), &previous), 0);
+  EXPECT_EQ(previous.st_ino, last.st_ino) << "the last log itself, not a copy";
   EXPECT_EQ(testing::read_file_bytes(files.log()), header_text(header));
   fs::remove_all(files.dir);
 }

@@ -331,8 +331,9 @@ TEST_P(FailingStorage, NothingRunsWithoutALogAndEveryFileStaysAsItWas) {
 TEST_P(FailingStorage, ARunWhoseLogCannotBeWrittenSaysSoNowAndLater) {
   tap({"sync"});
   const auto state_before = read(files_.state());
-  // The log's first lines and the previous log are written; then the storage fills.
-  inject_write_fault(3, GetParam().error);
+  // The log's first lines are written (the last log kept as the previous one
+  // by its name, which writes nothing); then the storage fills.
+  inject_write_fault(2, GetParam().error);
   environment_.set("LUMBRA_SYNC_WAIT", "30");
   testing::write_file(dir_ + "/server/books", "book-a\tBook A\n");
   const std::string dialog = tap({"sync"});
@@ -359,8 +360,9 @@ TEST_P(FailingStorage, ARunWhoseLogCannotBeWrittenSaysSoNowAndLater) {
 TEST_P(FailingStorage, AddBooksCreatesNothingItCannotRecordFirst) {
   tap({"sync"});
   tap({"add-books"});
-  // The window closes and the fresh list is kept; then the record cannot be written.
-  inject_write_fault(5, GetParam().error);
+  // The log's first lines, the window closed and the fresh list kept are
+  // written; then the record cannot be written.
+  inject_write_fault(4, GetParam().error);
   const std::string dialog = tap({"add-books"});
   EXPECT_TRUE(dialog.starts_with("Lumbra add unmatched books: no book was added. Stopped: " + std::string(GetParam().cause) + "."))
       << dialog;
