@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -24,14 +25,14 @@ std::string first_word(const std::string& path) {
   return word;
 }
 
-bool interface_connected(const NetworkPlaces& places, const std::string& name) {
+bool interface_up(const NetworkPlaces& places, const std::string& name) {
   const std::string state = first_word(places.net_dir + "/" + name + "/operstate");
-  if (state != "up" && state != "unknown") return false;
-  // Without a route table to read, the tool may try: its own error names
-  // a server it cannot reach.
-  const auto table = read_small_file(places.route_table, kRouteTableBound);
-  if (!table) return true;
-  std::istringstream routes(*table);
+  return state == "up" || state == "unknown";
+}
+
+// Whether `table` (the kernel's route table) has a default route up through `name`.
+bool default_route_through(const std::string& table, const std::string& name) {
+  std::istringstream routes(table);
   std::string line;
   std::getline(routes, line);  // the header
   while (std::getline(routes, line)) {
@@ -85,8 +86,18 @@ std::vector<std::string> wifi_interfaces(const NetworkPlaces& places) {
 bool network_usable(const NetworkPlaces& places) {
   const auto interfaces = wifi_interfaces(places);
   if (interfaces.empty()) return true;
-  return std::any_of(interfaces.begin(), interfaces.end(),
-                     [&](const std::string& name) { return interface_connected(places, name); });
+  // The route table is read once, when the first interface that is up
+  // needs it, whatever the number of interfaces.
+  std::optional<FileText> table;
+  for (const std::string& name : interfaces) {
+    if (!interface_up(places, name)) continue;
+    if (!table) table = read_small_file(places.route_table, kRouteTableBound);
+    // Without a route table to read, the tool may try: its own error names
+    // a server it cannot reach.
+    if (!*table) return true;
+    if (default_route_through(**table, name)) return true;
+  }
+  return false;
 }
 
 }  // namespace lumbra::companion

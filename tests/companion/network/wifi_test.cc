@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "companion/file_opens.h"
 #include "companion/network/network_wait.h"
 #include "companion/wait_notices.h"
 #include "support/case_names.h"
@@ -81,7 +82,10 @@ TEST_P(WifiState, FollowsTheInterfaceAndItsDefaultRoute) {
   } else {
     environment.set("LUMBRA_WIFI_INTERFACE", c.named_interface);
   }
+  OpensOf route_reads(routes.string());
   EXPECT_EQ(network_usable(network_places_from_environment()), c.usable);
+  // Read once at most, whatever the number of interfaces up.
+  EXPECT_LE(route_reads.count(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,6 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
         WifiCase{"default route on another interface",
                  {{"wlan0", "up", true}, {"usb0", "up"}}, default_route("usb0", "0003"), "", false},
         WifiCase{"no route table to read", {{"wlan0", "up", true}}, std::nullopt, "", true},
+        WifiCase{"two interfaces up, the default route through the second",
+                 {{"wlan0", "up", true}, {"wlan1", "up", true}}, default_route("wlan1", "0003"), "", true},
+        WifiCase{"two interfaces up, no default route",
+                 {{"wlan0", "up", true}, {"wlan1", "up", true}}, local_route("wlan1"), "", false},
         WifiCase{"second wireless interface connected",
                  {{"wlan0", "down", true}, {"wlan1", "up", true}}, default_route("wlan1", "0003"), "", true},
         WifiCase{"driver without wireless entries",
