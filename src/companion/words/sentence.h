@@ -122,6 +122,11 @@ template <std::size_t Holes>
 std::string fill(const companion::Sentence<Holes>& sentence, const std::string_view (&words)[Holes]) {
   const std::string_view text = sentence.text;
   std::string out;
+  // Room for the template and each word once, made at once (a log names a
+  // thousand books with a sentence each); a word used twice grows it once more.
+  std::size_t room = text.size();
+  for (const std::string_view word : words) room += word.size();
+  out.reserve(room);
   std::size_t from = 0;
   for (std::size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{', at + 1)) {
     std::size_t end = at + 1;
