@@ -1,11 +1,14 @@
 #include "json/json_parser.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "common/ascii.h"
 #include "common/fill.h"
+#include "json/escape_marks.h"
 #include "json/json_number.h"
 #include "json/json_writer.h"
 #include "utf8/utf8.h"
@@ -110,15 +113,15 @@ Result<std::string_view> Parser::parse_string_body() {
   std::size_t segment = index_;
   bool escaped = false;
   for (;;) {
-    while (!at_end()) {
-      const auto byte = static_cast<unsigned char>(text_[index_]);
-      if (byte == '"' || byte == '\\' || byte < 0x20) break;
-      ++index_;
-    }
+    bool letters = false;
+    index_ = plain_run_end(index_, letters);
     if (at_end()) return fail(error_here("EOF while parsing a string"));
     // Text between escapes is taken as it is, but must be UTF-8: a reader
-    // fed raw bytes refuses what is not text instead of passing it on.
-    if (Status s = check_raw(segment, index_); !s) return fail(std::move(s.error()));
+    // fed raw bytes refuses what is not text instead of passing it on. A run
+    // of ASCII alone is.
+    if (letters) {
+      if (Status s = check_raw(segment, index_); !s) return fail(std::move(s.error()));
+    }
     if (escaped) scratch_.append(text_.substr(segment, index_ - segment));
     const char c = text_[index_++];
     if (c == '"') {
@@ -137,8 +140,42 @@ Result<std::string_view> Parser::parse_string_body() {
   }
 }
 
+std::size_t Parser::plain_run_end(std::size_t from, bool& letters) const {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  const char* const begin = text_.data();
+  const char* p = begin + from;
+  const char* const end = begin + text_.size();
+  std::uint64_t high = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    // Eight bytes at a time: the first mark is the stop, and the high bits
+    // below it are those of the bytes before it.
+    for (; end - p >= 8; p += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, sizeof word);
+      const std::uint64_t marks = detail::escape_marks(word);
+      if (marks != 0) {
+        high |= word & kHighBits & ((marks & (0 - marks)) - 1);
+        p += std::countr_zero(marks) / 8;
+        letters = letters || high != 0;
+        return static_cast<std::size_t>(p - begin);
+      }
+      high |= word & kHighBits;
+    }
+  }
+  for (; p != end; ++p) {
+    const auto byte = static_cast<unsigned char>(*p);
+    if (byte == '"' || byte == '\\' || byte < 0x20) break;
+    high |= byte & 0x80U;
+  }
+  letters = letters || high != 0;
+  return static_cast<std::size_t>(p - begin);
+}
+
 Status Parser::check_raw(std::size_t from, std::size_t to) const {
-  if (const auto error = utf8::validate(text_.substr(from, to - from))) {
+  const std::string_view raw = text_.substr(from, to - from);
+  // The quick judgement first; the full one only to place the fault.
+  if (utf8::is_valid(raw)) return {};
+  if (const auto error = utf8::validate(raw)) {
     return fail(error_at(from + error->valid_up_to + 1, "invalid unicode code point"));
   }
   return {};
@@ -234,13 +271,12 @@ Result<std::string_view> Parser::scan_number() {
 Status Parser::skip_string_body() {
   std::size_t segment = index_;
   for (;;) {
-    while (!at_end()) {
-      const auto byte = static_cast<unsigned char>(text_[index_]);
-      if (byte == '"' || byte == '\\' || byte < 0x20) break;
-      ++index_;
-    }
+    bool letters = false;
+    index_ = plain_run_end(index_, letters);
     if (at_end()) return fail(error_here("EOF while parsing a string"));
-    if (Status s = check_raw(segment, index_); !s) return s;
+    if (letters) {
+      if (Status s = check_raw(segment, index_); !s) return s;
+    }
     const char c = text_[index_++];
     if (c == '"') return {};
     if (c != '\\') {

@@ -126,6 +126,12 @@ class Parser {
   Status parse_escape(std::string& out);
   Status parse_unicode_escape(std::string& out);
   Result<unsigned> parse_hex4();
+  /// The offset of the first '"', '\\' or control character at or after
+  /// `from` (the size when none); `letters` is set when a byte of 0x80 or
+  /// above comes before it, which only UTF-8 checking may pass.
+  std::size_t plain_run_end(std::size_t from, bool& letters) const;
+  /// Whether the bytes from `from` to `to` are UTF-8; the fault placed
+  /// where the first invalid sequence starts, one byte further.
   Status check_raw(std::size_t from, std::size_t to) const;
   /// The number grammar from the next byte ('-' or a digit) on; the token.
   Result<std::string_view> scan_number();

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "json/escape_marks.h"
+
 namespace lumbra::json {
 namespace {
 
@@ -215,17 +217,6 @@ constexpr std::array<unsigned char, 256> kEscapeExtra = [] {
   return extra;
 }();
 
-// The bytes of `word` to escape, each marked by its high bit and no other
-// (no borrow crosses a byte: the low seven bits are added apart).
-std::uint64_t exact_escape_marks(std::uint64_t word) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-  constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7FULL;
-  auto zero_bytes = [](std::uint64_t v) { return ~(((v & kLow) + kLow) | v | kLow); };
-  // Below 0x20: neither the high bit nor a carry out of the low seven bits plus 0x60.
-  const std::uint64_t control = ~(((word & kLow) + kOnes * 0x60) | word | kLow);
-  return control | zero_bytes(word ^ (kOnes * '"')) | zero_bytes(word ^ (kOnes * '\\'));
-}
-
 }  // namespace
 
 std::size_t quoted_length(std::string_view text) {
@@ -236,7 +227,7 @@ std::size_t quoted_length(std::string_view text) {
     std::uint64_t word;
     std::memcpy(&word, p, sizeof word);
     // Each mark is one byte to escape, wherever the byte order puts it.
-    for (std::uint64_t marks = exact_escape_marks(word); marks != 0; marks &= marks - 1) {
+    for (std::uint64_t marks = detail::escape_marks(word); marks != 0; marks &= marks - 1) {
       const auto bit = static_cast<unsigned>(std::countr_zero(marks));
       length += kEscapeExtra[static_cast<unsigned char>(word >> (bit - 7))];
     }

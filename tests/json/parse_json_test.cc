@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "json/json_parser.h"
 #include "json/json_writer.h"
 #include "support/case_names.h"
 
@@ -283,6 +284,70 @@ TEST(ReaderRobustness, RandomBytesGiveAValueOrAPositionedError) {
     ASSERT_NE(value.error().find(" at line "), std::string::npos) << text;
   }
   EXPECT_GT(accepted, 0);
+}
+
+// ---------------------------------------------------------------------------
+// A string's plain runs are passed over eight bytes at a time: every kind of
+// byte that stops or must be checked, at every place around that step.
+
+struct StringPiece {
+  std::string bytes;     // as they stand between the quotes
+  std::string decoded;   // what the string holds, when it is read
+  std::string message;   // the fault, when it is refused
+  std::size_t at = 0;    // the offset in `bytes` of the byte the fault names
+};
+
+constexpr std::string_view kInvalidCodePoint = "invalid unicode code point";
+constexpr std::string_view kControl = "control character (\\u0000-\\u001F) found while parsing a string";
+
+TEST(ReaderStrings, EveryPieceIsJudgedAtEveryPlaceAroundAWord) {
+  const std::vector<StringPiece> pieces = {
+      {"\xC3\xA9", "\xC3\xA9", "", 0},
+      {"\xF0\x9F\x93\x9A", "\xF0\x9F\x93\x9A", "", 0},
+      {"\\n", "\n", "", 0},
+      {"\\\"", "\"", "", 0},
+      {"\\u00e9\xC3\xA9", "\xC3\xA9\xC3\xA9", "", 0},
+      {"\\n\xC3\xA9", "\n\xC3\xA9", "", 0},
+      {"\xFF", "", std::string(kInvalidCodePoint), 0},
+      {"\xC3\xA9\xFF", "", std::string(kInvalidCodePoint), 2},
+      {"\xE2\x82", "", std::string(kInvalidCodePoint), 0},
+      {"\xED\xA0\x80", "", std::string(kInvalidCodePoint), 0},
+      {"\\n\xFF", "", std::string(kInvalidCodePoint), 2},
+      // Before the byte that stops the run, a sequence is judged first.
+      {"\xFF\x01", "", std::string(kInvalidCodePoint), 0},
+      {"\xFF\"", "", std::string(kInvalidCodePoint), 0},
+      {"\xFF\\n", "", std::string(kInvalidCodePoint), 0},
+      {"\x01", "", std::string(kControl), 0},
+      {"\xC3\xA9\x01", "", std::string(kControl), 2},
+      {"\x1F\xFF", "", std::string(kControl), 0},
+      {"\\x", "", "invalid escape", 1},
+  };
+  for (const StringPiece& piece : pieces) {
+    for (std::size_t before = 0; before <= 17; ++before) {
+      for (std::size_t after = 0; after <= 9; ++after) {
+        const std::string text = "\"" + std::string(before, 'a') + piece.bytes + std::string(after, 'b') + "\"";
+        SCOPED_TRACE(::testing::PrintToString(text));
+        // The byte the fault names is counted in its column.
+        const std::string refusal =
+            piece.message + " at line 1 column " + std::to_string(1 + before + piece.at + 1);
+        const Result<Value> value = parse_json(text);
+        Parser parser(text);
+        Skipper skipper;
+        Status skipped = parser.read(skipper);
+        if (skipped) skipped = parser.finish();
+        if (piece.message.empty()) {
+          ASSERT_TRUE(value.has_value()) << value.error();
+          EXPECT_EQ(*value, Value(std::string(before, 'a') + piece.decoded + std::string(after, 'b')));
+          EXPECT_TRUE(skipped.has_value()) << skipped.error();
+        } else {
+          ASSERT_FALSE(value.has_value());
+          EXPECT_EQ(value.error(), refusal);
+          ASSERT_FALSE(skipped.has_value());
+          EXPECT_EQ(skipped.error(), refusal);
+        }
+      }
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------
