@@ -171,10 +171,11 @@ Value answer_value(const AnswerFacts& answer) {
 }
 
 // Reads members of one object; the first fault is kept and later reads give
-// defaults, so a reader states every field once and checks at the end.
+// defaults, so a reader states every field once and checks at the end. The
+// texts are moved out of the document, which is read once.
 class Fields {
  public:
-  Fields(const Value* value, std::string where, std::string* error) : where_(std::move(where)), error_(error) {
+  Fields(Value* value, std::string where, std::string* error) : where_(std::move(where)), error_(error) {
     if (value != nullptr && value->is<Object>()) {
       object_ = &value->as<Object>();
     } else {
@@ -184,18 +185,18 @@ class Fields {
 
   // A member whose type has no "absent" (a text, a count, a flag, a list)
   // must be there; one whose type does (an optional) may be left out.
-  const Value* get(std::string_view name, bool required = true) {
+  Value* get(std::string_view name, bool required = true) {
     if (object_ == nullptr) return nullptr;
-    const Value* found = object_->find(name);
+    Value* found = object_->find(name);
     if (found == nullptr && required) note("no member " + std::string(name));
     return found;
   }
 
   std::string text(std::string_view name) {
-    const Value* value = get(name);
+    Value* value = get(name);
     if (value == nullptr) return {};
     if (!value->is<std::string>()) return note(std::string(name) + " is not a string"), std::string();
-    return value->as<std::string>();
+    return std::move(value->as<std::string>());
   }
 
   std::optional<std::string> optional_text(std::string_view name) {
@@ -232,17 +233,17 @@ class Fields {
     return names.front().first;
   }
 
-  const Array& array(std::string_view name) {
-    static const Array kEmpty;
-    const Value* value = get(name);
-    if (value == nullptr) return kEmpty;
-    if (!value->is<Array>()) return note(std::string(name) + " is not an array"), kEmpty;
-    return value->as<Array>();
+  std::span<Value> array(std::string_view name) {
+    Value* value = get(name);
+    if (value == nullptr) return {};
+    if (!value->is<Array>()) return note(std::string(name) + " is not an array"), std::span<Value>();
+    Array& array = value->as<Array>();
+    return {array.begin(), array.size()};
   }
 
   LeftOutCounts counts(std::string_view name) {
     LeftOutCounts counts{};
-    const Array& array = this->array(name);
+    const std::span<const Value> array = this->array(name);
     if (array.size() != kLeftOutCauses) {
       if (error_->empty() && get(name, false) != nullptr) note(std::string(name) + " does not hold 4 counts");
       return counts;
@@ -270,10 +271,10 @@ class Fields {
 
   std::string where_;
   std::string* error_;
-  const Object* object_ = nullptr;
+  Object* object_ = nullptr;
 };
 
-ConfigFacts read_config(const Value* value, std::string* error) {
+ConfigFacts read_config(Value* value, std::string* error) {
   Fields fields(value, "config", error);
   ConfigFacts config;
   config.path = fields.optional_text("path");
@@ -288,7 +289,7 @@ ConfigFacts read_config(const Value* value, std::string* error) {
   config.blank = fields.flag("blank");
   config.token_set = fields.flag("tokenSet");
   config.token_fault = fields.choice<TokenFault>("tokenFault", kTokenFaultNames);
-  for (const Value& element : fields.array("tokenLines")) {
+  for (Value& element : fields.array("tokenLines")) {
     Fields line_fields(&element, "token line", error);
     TokenLine line;
     line.line = static_cast<std::size_t>(line_fields.count("line"));
@@ -304,7 +305,7 @@ ConfigFacts read_config(const Value* value, std::string* error) {
   return config;
 }
 
-ServerFacts read_server(const Value* value, std::string* error) {
+ServerFacts read_server(Value* value, std::string* error) {
   Fields fields(value, "server", error);
   ServerFacts server;
   server.exchange = fields.text("exchange");
@@ -319,13 +320,13 @@ ServerFacts read_server(const Value* value, std::string* error) {
   return server;
 }
 
-RowFacts read_row(const Value* value, std::string* error) {
+RowFacts read_row(Value* value, std::string* error) {
   Fields fields(value, "row", error);
   return RowFacts{fields.text("table"), fields.text("contentId"), fields.text("title"), fields.text("bookmarkId"),
                   fields.text("detail")};
 }
 
-SelectionFacts read_selection(const Value* value, std::string* error) {
+SelectionFacts read_selection(Value* value, std::string* error) {
   Fields fields(value, "selection", error);
   SelectionFacts selection;
   selection.books = fields.count("books");
@@ -333,7 +334,7 @@ SelectionFacts read_selection(const Value* value, std::string* error) {
   selection.ratings = fields.count("ratings");
   selection.reviews = fields.count("reviews");
   selection.left_out = fields.counts("leftOut");
-  for (const Value& element : fields.array("leftOutByBook")) {
+  for (Value& element : fields.array("leftOutByBook")) {
     Fields book(&element, "left out book", error);
     selection.left_out_by_book.push_back({book.text("contentId"), book.text("title"), book.counts("counts")});
   }
@@ -341,13 +342,15 @@ SelectionFacts read_selection(const Value* value, std::string* error) {
   return selection;
 }
 
-AnswerFacts read_answer(const Value* value, std::string* error) {
+AnswerFacts read_answer(Value* value, std::string* error) {
   Fields fields(value, "answer", error);
   AnswerFacts answer;
   answer.ok = fields.flag("ok");
   answer.applied_books = fields.optional_number("appliedBooks");
   answer.applied_bookmarks = fields.optional_number("appliedBookmarks");
-  for (const Value& element : fields.array("unmatched")) {
+  const std::span<Value> unmatched = fields.array("unmatched");
+  answer.unmatched.reserve(unmatched.size());
+  for (Value& element : unmatched) {
     Fields book(&element, "unmatched book", error);
     answer.unmatched.push_back({book.text("contentId"), book.text("title")});
   }
@@ -541,7 +544,7 @@ Result<ToolFacts> read_tool_facts(std::string_view text) {
   Status read = parser.read(builder);
   if (read) read = parser.finish();
   if (!read) return fail("the facts are not JSON: " + read.error());
-  const json::Value document = builder.take();
+  json::Value document = builder.take();
   std::string error;
   Fields fields(&document, "facts", &error);
   ToolFacts facts;
@@ -549,14 +552,14 @@ Result<ToolFacts> read_tool_facts(std::string_view text) {
   facts.outcome = fields.choice<Outcome>("outcome", kOutcomeNames);
   facts.message = fields.text("message");
   facts.config = read_config(fields.get("config"), &error);
-  const auto present = [&](std::string_view name) -> const Value* {
-    const Value* value = fields.get(name, false);
+  const auto present = [&](std::string_view name) -> Value* {
+    Value* value = fields.get(name, false);
     return value != nullptr && !value->is<std::nullptr_t>() ? value : nullptr;
   };
-  if (const Value* server = present("server")) facts.server = read_server(server, &error);
-  if (const Value* row = present("row")) facts.row = read_row(row, &error);
-  if (const Value* selection = present("selection")) facts.selection = read_selection(selection, &error);
-  if (const Value* answer = present("answer")) {
+  if (Value* server = present("server")) facts.server = read_server(server, &error);
+  if (Value* row = present("row")) facts.row = read_row(row, &error);
+  if (Value* selection = present("selection")) facts.selection = read_selection(selection, &error);
+  if (Value* answer = present("answer")) {
     facts.answer = read_answer(answer, &error);
     facts.answer->unmatched_not_listed += builder.not_listed();
   }
