@@ -41,8 +41,6 @@ using namespace std::chrono_literals;
 // Who holds the run lock, in the words of "a run is going".
 constexpr std::string_view kAutomaticCommand = "sync (automatic)";
 
-std::int64_t now_seconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
-
 std::int64_t wifi_wait_seconds() {
   const char* value = std::getenv("LUMBRA_AUTO_WIFI_WAIT");
   if (value == nullptr || *value == '\0') return 60;

@@ -17,6 +17,8 @@ std::string folder_of(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::int64_t now_seconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
 std::string local_time_text(std::int64_t seconds) {
   const std::time_t time = static_cast<std::time_t>(seconds);
   std::tm parts{};

@@ -42,6 +42,9 @@ bool path_exists(const std::string& path);
 /// The folder `path` is in: "/a" of "/a/b", "/" of "/b", "." of "b".
 std::string folder_of(const std::string& path);
 
+/// The clock's time now, in seconds since the epoch.
+std::int64_t now_seconds();
+
 /// "2024-03-01 10:00:00" in local time.
 std::string local_time_text(std::int64_t seconds);
 

@@ -51,8 +51,6 @@ std::string dialog_line(std::string_view sentence) { return std::string(sentence
 
 std::string no_wifi() { return dialog_line(network_sentences().wifi_not_connected); }
 
-std::int64_t now_seconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
-
 std::int64_t env_seconds(const char* name, std::int64_t fallback) {
   const char* value = std::getenv(name);
   if (value == nullptr || *value == '\0') return fallback;
@@ -194,7 +192,6 @@ std::optional<std::string> cannot_start(const RunFiles& files) {
   if (!path_exists(files.config()) && path_exists(files.config_template())) return make_config(files);
   return std::nullopt;
 }
-
 
 // 127.0.0.1 and the rest of 127.0.0.0/8 as an address, not a name that
 // starts the same way ("127.0.0.1.example.com" is some other machine).

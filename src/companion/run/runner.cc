@@ -1,19 +1,16 @@
 #include "companion/run/runner.h"
 
-#include <ctime>
-
 #include "common/fill.h"
 #include "companion/add_books/add_books.h"
 #include "companion/add_books/library_facts.h"
 #include "companion/disk/durable_file.h"
+#include "companion/disk/run_files.h"
 #include "companion/words/sentences_result.h"
 #include "companion/words/sentences_storage.h"
 #include "companion/words/words.h"
 
 namespace lumbra::companion {
 namespace {
-
-std::int64_t now_seconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
 // After a sync the server accepted, from the menu or automatic: what the
 // tool states it sent is what the server has. The key taken before stands

@@ -7,6 +7,7 @@
 
 #include "common/fill.h"
 #include "companion/disk/durable_file.h"
+#include "companion/disk/run_files.h"
 #include "companion/disk/unlogged_result.h"
 #include "companion/words/sentences_storage.h"
 #include "companion/words/shell_words.h"
@@ -15,8 +16,6 @@
 
 namespace lumbra::companion {
 namespace {
-
-std::int64_t now_seconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
 // A stream for the log: its first bytes and a line saying what was left out.
 // The cut falls before a character, never inside one.
