@@ -115,11 +115,12 @@ Status sync_command(const HttpClient& client, const Config& config, const SyncAr
   }
   const bool unchanged = sends_unless_same && *road.unless == digest;
   const BookTitles titles([&](std::string_view id) { return database->find_book_title(id); });
-  record_selection(passed_over && selection->passed_over_counted ? &*passed_over : nullptr, *selection, rules,
+  // Made once from the books held: the facts and the second reading use it.
+  const BookmarkFilter filter(rules.bookmarks, selection->books);
+  record_selection(passed_over && selection->passed_over_counted ? &*passed_over : nullptr, *selection, filter,
                    titles);
   passed_over.reset();
   log_selection(*selection);
-  const BookmarkFilter filter(rules.bookmarks, selection->books);
 
   if (args.dry_run) {
     if (road.digest_only) {

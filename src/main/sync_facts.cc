@@ -194,7 +194,7 @@ void record_selection_failure(KoboDatabase& database) {
   facts->row = std::move(row);
 }
 
-void record_selection(const PassedOverCensus* passed_over, const Selection& selection, const SelectionRules& rules,
+void record_selection(const PassedOverCensus* passed_over, const Selection& selection, const BookmarkFilter& filter,
                       const BookTitles& titles) {
   facts::ToolFacts* facts = facts::recording();
   if (facts == nullptr) return;
@@ -205,13 +205,12 @@ void record_selection(const PassedOverCensus* passed_over, const Selection& sele
     if (book.rating) ++counts.ratings;
     if (book.review) ++counts.reviews;
   });
-  // The highlights the scan reads and the policy drops are the ones of the
-  // books its filter does not keep.
-  const BookmarkFilter filter(rules.bookmarks, selection.books);
   if (passed_over == nullptr) {
     facts->selection = std::move(counts);
     return;
   }
+  // The highlights the scan reads and the policy drops are the ones of the
+  // books its filter does not keep.
   passed_over->for_each_sorted([&](const PassedOverCensus::Book& book) {
     facts::LeftOutCounts left_out{book.counts[0], book.counts[1], book.counts[2],
                                   filter.keeps(book.content_id) ? 0 : book.scanned};

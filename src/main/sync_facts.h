@@ -51,8 +51,9 @@ void record_selection_failure(KoboDatabase& database);
 
 /// A selection made: its counts, and the highlights it leaves out by cause
 /// and book (`passed_over`, counted by the same scan; nothing when it was
-/// not counted).
-void record_selection(const PassedOverCensus* passed_over, const Selection& selection, const SelectionRules& rules,
+/// not counted), those the scan read counted as left out where `filter`
+/// (the selection's own) does not keep their book.
+void record_selection(const PassedOverCensus* passed_over, const Selection& selection, const BookmarkFilter& filter,
                       const BookTitles& titles);
 
 /// The server's answer to a sync: ok, applied counts, unmatched books. An
