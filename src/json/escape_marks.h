@@ -1,7 +1,7 @@
 #pragma once
 // Eight bytes of a string at a time: which of them a JSON string cannot hold
-// as they are (a quote, a backslash, a control character). The writer counts
-// its escapes with it, the reader finds where a string's plain run stops.
+// as they are (a quote, a backslash, a control character). The writer finds
+// and counts its escapes with it, the reader where a string's plain run stops.
 
 #include <cstdint>
 

@@ -112,19 +112,6 @@ std::size_t number_length(double value) {
 
 namespace {
 
-// The bytes of `word` below 0x20, '"' or '\\', each marked by its high bit.
-// A borrow can also mark a byte after a marked one, never one before it, so
-// the first mark is always a byte to escape.
-std::uint64_t escape_marks(std::uint64_t word) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-  auto zero_bytes = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighBits; };
-  // Below 0x20: the byte minus 0x20 borrows into its high bit (the bytes
-  // at or above 0x80 are excluded by `~word`).
-  const std::uint64_t control = (word - kOnes * 0x20) & ~word & kHighBits;
-  return control | zero_bytes(word ^ (kOnes * '"')) | zero_bytes(word ^ (kOnes * '\\'));
-}
-
 // Writes the escaped form of `byte` at `out`; returns the end.
 char* write_escape(char* out, unsigned char byte) {
   const auto pair = [&](char second) {
@@ -158,7 +145,7 @@ char* write_escaped(char* out, const char* p, const char* const end) {
       std::uint64_t word;
       std::memcpy(&word, p, sizeof word);
       std::memcpy(out, &word, sizeof word);
-      const std::uint64_t marks = escape_marks(word);
+      const std::uint64_t marks = detail::escape_marks(word);
       if (marks == 0) {
         p += 8;
         out += 8;
