@@ -257,13 +257,16 @@ void run_on_wifi(const RunFiles& files, const RunLock& /*auto_lock, held through
     facts.switched_on = auto_sync_wanted(files);
     if (hold && facts.switched_on) hold->say(AutomaticStage::Syncing);
   }
+  // The log's header, once, for the lost run, the run's name and begin_log:
+  // this run holds the run lock, so nothing else writes the log meanwhile.
+  LastLog last = read_last_log(files);
   if (facts.switched_on) {
     // A run lost before (power loss) keeps its record, marked as such.
-    (void)note_lost_run(files);
+    (void)note_lost_run(files, last);
   }
 
   // Started once the lock is taken: a run it waited for is over.
-  header.run = new_run_name(files, now_seconds());
+  header.run = new_run_name(last.header, now_seconds());
   header.started = local_time_text(*header.run);
   lock->write_info({static_cast<long>(::getpid()), *header.run, header.started, std::string(kAutomaticCommand)});
   settings = current_run_settings(files, std::move(settings));
@@ -316,7 +319,7 @@ void run_on_wifi(const RunFiles& files, const RunLock& /*auto_lock, held through
     case AutomaticDecision::Sent: break;
   }
   // A sync went: its log follows the last one.
-  auto begun = begin_log(files, request.header);
+  auto begun = begin_log(files, request.header, last);
   if (begun) request.begun = std::move(*begun);
   request.before = Fingerprint{facts.key, "", std::nullopt, "", ""};
   const std::string head = conclude_tool_run(files, request, std::move(checked.run));

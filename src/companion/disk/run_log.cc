@@ -115,8 +115,6 @@ std::optional<LogHeader> log_header_of(std::string_view log) {
   return header;
 }
 
-std::int64_t new_run_name(const RunFiles& files, std::int64_t now) { return new_run_name(read_log_header(files.log()), now); }
-
 std::int64_t new_run_name(const std::optional<LogHeader>& last, std::int64_t now) {
   // A name far in the future (a clock that was ahead) is not followed for ever.
   constexpr std::int64_t kFollowedAtMost = 60;

@@ -57,8 +57,7 @@ LastLog read_last_log(const RunFiles& files);
 /// A name for a run starting at `now` (seconds since 1970): `now`, or one
 /// past the log's run when that is not earlier, so that two runs in one
 /// second never share a name (what follows a log is told by its name).
-std::int64_t new_run_name(const RunFiles& files, std::int64_t now);
-/// The same, from the header of the log as read before.
+/// `last`: the header of the log as read before.
 std::int64_t new_run_name(const std::optional<LogHeader>& last, std::int64_t now);
 
 /// The header of a log's text.

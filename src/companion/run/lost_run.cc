@@ -40,11 +40,6 @@ std::string mark_lost(const RunFiles& files, const LogHeader& header) {
 
 // Only called while no other run holds the lock, so a log without its
 // result belongs to a run that is gone.
-std::string note_lost_run(const RunFiles& files) {
-  LastLog last = read_last_log(files);
-  return note_lost_run(files, last);
-}
-
 std::string note_lost_run(const RunFiles& files, LastLog& last) {
   if (!last.header || last.header->exit_status || last.header->cut_off) return {};
   const LogHeader lost = *last.header;

@@ -13,11 +13,9 @@ namespace lumbra::companion {
 
 /// Marks the log of a run that is gone without recording its result as cut
 /// off and returns what to tell the reader (empty when the last run recorded
-/// its result). Only while the caller holds the run lock.
-std::string note_lost_run(const RunFiles& files);
-/// The same, from the log as read before under the same hold of the lock;
-/// `last` is read again when the log is rewritten, so that it stays the log
-/// as it is.
+/// its result). Only while the caller holds the run lock; `last` is the log
+/// as read under that hold, and is read again when the log is rewritten, so
+/// that it stays the log as it is.
 std::string note_lost_run(const RunFiles& files, LastLog& last);
 
 }  // namespace lumbra::companion

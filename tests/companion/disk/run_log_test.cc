@@ -107,7 +107,7 @@ TEST(RunName, NeverTheNameOfTheLogBefore) {
   ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
   const RunFiles files{pattern};
   constexpr std::int64_t kNow = 1798880400;
-  EXPECT_EQ(new_run_name(files, kNow), kNow) << "no log yet";
+  EXPECT_EQ(new_run_name(read_log_header(files.log()), kNow), kNow) << "no log yet";
   const auto log_of = [&](std::int64_t run) {
     LogHeader header;
     header.command = "sync";
@@ -124,7 +124,7 @@ TEST(RunName, NeverTheNameOfTheLogBefore) {
   };
   for (const auto& [last, named] : rows) {
     log_of(last);
-    EXPECT_EQ(new_run_name(files, kNow), named) << "after a log named " << last;
+    EXPECT_EQ(new_run_name(read_log_header(files.log()), kNow), named) << "after a log named " << last;
   }
   fs::remove_all(files.dir);
 }
