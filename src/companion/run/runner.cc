@@ -33,25 +33,10 @@ bool is_dry_run(const RunRequest& request) {
   return request.arguments == std::vector<std::string>{"sync", "--dry-run"};
 }
 
-}  // namespace
-
-std::string run_in_background(const RunFiles& files, const RunRequest& request) {
-  const auto deadline = SteadyClock::now() + request.bound;
-  if (request.arguments == std::vector<std::string>{"add-books"}) return add_books(files, request, deadline);
-  RunRequest asked = request;
-  if (is_sync(request)) {
-    // Taken before the tool reads the library (an automatic run has it from
-    // its check). The fingerprint of an earlier sync was forgotten by the
-    // tap, as the run's log began.
-    if (!asked.before) asked.before = Fingerprint{quick_key(files, request.settings.reading), "", {}, "", ""};
-  }
-  // The dialog of a dry run is made from its facts alone: the tool states
-  // the digest instead of printing a document nobody keeps.
-  const DigestRoad road{is_dry_run(request), std::nullopt};
-  return conclude_tool_run(files, asked, run_tool(files, request.lock, request.arguments, deadline, kLogStreamLimit, road));
-}
-
-std::string conclude_tool_run(const RunFiles& files, const RunRequest& request, std::optional<ToolRun> run) {
+// conclude_tool_run, with `before` standing for request.before: the request
+// (its settings, the log held back) is not copied to change one member.
+std::string conclude_with(const RunFiles& files, const RunRequest& request, const Fingerprint& before,
+                          std::optional<ToolRun> run) {
   // What the run's end writes (the fingerprint, the unmatched books, the
   // log) reaches the storage with one sync of their folder, before the
   // result is said.
@@ -64,9 +49,7 @@ std::string conclude_tool_run(const RunFiles& files, const RunRequest& request, 
   RunReport report;
   std::string lines;
   const bool sync = is_sync(request);
-  Fingerprint before;
   const ConfigReading& reading = request.settings.reading;
-  if (sync && request.before) before = *request.before;
   // Every tool of the run carries its lock.
   if (run) {
     runs.push_back(std::move(*run));
@@ -101,6 +84,29 @@ std::string conclude_tool_run(const RunFiles& files, const RunRequest& request, 
   if (!state) lines += fill(storage_sentences().log_state_not_used, {files.state(), state.error()}) + "\n";
 
   return conclude_run(files, request.end(), runs, head, lines, stopped);
+}
+
+}  // namespace
+
+std::string run_in_background(const RunFiles& files, const RunRequest& request) {
+  const auto deadline = SteadyClock::now() + request.bound;
+  if (request.arguments == std::vector<std::string>{"add-books"}) return add_books(files, request, deadline);
+  Fingerprint before;
+  if (is_sync(request)) {
+    // Taken before the tool reads the library (an automatic run has it from
+    // its check). The fingerprint of an earlier sync was forgotten by the
+    // tap, as the run's log began.
+    before = request.before ? *request.before : Fingerprint{quick_key(files, request.settings.reading), "", {}, "", ""};
+  }
+  // The dialog of a dry run is made from its facts alone: the tool states
+  // the digest instead of printing a document nobody keeps.
+  const DigestRoad road{is_dry_run(request), std::nullopt};
+  return conclude_with(files, request, before,
+                       run_tool(files, request.lock, request.arguments, deadline, kLogStreamLimit, road));
+}
+
+std::string conclude_tool_run(const RunFiles& files, const RunRequest& request, std::optional<ToolRun> run) {
+  return conclude_with(files, request, request.before.value_or(Fingerprint{}), std::move(run));
 }
 
 }  // namespace lumbra::companion
