@@ -14,11 +14,12 @@
 
 namespace lumbra::companion {
 
-/// What the run's end needs of its start.
+/// What the run's end needs of its start, seen in the request that holds it
+/// for the call (a log held back is megabytes, not copied).
 struct RunEnd {
-  LogHeader header;                ///< as begin_log wrote it
+  const LogHeader& header;         ///< as begin_log wrote it
   std::int64_t bound_seconds = 0;
-  LogBegun begun;                  ///< what begin_log did with the log before
+  const LogBegun& begun;           ///< what begin_log did with the log before
 };
 
 /// How much of each stream of a run whose answer was read and judged is kept
