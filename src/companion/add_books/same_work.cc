@@ -247,20 +247,38 @@ bool same_author(std::string_view a, std::string_view b) {
   return (!turned_a.empty() && turned_a == form_b) || (!turned_b.empty() && turned_b == form_a);
 }
 
-Verdict compare_work(const ReaderBook& book, const LibraryBook& candidate) {
-  const auto ours = normal_isbn(book.isbn);
+namespace {
+
+// The e-reader book's side of the comparison, made once for all the library
+// books it is compared with.
+struct ReaderForms {
+  explicit ReaderForms(const ReaderBook& of)
+      : book(of), isbn(normal_isbn(of.isbn)), title(title_form(of.title)), named(!compare_form(of.author).empty()) {}
+  const ReaderBook& book;
+  std::optional<std::string> isbn;
+  std::string title;
+  bool named;
+};
+
+Verdict compare_forms(const ReaderForms& ours, const LibraryBook& candidate) {
   const auto theirs = normal_isbn(candidate.isbn);
-  if (ours && theirs) return *ours == *theirs ? Verdict::Same : Verdict::Different;
-  const std::string title = title_form(book.title);
-  if (title.empty() || title != title_form(candidate.title)) return Verdict::Different;
+  if (ours.isbn && theirs) return *ours.isbn == *theirs ? Verdict::Same : Verdict::Different;
+  if (ours.title.empty() || ours.title != title_form(candidate.title)) return Verdict::Different;
   // Neither names an author: the title is all there is on both sides.
-  const bool ours_named = !compare_form(book.author).empty(), theirs_named = !compare_form(candidate.author).empty();
-  if (!ours_named && !theirs_named) return Verdict::Same;
-  if (!ours_named || !theirs_named) return Verdict::AuthorUnknown;
-  return same_author(book.author, candidate.author) ? Verdict::Same : Verdict::TitleOnly;
+  const bool theirs_named = !compare_form(candidate.author).empty();
+  if (!ours.named && !theirs_named) return Verdict::Same;
+  if (!ours.named || !theirs_named) return Verdict::AuthorUnknown;
+  return same_author(ours.book.author, candidate.author) ? Verdict::Same : Verdict::TitleOnly;
+}
+
+}  // namespace
+
+Verdict compare_work(const ReaderBook& book, const LibraryBook& candidate) {
+  return compare_forms(ReaderForms(book), candidate);
 }
 
 WorkMatch match_work(const ReaderBook& book, const std::vector<LibraryBook>& library) {
+  const ReaderForms ours(book);
   std::set<std::string> linked, same;
   bool title_only = false, author_unknown = false;
   for (const LibraryBook& candidate : library) {
@@ -270,7 +288,7 @@ WorkMatch match_work(const ReaderBook& book, const std::vector<LibraryBook>& lib
       linked.insert(candidate.id);
       continue;
     }
-    switch (compare_work(book, candidate)) {
+    switch (compare_forms(ours, candidate)) {
       case Verdict::Same: same.insert(candidate.id); break;
       case Verdict::TitleOnly: title_only = true; break;
       case Verdict::AuthorUnknown: author_unknown = true; break;
@@ -289,13 +307,14 @@ WorkMatch match_work(const ReaderBook& book, const std::vector<LibraryBook>& lib
 
 std::vector<LibraryBook> twins_of(const ReaderBook& book, const std::string& made_id,
                                   const std::vector<LibraryBook>& library) {
+  const ReaderForms ours(book);
   std::vector<LibraryBook> twins;
   std::set<std::string> seen{made_id};
   for (const LibraryBook& candidate : library) {
     if (candidate.content_ids.empty() || seen.contains(candidate.id)) continue;
     bool lists_it = false;
     for (const std::string& id : candidate.content_ids) lists_it = lists_it || id == book.content_id;
-    if (!lists_it && compare_work(book, candidate) != Verdict::Same) continue;
+    if (!lists_it && compare_forms(ours, candidate) != Verdict::Same) continue;
     seen.insert(candidate.id);
     twins.push_back(candidate);
   }
