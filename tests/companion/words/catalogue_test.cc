@@ -50,6 +50,11 @@ struct Walker {
   const Language& language;
   std::size_t bytes = 0;  // what the walk covered, against the families' sizes
   std::size_t sentences = 0;
+  std::set<std::string> walked{};  // each member once: with the bytes, every member
+
+  void walk_once(const std::string& where, const char* name) {
+    EXPECT_TRUE(walked.insert(name).second) << where << " is walked twice";
+  }
 
   void check_text(const std::string& where, std::string_view text) {
     ++sentences;
@@ -73,6 +78,7 @@ struct Walker {
   void operator()(const char* name, const Sentence<Holes>& sentence) {
     const std::string where = std::string(language.locale) + " " + name;
     bytes += sizeof sentence;
+    walk_once(where, name);
     check_text(where, sentence.text);
     expect_holes_filled(where, sentence);
   }
@@ -81,6 +87,7 @@ struct Walker {
   void operator()(const char* name, const Counted<Holes>& counted) {
     const std::string where = std::string(language.locale) + " " + name;
     bytes += sizeof counted;
+    walk_once(where, name);
     // The forms the language's rule gives, each written, and no other.
     std::set<PluralForm> used;
     for (std::int64_t n = 0; n <= 2000; ++n) used.insert(language.plural(n));

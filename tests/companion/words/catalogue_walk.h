@@ -1,7 +1,8 @@
 #pragma once
 // Every member of every family of the catalogue, by name, for the tests that
 // walk all sentences of all languages. A member missing here makes the
-// family's size differ from the members walked, which the walk's test checks.
+// family's size differ from the members walked, and one walked twice is
+// named twice: the walk's test checks both.
 
 #include <string_view>
 
