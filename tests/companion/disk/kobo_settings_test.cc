@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "companion/words/kobo_language.h"
 #include "companion/words/menu_file.h"
@@ -20,13 +18,6 @@ namespace lumbra::companion {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 TEST(KoboLanguage, ReadsCurrentLocaleOfTheApplicationPreferences) {
   struct Case {
@@ -97,7 +88,7 @@ TEST_F(KoboSettings, EnglishWhenTheSettingsSayNothingUsable) {
 }
 
 TEST_F(KoboSettings, ThePackagesMenuFileIsTheEnglishText) {
-  EXPECT_EQ(read(LUMBRA_TEST_DATA_DIR "/../../packaging/nm/lumbra_sync"), menu_file_text(english()));
+  EXPECT_EQ(testing::read_file_bytes(LUMBRA_TEST_DATA_DIR "/../../packaging/nm/lumbra_sync"), menu_file_text(english()));
   EXPECT_EQ(menu_file_language(menu_file_text(english())), &english());
 }
 
@@ -107,8 +98,8 @@ TEST_F(KoboSettings, LeavesAMenuFileTheReaderEditedAndNeverWritesTheSettings) {
   const std::string edited = menu_file_text(english()) + "menu_item:main:My own:cmd_output:500:/bin/true\n";
   testing::write_file(menu(), edited);
   speak_kobo_language(files_);
-  EXPECT_EQ(read(menu()), edited);
-  EXPECT_EQ(read(settings()), settings_text);
+  EXPECT_EQ(testing::read_file_bytes(menu()), edited);
+  EXPECT_EQ(testing::read_file_bytes(settings()), settings_text);
 }
 
 }  // namespace
