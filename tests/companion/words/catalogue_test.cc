@@ -39,6 +39,10 @@ void expect_holes_filled(const std::string& where, const Sentence<Holes>& senten
 constexpr std::string_view kQuotes[] = {"\"", "\u201C", "\u201D", "\u201E", "\u00AB", "\u00BB", "\u300C", "\u300D",
                                         "\u2018", "\u201A", "`"};
 
+// Every plural form a sentence may have.
+constexpr PluralForm kEveryForm[] = {PluralForm::Zero, PluralForm::One,  PluralForm::Two,
+                                     PluralForm::Few,  PluralForm::Many, PluralForm::Other};
+
 bool has_control(std::string_view text) {
   for (const char c : text) {
     if (static_cast<unsigned char>(c) < 0x20 && c != '\n') return true;
@@ -92,8 +96,7 @@ struct Walker {
     std::set<PluralForm> used;
     for (std::int64_t n = 0; n <= 2000; ++n) used.insert(language.plural(n));
     for (const std::int64_t n : {1000000, 2000000, 1000001}) used.insert(language.plural(n));
-    for (const PluralForm form : {PluralForm::Zero, PluralForm::One, PluralForm::Two, PluralForm::Few,
-                                  PluralForm::Many, PluralForm::Other}) {
+    for (const PluralForm form : kEveryForm) {
       const Sentence<Holes>& text = counted.form(form);
       EXPECT_EQ(text.present(), used.contains(form)) << where << " form " << plural_name(form);
       if (!text.present()) continue;
@@ -168,8 +171,7 @@ TEST(CatalogueTable, LabelsAreWhatTheMenuShowsAndWhatTheDialogsQuote) {
       if constexpr (requires { member.text; }) {
         quoted_labels_are_labels(name, member.text);
       } else {
-        for (const PluralForm form : {PluralForm::Zero, PluralForm::One, PluralForm::Two, PluralForm::Few,
-                                      PluralForm::Many, PluralForm::Other}) {
+        for (const PluralForm form : kEveryForm) {
           if (member.form(form).present()) quoted_labels_are_labels(name, member.form(form).text);
         }
       }
