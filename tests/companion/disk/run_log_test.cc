@@ -31,7 +31,9 @@ struct Series {
   std::int64_t previous;    // and the previous log; 0: none
 };
 
-class LogSeries : public ::testing::TestWithParam<Series> {
+// The add-on folder of a test's runs, a folder of its own removed with the
+// test however it ends.
+class LogFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string pattern = ::testing::TempDir() + "/run-log-XXXXXX";
@@ -40,6 +42,11 @@ class LogSeries : public ::testing::TestWithParam<Series> {
   }
   void TearDown() override { fs::remove_all(files_.dir); }
 
+  RunFiles files_;
+};
+
+class LogSeries : public LogFolder, public ::testing::WithParamInterface<Series> {
+ protected:
   void run(std::int64_t number, Ends ends) const {
     LogHeader header;
     header.command = "sync";
@@ -67,8 +74,6 @@ class LogSeries : public ::testing::TestWithParam<Series> {
     const auto header = read_log_header(path);
     return header && header->run ? *header->run : 0;
   }
-
-  RunFiles files_;
 };
 
 TEST_P(LogSeries, ThePreviousLogKeepsTheRunBeforeUnlessRunsFailAlike) {
@@ -100,21 +105,22 @@ INSTANTIATE_TEST_SUITE_P(
                       Series{"well_badly_cut_off", {Well, Badly, CutOff}, 3, 1}),
     [](const auto& row) { return std::string(row.param.label); });
 
+using RunName = LogFolder;
+using BeginLog = LogFolder;
+using UnloggedResult = LogFolder;
+
 // Two runs in one second: the second is named one past the first, so what
 // follows a log (the notes of automatic runs) is never taken for another's.
-TEST(RunName, NeverTheNameOfTheLogBefore) {
-  std::string pattern = ::testing::TempDir() + "/run-name-XXXXXX";
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const RunFiles files{pattern};
+TEST_F(RunName, NeverTheNameOfTheLogBefore) {
   constexpr std::int64_t kNow = 1798880400;
-  EXPECT_EQ(new_run_name(read_log_header(files.log()), kNow), kNow) << "no log yet";
+  EXPECT_EQ(new_run_name(read_log_header(files_.log()), kNow), kNow) << "no log yet";
   const auto log_of = [&](std::int64_t run) {
     LogHeader header;
     header.command = "sync";
     header.started = "2027-01-02 10:00:00";
     header.run = run;
     header.exit_status = "0";
-    ASSERT_TRUE(finish_log(files, header, ""));
+    ASSERT_TRUE(finish_log(files_, header, ""));
   };
   const std::pair<std::int64_t, std::int64_t> rows[] = {
       {kNow - 1, kNow},      // an earlier second
@@ -124,80 +130,67 @@ TEST(RunName, NeverTheNameOfTheLogBefore) {
   };
   for (const auto& [last, named] : rows) {
     log_of(last);
-    EXPECT_EQ(new_run_name(read_log_header(files.log()), kNow), named) << "after a log named " << last;
+    EXPECT_EQ(new_run_name(read_log_header(files_.log()), kNow), named) << "after a log named " << last;
   }
-  fs::remove_all(files.dir);
 }
 
 // The previous log and the new log's first lines go into place together:
 // the last log renamed, not copied, and one sync of their folder.
-TEST(BeginLog, KeepsThePreviousLogByItsNameWithOneSyncOfTheFolder) {
-  std::string pattern = ::testing::TempDir() + "/begin-log-XXXXXX";
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const RunFiles files{pattern};
+TEST_F(BeginLog, KeepsThePreviousLogByItsNameWithOneSyncOfTheFolder) {
   LogHeader header;
   header.command = "sync";
   header.started = "2027-01-02 10:00:00";
   header.run = 1;
   header.exit_status = "0";
   const std::string old = header_text(header) + "output of run 1\n";
-  ASSERT_TRUE(write_whole(files.log(), old));
+  ASSERT_TRUE(write_whole(files_.log(), old));
   header.run = 2;
   header.exit_status.reset();
   struct stat last {};
-  ASSERT_EQ(::stat(files.log().c_str(), &last), 0);
+  ASSERT_EQ(::stat(files_.log().c_str(), &last), 0);
   const std::size_t before = folder_syncs_made();
-  ASSERT_TRUE(begin_log(files, header, read_last_log(files)));
+  ASSERT_TRUE(begin_log(files_, header, read_last_log(files_)));
   EXPECT_EQ(folder_syncs_made() - before, 1u);
-  EXPECT_EQ(testing::read_file_bytes(files.previous_log()), old);
+  EXPECT_EQ(testing::read_file_bytes(files_.previous_log()), old);
   struct stat previous {};
-  ASSERT_EQ(::stat(files.previous_log().c_str(), &previous), 0);
+  ASSERT_EQ(::stat(files_.previous_log().c_str(), &previous), 0);
   EXPECT_EQ(previous.st_ino, last.st_ino) << "the last log itself, not a copy";
-  EXPECT_EQ(testing::read_file_bytes(files.log()), header_text(header));
-  fs::remove_all(files.dir);
+  EXPECT_EQ(testing::read_file_bytes(files_.log()), header_text(header));
 }
 
 // The log refused at a run's end, the storage full: its result still goes
 // into the room its file got when the log began. On a small tmpfs of the
 // test's own (small_storage.h), as a real device's full storage.
-TEST(UnloggedResult, AFullStorageStillTakesIt) {
-  std::string pattern = ::testing::TempDir() + "/unlogged-XXXXXX";
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const RunFiles files{pattern};
+TEST_F(UnloggedResult, AFullStorageStillTakesIt) {
   const std::string head = "Lumbra sync done: 40 highlights and 12 books applied. " + std::string(300, 'x');
-  const auto outcome = SmallStorage::run(files.dir, 256, [&] {
+  const auto outcome = SmallStorage::run(files_.dir, 256, [&] {
     LogHeader header;
     header.command = "sync";
     header.started = "2027-01-02 10:00:00";
     header.run = 1798880400;
-    if (!begin_log(files, header)) return std::string("no log begun");
-    if (!SmallStorage::fill(files.dir, 0)) return std::string("not filled");
-    if (write_whole(files.dir + "/more", "x")) return std::string("the storage still takes a new file");
-    keep_unlogged_result(files, {*header.run, head});
-    const auto kept = read_unlogged_result(files);
+    if (!begin_log(files_, header)) return std::string("no log begun");
+    if (!SmallStorage::fill(files_.dir, 0)) return std::string("not filled");
+    if (write_whole(files_.dir + "/more", "x")) return std::string("the storage still takes a new file");
+    keep_unlogged_result(files_, {*header.run, head});
+    const auto kept = read_unlogged_result(files_);
     return kept ? std::to_string(kept->run) + " " + kept->head : std::string("nothing kept");
   });
-  fs::remove_all(files.dir);
   if (!outcome.text) GTEST_SKIP() << "no small storage of the test's own: " << outcome.refused;
   EXPECT_EQ(*outcome.text, "1798880400 " + head);
 }
 
-TEST(UnloggedResult, BelongsToItsRunAndNeedsAResult) {
-  std::string pattern = ::testing::TempDir() + "/unlogged-XXXXXX";
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const RunFiles files{pattern};
-  EXPECT_FALSE(read_unlogged_result(files));
-  make_room_for_result(files, 7);
-  EXPECT_FALSE(read_unlogged_result(files)) << "room is no result";
-  keep_unlogged_result(files, {7, "Lumbra ping OK.\nsecond line"});
-  const auto kept = read_unlogged_result(files);
+TEST_F(UnloggedResult, BelongsToItsRunAndNeedsAResult) {
+  EXPECT_FALSE(read_unlogged_result(files_));
+  make_room_for_result(files_, 7);
+  EXPECT_FALSE(read_unlogged_result(files_)) << "room is no result";
+  keep_unlogged_result(files_, {7, "Lumbra ping OK.\nsecond line"});
+  const auto kept = read_unlogged_result(files_);
   ASSERT_TRUE(kept);
   EXPECT_EQ(kept->run, 7);
   EXPECT_EQ(kept->head, "Lumbra ping OK. second line");
   // A later run's room replaces it whole.
-  make_room_for_result(files, 8);
-  EXPECT_FALSE(read_unlogged_result(files));
-  fs::remove_all(files.dir);
+  make_room_for_result(files_, 8);
+  EXPECT_FALSE(read_unlogged_result(files_));
 }
 
 }  // namespace
