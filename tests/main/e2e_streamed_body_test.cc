@@ -36,13 +36,6 @@ std::int64_t synced_at_of(const std::string& body) {
   return std::stoll(found[1]);
 }
 
-// `text` as an SQL string literal.
-std::string sql_text(const std::string& text) {
-  std::string literal = "'";
-  for (const char c : text) literal += c == '\'' ? std::string("''") : std::string(1, c);
-  return literal + "'";
-}
-
 // The body without its time of sending.
 std::string_view before_time(const std::string& body) {
   return std::string_view(body).substr(0, body.rfind(",\"syncedAt\":"));

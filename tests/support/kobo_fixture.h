@@ -30,6 +30,9 @@ enum class KoboSchema {
 /// Column name → SQL expression, e.g. {"Title", "NULL"}, {"ISBN", "9781234567890"}.
 using ColumnValues = std::vector<std::pair<std::string, std::string>>;
 
+/// `text` as an SQL string literal, its quotes doubled: 'Ender''s Game'.
+std::string sql_text(std::string_view text);
+
 /// How large a generated library is.
 struct LibrarySize {
   int books = 0;

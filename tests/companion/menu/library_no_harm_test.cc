@@ -41,13 +41,8 @@ struct ShelfBook {
   std::string isbn;
 };
 
-// An SQL literal: NULL for nothing, a quote doubled.
-std::string quoted(const std::string& text) {
-  if (text.empty()) return "NULL";
-  std::string literal = "'";
-  for (const char c : text) literal += c == '\'' ? std::string("''") : std::string(1, c);
-  return literal + "'";
-}
+// An SQL literal: NULL for nothing.
+std::string quoted(const std::string& text) { return text.empty() ? "NULL" : testing::sql_text(text); }
 
 // One e-reader: its add-on folder (menu_tap.h) with the built tool and
 // config.ini naming the server, and its library.
